@@ -1,0 +1,14 @@
+#include "cli.h"
+#include "commands/commands.h"
+
+namespace mirvane::cli {
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> table = {
+        {"messages", "[--language NAME]", run_messages},
+    };
+    return table;
+}
+
+} // namespace mirvane::cli

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli.h"
+
+// One function per command, each in its own file in this folder.
+namespace mirvane::cli {
+
+int run_messages(Context& ctx, const std::vector<std::string>& args);
+
+} // namespace mirvane::cli

@@ -1,0 +1,18 @@
+# Joins the English text tables (later files override earlier indices at run time)
+# into one C++ source holding them as a raw string literal.
+# Inputs: TEXT_FILES (list), OUTPUT.
+set(content "")
+foreach(f IN LISTS TEXT_FILES)
+  file(READ "${f}" part)
+  string(APPEND content "${part}")
+  if(NOT part MATCHES "\n$")
+    string(APPEND content "\n")
+  endif()
+endforeach()
+set(out "// Generated from core/lang/texts/*.tsv; do not edit.\n")
+string(APPEND out "#include \"lang/english_texts.h\"\n\n")
+string(APPEND out "namespace mirvane {\nstd::string_view english_text_table()\n{\n    return R\"MIRVANE_TEXTS(")
+string(APPEND out "${content}")
+string(APPEND out ")MIRVANE_TEXTS\";\n}\n} // namespace mirvane\n")
+file(WRITE "${OUTPUT}.tmp" "${out}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -1,0 +1,91 @@
+#include "lang/language_file.h"
+
+#include "common/atomic_file.h"
+#include "common/int_or_default.h"
+#include "common/text_codec.h"
+
+namespace mirvane {
+namespace {
+
+constexpr std::string_view kPilcrow = "\xC2\xB6"; // U+00B6 in UTF-8
+constexpr std::string_view kComment = "/#/";
+
+// Index text: from the 4th character up to two places before the first "=".
+int line_index(std::string_view line, std::size_t equals)
+{
+    if (equals < 4) return -1;
+    const std::string_view index_text = trim(line.substr(3, equals - 1 - 3));
+    return Int_Or_Default(index_text, -1);
+}
+
+bool plain_file_name(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..") return false;
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    if (name.find("..") != std::string::npos) return false;
+    return name.find('\0') == std::string::npos;
+}
+
+} // namespace
+
+void apply_language_text(MessageTable& table, std::string_view text)
+{
+    for (const std::string& raw : split_lines(text)) {
+        const std::string_view line = trim(raw);
+        if (line.substr(0, 3) != "STR") continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        const int index = line_index(line, equals);
+        if (index < 0 || index >= table.size()) continue;
+
+        std::string_view value = trim(line.substr(equals + 1));
+        if (value.empty()) continue;
+        if (const auto comment = value.find(kComment); comment != std::string_view::npos) {
+            value = trim(value.substr(0, comment));
+            if (value.empty()) continue; // only a comment: keep the current text
+        }
+        if (value.substr(0, kPilcrow.size()) == kPilcrow) value.remove_prefix(kPilcrow.size());
+        if (const auto quote = value.find(kPilcrow); quote != std::string_view::npos) value = value.substr(0, quote);
+        table.set(index, std::string(value));
+    }
+}
+
+bool Load_Language_File(MessageTable& table, const std::filesystem::path& file)
+{
+    std::string bytes;
+    if (!read_file(file, bytes)) return false;
+    apply_language_text(table, decode_text_file(bytes));
+    return true;
+}
+
+void Load_Language(MessageTable& table, const std::filesystem::path& language_dir, std::string& language_name)
+{
+    table.fill_english();
+    std::error_code ec;
+    if (plain_file_name(language_name)) {
+        const auto file = language_dir / (language_name + ".lng");
+        if (std::filesystem::is_regular_file(file, ec)) {
+            Load_Language_File(table, file);
+            return;
+        }
+    }
+    language_name = "English";
+    const auto english = language_dir / "English.lng";
+    if (std::filesystem::is_regular_file(english, ec)) Load_Language_File(table, english);
+}
+
+std::string format_language_file(const MessageTable& table)
+{
+    std::string out;
+    out.reserve(64 * static_cast<std::size_t>(table.size()));
+    for (int i = 0; i < table.size(); ++i) {
+        out += "STR" + std::to_string(i) + " = ";
+        out += kPilcrow;
+        out += table[i];
+        out += kPilcrow;
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace mirvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mirvane {
+
+// Lang_List: every user-visible text, addressed by a fixed index.
+class MessageTable {
+public:
+    static constexpr int kSize = 2400;
+
+    MessageTable();
+
+    // Fill_Lang_List: the built-in English texts; unused indices hold " ".
+    void fill_english();
+
+    // Index 0..kSize-1; anything else gives a blank (never throws).
+    const std::string& operator[](int index) const;
+    const std::string& text(int index) const { return (*this)[index]; }
+    void set(int index, std::string text);
+
+    int size() const { return kSize; }
+
+private:
+    std::vector<std::string> entries_;
+};
+
+} // namespace mirvane

@@ -1,0 +1,10 @@
+#include "common/browser.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace mirvane::gui {
+
+void DesktopBrowser::open(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+
+} // namespace mirvane::gui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace mirvane::gui::style {
+
+inline const QColor kBackground(248, 247, 237); // #F8F7ED, every form
+inline const QColor kPressed(255, 128, 0);
+inline const QColor kHotTrack(Qt::yellow);
+inline const QColor kHotTrackSky(166, 202, 240); // "sky blue"
+inline const QColor kTitleGrey(Qt::gray);
+
+inline constexpr int kTitleBandHeight = 69;
+inline constexpr int kButtonBandHeight = 40;
+
+// Verdana (or a metric-compatible fallback) at `pixels` height.
+QFont verdana(int pixels, bool bold = false);
+
+// Background colour and base font of a form.
+void apply_form_style(QWidget* form);
+
+// Fixed client size, no resize grip, no minimise/maximise box, centred.
+void fix_client_size(QWidget* form, int width, int height);
+void center_on_screen(QWidget* form);
+
+} // namespace mirvane::gui::style

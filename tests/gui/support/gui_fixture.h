@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "common/gui_context.h"
+#include "fake_prompts.h"
+#include "temp_dir.h"
+
+#include <QWidget>
+
+namespace mirvane::test {
+
+// A fresh base folder, the program state over it and fake services: enough
+// to build any dialog alone.
+struct GuiFixture {
+    TempDir base;
+    AppState state;
+    FakePrompts prompts;
+    FakeBrowser browser;
+    gui::GuiContext ctx{state, prompts, browser};
+
+    GuiFixture()
+    {
+        state.set_base_dir(base.path());
+        state.create_folders();
+        state.Web_Base = "http://127.0.0.1:9";
+    }
+
+    // Creates and opens project `name` (folder and bin).
+    void open_project(const std::string& name)
+    {
+        state.settings.Project_Name = name;
+        std::filesystem::create_directories(state.Projects_Dir / name / "bin");
+        state.Project_Dir = state.Projects_Dir / name;
+        state.refresh_files();
+    }
+};
+
+template <typename T> T* child(QWidget* parent, const char* object_name)
+{
+    return parent->findChild<T*>(QString::fromLatin1(object_name));
+}
+
+} // namespace mirvane::test

@@ -7,7 +7,8 @@ namespace mirvane::cli {
 void print_usage(std::ostream& err)
 {
     err << "usage: mirvane-cli [--base-dir DIR] COMMAND [ARGS]\n\ncommands:\n";
-    for (const Command& c : commands()) err << "  " << c.name << ' ' << c.usage << '\n';
+    for (const Command& c : commands())
+        err << "  " << c.name << ' ' << c.usage << '\n';
 }
 
 int run(const std::vector<std::string>& argv, const std::string& exe_dir, std::ostream& out, std::ostream& err)

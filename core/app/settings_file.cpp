@@ -5,7 +5,10 @@
 namespace mirvane {
 namespace {
 
-const char* flag_text(bool value) { return value ? "1" : "0"; }
+const char* flag_text(bool value)
+{
+    return value ? "1" : "0";
+}
 
 // group/leaf under the root; `fallback` when either is missing.
 std::string entry(pugi::xml_node root, const char* group, const char* leaf, const std::string& fallback)

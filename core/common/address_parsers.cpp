@@ -6,9 +6,15 @@
 namespace mirvane {
 namespace {
 
-bool in_range(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
+bool in_range(std::int32_t value, std::int32_t low, std::int32_t high)
+{
+    return value >= low && value <= high;
+}
 
-std::int32_t knx_number(std::string_view part) { return Int_Or_Default(trim(part), -1); }
+std::int32_t knx_number(std::string_view part)
+{
+    return Int_Or_Default(trim(part), -1);
+}
 
 bool individual_invalid(std::string_view text, bool allow_zero)
 {
@@ -80,8 +86,10 @@ bool Parse_IP_Bytes(std::string_view text, std::uint8_t& b1, std::uint8_t& b2, s
     for (int i = 0; i < 4; ++i) {
         const auto dot = current.find('.');
         std::string_view field;
-        if (i == 3) field = current;
-        else if (dot != std::string_view::npos) field = current.substr(0, dot);
+        if (i == 3)
+            field = current;
+        else if (dot != std::string_view::npos)
+            field = current.substr(0, dot);
         const auto value = Int_Or_Default(field, -1);
         if (in_range(value, 0, 255)) {
             *bytes[i] = static_cast<std::uint8_t>(value);
@@ -99,6 +107,9 @@ bool Check_KNX_Address(std::string_view text, bool group_form, bool allow_zero)
     return group_form ? group_invalid(text) : individual_invalid(text, allow_zero);
 }
 
-bool Has_No_Dot(std::string_view text) { return text.find('.') == std::string_view::npos; }
+bool Has_No_Dot(std::string_view text)
+{
+    return text.find('.') == std::string_view::npos;
+}
 
 } // namespace mirvane

@@ -18,7 +18,8 @@ int hex_digit(char c)
 std::int32_t Int_Or_Default(std::string_view text, std::int32_t fallback)
 {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';

@@ -20,7 +20,8 @@ std::vector<std::string> List_Serial_Ports()
     std::vector<std::string> ports;
     for (int n = 1; n <= 256; ++n) {
         const std::string device = "\\\\.\\COM" + std::to_string(n);
-        HANDLE handle = CreateFileA(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        HANDLE handle =
+            CreateFileA(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             CloseHandle(handle);
             ports.push_back(std::to_string(n));

@@ -28,8 +28,8 @@ void load(const std::filesystem::path& path, Document& out)
         out.state = LoadState::Malformed;
         out.doc.reset();
         std::ostringstream text;
-        text << "The file " << path_text(path) << " is not a valid XML file: "
-             << (result ? "the file holds no XML element" : result.description());
+        text << "The file " << path_text(path)
+             << " is not a valid XML file: " << (result ? "the file holds no XML element" : result.description());
         if (!result) text << " (at byte " << result.offset << ")";
         out.error = text.str();
         return;

@@ -27,9 +27,15 @@ const std::vector<std::string>& english_entries()
 
 } // namespace
 
-MessageTable::MessageTable() { fill_english(); }
+MessageTable::MessageTable()
+{
+    fill_english();
+}
 
-void MessageTable::fill_english() { entries_ = english_entries(); }
+void MessageTable::fill_english()
+{
+    entries_ = english_entries();
+}
 
 const std::string& MessageTable::operator[](int index) const
 {

@@ -5,6 +5,9 @@
 
 namespace mirvane::gui {
 
-void DesktopBrowser::open(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+void DesktopBrowser::open(const QString& url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
 
 } // namespace mirvane::gui

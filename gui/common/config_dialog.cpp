@@ -6,8 +6,7 @@
 
 namespace mirvane::gui {
 
-ConfigDialog::ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget* parent)
-    : QDialog(parent), ctx_(ctx)
+ConfigDialog::ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
     setObjectName(object_name);
     setModal(true);

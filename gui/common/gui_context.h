@@ -19,8 +19,14 @@ struct GuiContext {
     QString msg(int index) const { return QString::fromStdString(state.Lang_List[index]); }
 };
 
-inline QString qstr(const std::string& s) { return QString::fromStdString(s); }
-inline std::string sstr(const QString& s) { return s.toStdString(); }
+inline QString qstr(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+inline std::string sstr(const QString& s)
+{
+    return s.toStdString();
+}
 inline QString qpath(const std::filesystem::path& p)
 {
     const auto u8 = p.u8string();
@@ -29,8 +35,8 @@ inline QString qpath(const std::filesystem::path& p)
 inline std::filesystem::path fspath(const QString& s)
 {
     const QByteArray utf8 = s.toUtf8();
-    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
-                                               static_cast<std::size_t>(utf8.size())));
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size())));
 }
 
 } // namespace mirvane::gui

@@ -28,10 +28,10 @@ void apply_form_style(QWidget* form)
 void fix_client_size(QWidget* form, int width, int height)
 {
     form->setFixedSize(width, height);
-    form->setWindowFlags((form->windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
-                         ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                           Qt::WindowContextHelpButtonHint));
+    form->setWindowFlags(
+        (form->windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
+        ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint));
 }
 
 void center_on_screen(QWidget* form)

@@ -41,6 +41,9 @@ std::string read_text(const std::filesystem::path& file)
     return buffer.str();
 }
 
-std::filesystem::path fixture(std::string_view relative) { return std::filesystem::path(MIRVANE_FIXTURES_DIR) / relative; }
+std::filesystem::path fixture(std::string_view relative)
+{
+    return std::filesystem::path(MIRVANE_FIXTURES_DIR) / relative;
+}
 
 } // namespace mirvane::test

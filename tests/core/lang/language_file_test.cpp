@@ -64,7 +64,7 @@ TEST(LanguageFile, Encodings)
     const std::string utf16le("\xFF\xFE"
                               "S\0T\0R\0"
                               "0\0 \0=\0 \0\xE9\0",
-                              20);
+                              18);
     const EncodingCase cases[] = {
         {"utf8-bom", "\xEF\xBB\xBFSTR0 = \xC3\xA9"},
         {"utf8", "STR0 = \xC3\xA9"},

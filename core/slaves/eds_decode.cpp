@@ -19,9 +19,9 @@ std::uint8_t header_size(std::int32_t parameters, int low_bit)
 // ";"; nothing when the entry has no ";".
 std::string_view path_text(std::string_view rest)
 {
-    const std::size_t semicolon = find_unquoted(rest, ";");
+    const std::size_t semicolon = find_unquoted(rest, ';');
     if (semicolon == std::string_view::npos) return {};
-    const std::size_t comma = find_unquoted(rest, ",");
+    const std::size_t comma = find_unquoted(rest, ',');
     return rest.substr(0, comma < semicolon ? comma : semicolon);
 }
 

@@ -8,16 +8,15 @@ namespace {
 // Calls `visit` with each line of `text`; lines end at CR LF, LF or CR.
 template <typename Visit> void for_each_line(std::string_view text, Visit visit)
 {
+    const std::size_t size = text.size();
     std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            visit(text.substr(start));
-            return;
-        }
+    while (start < size) {
+        std::size_t end = start;
+        while (end < size && text[end] != '\n' && text[end] != '\r')
+            ++end;
         visit(text.substr(start, end - start));
         start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+        if (end < size && text[end] == '\r' && start < size && text[start] == '\n') ++start;
     }
 }
 
@@ -62,7 +61,7 @@ private:
             }
         } else if (equals == std::string_view::npos) {
             pending_.text += line;
-        } else if (rules_.other_key_ends_entry) {
+        } else if (rules_.ends_entry && rules_.ends_entry(line)) {
             close_entry();
         }
     }

@@ -13,9 +13,9 @@ struct EdsEntryRules {
     // Whether a line inside the section starts a new entry (the line is
     // trimmed and its "$" comment cut).
     bool (*starts_entry)(std::string_view line);
-    // What a line with "=" that starts no entry does: true ends the pending
-    // entry, false leaves it open and the line is ignored.
-    bool other_key_ends_entry;
+    // Whether a line with "=" that starts no entry ends the pending one;
+    // nullptr when none does. Other lines with "=" are ignored.
+    bool (*ends_entry)(std::string_view line);
 };
 
 struct EdsEntry {

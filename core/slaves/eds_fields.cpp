@@ -4,14 +4,14 @@
 
 namespace mirvane {
 
-std::size_t find_unquoted(std::string_view text, std::string_view separators, std::size_t from)
+std::size_t find_unquoted(std::string_view text, char separator, std::size_t from)
 {
     bool quoted = false;
     for (std::size_t i = from; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"')
             quoted = !quoted;
-        else if (!quoted && separators.find(c) != std::string_view::npos)
+        else if (c == separator && !quoted)
             return i;
     }
     return std::string_view::npos;
@@ -21,7 +21,7 @@ EdsFields::EdsFields(std::string_view text) : rest_(trim(text)) {}
 
 std::string_view EdsFields::take()
 {
-    const std::size_t comma = find_unquoted(rest_, ",");
+    const std::size_t comma = find_unquoted(rest_, ',');
     std::string_view field = rest_;
     if (comma == std::string_view::npos) {
         rest_ = {};

@@ -4,10 +4,10 @@
 
 namespace mirvane {
 
-// Position of the first character of `separators` at or after `from` that
-// stands outside double-quoted text; npos when there is none. A comma or ";"
-// inside quotes belongs to the quoted text.
-std::size_t find_unquoted(std::string_view text, std::string_view separators, std::size_t from = 0);
+// Position of the first `separator` at or after `from` that stands outside
+// double-quoted text; npos when there is none. A comma or ";" inside quotes
+// belongs to the quoted text.
+std::size_t find_unquoted(std::string_view text, char separator, std::size_t from = 0);
 
 // Walks the comma-separated fields of an EDS entry from the front.
 class EdsFields {

@@ -5,6 +5,8 @@
 #include "slaves/eds_entries.h"
 #include "slaves/eds_fields.h"
 
+#include <cctype>
+
 namespace mirvane {
 namespace {
 
@@ -14,6 +16,16 @@ bool starts_param_entry(std::string_view line)
 {
     const std::size_t equals = line.find('=');
     return equals != std::string_view::npos && eds_param_number(trim(line.substr(0, equals))).has_value();
+}
+
+// A "keyword =" line: another entry of the section begins.
+bool starts_other_entry(std::string_view line)
+{
+    const std::string_view key = trim(line.substr(0, line.find('=')));
+    if (key.empty()) return false;
+    for (char c : key)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
 }
 
 } // namespace
@@ -37,13 +49,13 @@ std::optional<std::uint32_t> eds_param_number(std::string_view name)
 
 EdsParamDefaults read_eds_param_defaults(std::string_view eds_text)
 {
-    static constexpr EdsEntryRules rules{"[Params]", starts_param_entry, true};
+    static constexpr EdsEntryRules rules{"[Params]", starts_param_entry, starts_other_entry};
     EdsParamDefaults defaults;
     for (const EdsEntry& entry : collect_eds_entries(eds_text, rules)) {
         const auto number = eds_param_number(entry.key);
         if (!number) continue; // text outside any ParamN entry
         std::string_view body = entry.text;
-        body = body.substr(0, find_unquoted(body, ";"));
+        body = body.substr(0, find_unquoted(body, ';'));
         EdsFields fields(body);
         fields.skip(kDefaultValueField - 1);
         defaults.insert_or_assign(*number, Int_Or_Default(fields.take(), -1));

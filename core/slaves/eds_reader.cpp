@@ -18,7 +18,7 @@ bool starts_connection_entry(std::string_view line)
 
 std::vector<TConnData> decode_eds_connections(std::string_view eds_text)
 {
-    static constexpr EdsEntryRules rules{"[Connection Manager]", starts_connection_entry, false};
+    static constexpr EdsEntryRules rules{"[Connection Manager]", starts_connection_entry, nullptr};
     const std::vector<EdsEntry> entries = collect_eds_entries(eds_text, rules);
     std::vector<TConnData> list;
     if (entries.empty()) return list;

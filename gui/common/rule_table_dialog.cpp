@@ -26,7 +26,12 @@ RuleTableDialog::RuleTableDialog(GuiContext& ctx, const QString& object_name, QW
     connect(Btn_PasteRow, &QPushButton::clicked, this, &RuleTableDialog::Btn_PasteRowClick);
 }
 
-RuleTableDialog::~RuleTableDialog() = default;
+RuleTableDialog::~RuleTableDialog()
+{
+    // The views (and an open editor committing on its way out) must go before the tables they show.
+    for (Slot& slot : slots_)
+        delete slot.view;
+}
 
 FlatButton* RuleTableDialog::add_band_button(const QString& object_name, int index)
 {

@@ -1,8 +1,17 @@
 #include "editors/generator_common.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace mirvane::generators {
+
+LocalDateTime current_local_time()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
 
 bool parse_date_time(const std::string& text, LocalDateTime& out)
 {

@@ -19,6 +19,9 @@ struct LocalDateTime {
     int minute = 0;
 };
 
+// The current local date and time.
+LocalDateTime current_local_time();
+
 // Parses "YYYY-MM-DD HH:MM"; false when the text is not a valid date and time.
 bool parse_date_time(const std::string& text, LocalDateTime& out);
 

@@ -261,7 +261,9 @@ std::string GSD_Text(const GsdLengths& lengths)
 
 std::string GSD_File_Name(const std::string& chosen)
 {
-    std::string lower = chosen;
+    // Only the name counts: a folder such as "old.gsd" must not hide a missing extension.
+    const std::size_t name_start = chosen.find_last_of("/\\") + 1; // 0 when there is no folder
+    std::string lower = chosen.substr(name_start);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::size_t at = lower.find(".gsd");
     if (at != std::string::npos && at + 4 == lower.size()) return chosen;

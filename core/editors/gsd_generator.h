@@ -20,7 +20,8 @@ Status Read_GSD_Lengths(const std::filesystem::path& pargen_file, GsdLengths& le
 // The GSD text (Windows-1252, CR LF line ends).
 std::string GSD_Text(const GsdLengths& lengths);
 
-// `chosen` when its lower-case form holds ".gsd" first at its very end, else `chosen` + ".gsd".
+// `chosen` when the lower-case form of its file name holds ".gsd" first at
+// its very end, else `chosen` + ".gsd".
 std::string GSD_File_Name(const std::string& chosen);
 
 } // namespace mirvane::generators

@@ -227,6 +227,19 @@ private slots:
         QVERIFY(by_button.settings_file().find("<ipaddress>10.0.0.7</ipaddress>") != std::string::npos);
     }
 
+    // A settings file that cannot be written is reported, not lost silently.
+    void unwritableSettingsFileIsReportedAtClose()
+    {
+        MainWindowHarness h;
+        std::filesystem::create_directory(h.base / Settings_File_Name); // in the way of the file
+        auto& window = h.start();
+        window.show();
+        window.close();
+        QCOMPARE(h.prompts.texts("error").size(), 1);
+        QVERIFY(h.prompts.texts("error").front().contains(QString::fromLatin1(Settings_File_Name)));
+        QVERIFY(!window.isVisible());
+    }
+
     void updateTimerRunsOnlyWithInternetAndUpdateCheck_data()
     {
         QTest::addColumn<bool>("internet");

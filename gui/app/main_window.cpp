@@ -329,10 +329,10 @@ void TFMirvaneFirmWare::Save_Setting()
 void TFMirvaneFirmWare::apply_update_timer_rule()
 {
     const Settings& s = ctx_.state.settings;
-    if (s.Internet_Enabled && s.Update_Check_Enabled)
-        Timer_Update->start();
-    else
+    if (!(s.Internet_Enabled && s.Update_Check_Enabled))
         Timer_Update->stop();
+    else if (!Timer_Update->isActive())
+        Timer_Update->start(); // a running timer keeps its count-down
 }
 
 void TFMirvaneFirmWare::Timer_UpdateTimer() {} // the version check fills this

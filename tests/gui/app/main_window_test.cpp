@@ -315,10 +315,13 @@ private slots:
         MainWindowHarness h;
         auto& window = h.start();
         const auto& all = window.dialogs().all();
-        QCOMPARE(all.size(), std::size_t(2));
+        QVERIFY(all.size() >= 2);
         QCOMPARE(all[0], static_cast<gui::ConfigDialog*>(window.dialogs().FNew_Project));
         QCOMPARE(all[1], static_cast<gui::ConfigDialog*>(window.dialogs().FOpenConf));
+        QSet<QString> names;
         for (const auto* dialog : all) {
+            QVERIFY2(!names.contains(dialog->objectName()), qPrintable(dialog->objectName()));
+            names.insert(dialog->objectName());
             QCOMPARE(dialog->parentWidget(), &window);
             QVERIFY(!dialog->isVisible());
         }

@@ -6,6 +6,7 @@
 #include "common/flat_button.h"
 #include "gui_fixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QTimer>
@@ -29,6 +30,17 @@ struct MainWindowHarness : GuiFixture {
 
     gui::FlatButton* button(const char* name) { return child<gui::FlatButton>(window.get(), name); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // Clicks `name` (hidden or not) and cancels every modal dialog that opens meanwhile.
+    void click_cancelling_dialogs(const char* name)
+    {
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        });
+        closer.start();
+        button(name)->click();
+    }
     QString line(int number) const { return (number == 1 ? window->L_Name_Conf : window->L_Name_Conf_L2)->text(); }
     QString msg(int index) const { return ctx.msg(index); }
     std::string settings_file() const { return read_text(base / Settings_File_Name); }

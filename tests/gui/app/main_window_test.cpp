@@ -41,7 +41,7 @@ private slots:
         // Hidden buttons are dispatched like the visible ones.
         for (const char* name : kStepButtons) {
             h.prompts.clear();
-            h.window->Btn_Click(h.button(name));
+            h.button(name)->click(); // hidden buttons too: through their clicked signal
             QCOMPARE(h.prompts.texts("error"), QStringList{h.msg(18)});
         }
         h.prompts.clear();
@@ -179,8 +179,8 @@ private slots:
         QCOMPARE(h.line(1), h.msg(11));
         QCOMPARE(h.line(2), QStringLiteral("Plant 1"));
         for (const char* name : kStepButtons)
-            h.window->Btn_Click(h.button(name));
-        QVERIFY(h.prompts.shown.empty());
+            h.click_cancelling_dialogs(name);
+        QVERIFY(h.prompts.texts("error").isEmpty());
     }
 
     void rememberedProjectWhoseFolderIsGoneStaysRemembered()

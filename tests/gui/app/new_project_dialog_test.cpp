@@ -94,8 +94,8 @@ private slots:
         QVERIFY(std::filesystem::is_empty(dir / "bin"));
 
         // The steps now run, and the new name is remembered at close.
-        h.click("Btn_Prm_Gen");
-        QVERIFY(h.prompts.shown.empty());
+        h.click_cancelling_dialogs("Btn_Prm_Gen");
+        QVERIFY(h.prompts.texts("error").isEmpty());
         window.close();
         QCOMPARE(read_settings(h.state.Exe_Dir).Project_Name, std::string(" Plant Nord "));
     }

@@ -164,6 +164,12 @@ void TFMirvaneFirmWare::build_layout()
     Btn_Prm_Gen = add_button("Btn_Prm_Gen", "parameters", 80, 156);
     Btn_EtherNetIP_Access = add_button("Btn_EtherNetIP_Access", "ethernet", 80, 200);
     Btn_CreateBin = add_button("Btn_CreateBin", "update", 80, kCreateBinTop, true);
+    Btn_New->setFocus(); // the first step, not the About button, has the focus at start
+
+    // A picture of the converter in the free space right of the steps.
+    auto* picture = add_label("Image_Converter", 470, 80, false);
+    picture->setPixmap(app_icon("converter").pixmap(QSize(198, 144)));
+    picture->adjustSize();
 
     L_Talvenor = add_label("L_Talvenor", 565, L_Step[3]->y(), false);
     L_Talvenor->setCursor(Qt::PointingHandCursor);
@@ -323,10 +329,10 @@ void TFMirvaneFirmWare::Save_Setting()
 void TFMirvaneFirmWare::apply_update_timer_rule()
 {
     const Settings& s = ctx_.state.settings;
-    if (s.Internet_Enabled && s.Update_Check_Enabled)
-        Timer_Update->start();
-    else
+    if (!(s.Internet_Enabled && s.Update_Check_Enabled))
         Timer_Update->stop();
+    else if (!Timer_Update->isActive())
+        Timer_Update->start(); // a running timer keeps its count-down
 }
 
 void TFMirvaneFirmWare::Timer_UpdateTimer() {} // the version check fills this

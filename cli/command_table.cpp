@@ -7,6 +7,7 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
         {"messages", "[--language NAME]", run_messages},
+        {"check", "PROJECT_DIR", run_check},
     };
     return table;
 }

@@ -1,3 +1,5 @@
+#include "app/dialog_set.h"
+#include "app/main_window.h"
 #include "common/category_panels.h"
 #include "common/flat_button.h"
 #include "gui_fixture.h"
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 using namespace mirvane;
@@ -404,6 +407,29 @@ private slots:
         QVERIFY(!d.CP_DeviceNet_Slave->collapsed());
         QCOMPARE(d.CP_EtherNetIP_Master->geometry().top(), 150);
         QVERIFY(d.E_DeviceNet_Slave_IDDevice->isVisible());
+    }
+
+    void stepTwoOfTheMainWindowOpensTheDialog()
+    {
+        test::GuiFixture f;
+        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        TFParGen* dialog = window.dialogs().FParGen;
+        QVERIFY(dialog != nullptr);
+
+        window.Btn_Click(window.Btn_Prm_Gen); // no project open: refused
+        QCOMPARE(f.prompts.texts("error"), QStringList{f.ctx.msg(18)});
+        QVERIFY(!dialog->isVisible());
+
+        f.open_project("Plant");
+        test::write_text(f.state.files.ParGen_File, "<Par_Gen><DNETS_ID_DEV>7</DNETS_ID_DEV></Par_Gen>");
+        QString shown;
+        QTimer::singleShot(0, dialog, [&] {
+            if (QApplication::activeModalWidget() == dialog) shown = dialog->E_DeviceNet_Slave_IDDevice->text();
+            dialog->reject();
+        });
+        window.Btn_Click(window.Btn_Prm_Gen);
+        QCOMPARE(shown, QStringLiteral("7"));
+        QVERIFY(!dialog->isVisible());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "params/par_gen_dialog.h"
 
+#include "app/icons/app_icons.h"
 #include "common/category_panels.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
@@ -92,6 +93,15 @@ void show_texts(const std::array<QLineEdit*, 4>& edits, const std::array<std::st
         edits[i]->setText(qstr(texts[i]));
 }
 
+FlatButton* band_button(const char* name, const char* icon, QWidget* band, int x)
+{
+    auto* button = new FlatButton(QString::fromLatin1(name), band);
+    button->setIcon(app_icon(icon));
+    button->setIconSize(QSize(16, 16));
+    button->setGeometry(x, 6, 110, 28);
+    return button;
+}
+
 } // namespace
 
 TFParGen::TFParGen(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QStringLiteral("FParGen"), parent)
@@ -109,10 +119,10 @@ TFParGen::TFParGen(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QString
     build_ethernet_ip_panel();
     CPG->route_wheel_of_controls();
 
-    Btn_OK = new FlatButton(QStringLiteral("Btn_OK"), P_Button);
-    Btn_OK->setGeometry(217, 6, 110, 28);
-    Btn_Cancel = new FlatButton(QStringLiteral("Btn_Cancel"), P_Button);
-    Btn_Cancel->setGeometry(335, 6, 110, 28);
+    Btn_OK = band_button("Btn_OK", "ok", P_Button, 217);
+    Btn_Cancel = band_button("Btn_Cancel", "cancel", P_Button, 335);
+    Btn_OK->setDefault(true); // Enter acts as OK, as in the other dialogs
+    Btn_Cancel->setAutoDefault(false);
     connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 

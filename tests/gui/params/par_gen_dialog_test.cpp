@@ -276,7 +276,9 @@ private slots:
         d.CB_DeviceNet_Slave_Baudrate->setCurrentIndex(1);
         d.E_DeviceNet_Slave_NumByteIn->setText(QStringLiteral("32"));
         d.E_DeviceNet_Slave_NumByteOut->setText(QStringLiteral("$10"));
-        QTest::mouseClick(d.Btn_OK, Qt::LeftButton);
+        d.E_DeviceNet_Slave_NumByteOut->setFocus();
+        QTest::keyClick(d.E_DeviceNet_Slave_NumByteOut, Qt::Key_Return); // Enter acts as OK
+        QVERIFY(!d.isVisible());
         QVERIFY(f.gui.prompts.shown.empty());
 
         ParGenValues expected;

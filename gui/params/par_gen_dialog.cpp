@@ -1,6 +1,6 @@
 #include "params/par_gen_dialog.h"
 
-#include "app/icons/app_icons.h"
+#include "app/ok_cancel_band.h"
 #include "common/category_panels.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
@@ -93,15 +93,6 @@ void show_texts(const std::array<QLineEdit*, 4>& edits, const std::array<std::st
         edits[i]->setText(qstr(texts[i]));
 }
 
-FlatButton* band_button(const char* name, const char* icon, QWidget* band, int x)
-{
-    auto* button = new FlatButton(QString::fromLatin1(name), band);
-    button->setIcon(app_icon(icon));
-    button->setIconSize(QSize(16, 16));
-    button->setGeometry(x, 6, 110, 28);
-    return button;
-}
-
 } // namespace
 
 TFParGen::TFParGen(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QStringLiteral("FParGen"), parent)
@@ -119,12 +110,13 @@ TFParGen::TFParGen(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QString
     build_ethernet_ip_panel();
     CPG->route_wheel_of_controls();
 
-    Btn_OK = band_button("Btn_OK", "ok", P_Button, 217);
-    Btn_Cancel = band_button("Btn_Cancel", "cancel", P_Button, 335);
-    Btn_OK->setDefault(true); // Enter acts as OK, as in the other dialogs
-    Btn_Cancel->setAutoDefault(false);
+    // The house OK/Cancel pair (Enter acts as OK), at this dialog's places.
+    const OkCancelButtons buttons = add_ok_cancel(this);
+    Btn_OK = buttons.Btn_OK;
+    Btn_Cancel = buttons.Btn_Cancel;
+    Btn_OK->setGeometry(217, 6, 110, 28);
+    Btn_Cancel->setGeometry(335, 6, 110, 28);
     connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     Order_TAB_Panels();
     Move_GroupBoxs();

@@ -7,6 +7,7 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
         {"messages", "[--language NAME]", run_messages},
+        {"check", "PROJECT_DIR", run_check},
         {"eds-connections", "FILE.eds", run_eds_connections},
     };
     return table;

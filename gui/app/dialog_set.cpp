@@ -2,6 +2,7 @@
 
 #include "app/new_project_dialog.h"
 #include "app/open_conf_dialog.h"
+#include "params/par_gen_dialog.h"
 
 namespace mirvane::gui {
 
@@ -25,7 +26,7 @@ void DialogSet::create_all()
     FOpenConf = create<TFOpenConf>();
     // FAbout = create<TFAbout>();
     // FSoftOptions = create<TFSoftOptions>();
-    // FParGen = create<TFParGen>();
+    FParGen = create<TFParGen>();
     // FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
     // FProfinetFileName = create<TFProfinetFileName>();
     // FBoot = create<TFBoot>();
@@ -51,7 +52,7 @@ void DialogSet::Change_Language()
         FNew_Project, FOpenConf,
         // FSoftOptions,
         // FBoot,
-        // FParGen,
+        FParGen,
         // FEtherNetIP_Master_Access,
         // FEtherNEtIP_EDS,
         // FProfinetFileName,

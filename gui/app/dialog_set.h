@@ -12,6 +12,7 @@ namespace mirvane::gui {
 class ConfigDialog;
 class TFNew_Project;
 class TFOpenConf;
+class TFParGen;
 
 // Every dialog of the configurator, created once at start-up (after the
 // message table is loaded) and kept until the program ends. The main window
@@ -33,7 +34,8 @@ public:
 
     TFNew_Project* FNew_Project = nullptr;
     TFOpenConf* FOpenConf = nullptr;
-    // Still to come, in creation order: FAbout, FSoftOptions, FParGen,
+    TFParGen* FParGen = nullptr;
+    // Still to come, in creation order: FAbout, FSoftOptions,
     // FEtherNetIP_Master_Access, FProfinetFileName, FBoot, FSNMP_Trap_Access,
     // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
     // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,

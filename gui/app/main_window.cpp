@@ -8,6 +8,7 @@
 #include "common/flat_button.h"
 #include "common/house_style.h"
 #include "lang/language_file.h"
+#include "params/par_gen_dialog.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -294,8 +295,12 @@ void TFMirvaneFirmWare::Open_Project()
     s.refresh_files();
 }
 
+void TFMirvaneFirmWare::Open_Parameters()
+{
+    dialogs_->FParGen->exec(); // the result does not matter here
+}
+
 // Placeholders: each is wired when its dialog or writer exists.
-void TFMirvaneFirmWare::Open_Parameters() {}  // FParGen, modal
 void TFMirvaneFirmWare::Open_Slave_Table() {} // FEtherNetIP_Master_Access, modal
 void TFMirvaneFirmWare::Update_Device() {}    // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
 void TFMirvaneFirmWare::Show_About() {}       // FAbout, modal

@@ -93,6 +93,53 @@ private slots:
         QVERIFY(f.prompts.shown.empty());
     }
 
+    void everyRealFileOffersAllItsConnections_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("connections");
+        const std::pair<const char*, int> files[] = {
+            {"opener-sample-app-3conn.eds", 3},
+            {"edspie-demo-1conn.eds", 1},
+            {"adapter-template-param-points.eds", 3},
+            {"motion-controller-8conn-noinstance.eds", 8},
+            {"compact-plc-help-commas.eds", 3},
+            {"io-island-6conn-tabs.eds", 6},
+            {"adapter-demo-literal-points.eds", 3},
+            {"robot-adapter-5conn.eds", 5},
+            {"embedded-module-5conn-fieldperline.eds", 5},
+            {"diy-io-adapter-3conn.eds", 3},
+        };
+        const QString source = QStringLiteral(MIRVANE_SOURCE_DIR);
+        const QStringList folders = {gui::qpath(test::fixture("eds")), qEnvironmentVariable("MIRVANE_EDS_CORPUS"),
+                                     source + "/../shared/eds", source + "/../../shared/eds"};
+        for (const auto& [name, connections] : files) {
+            for (const QString& folder : folders) {
+                const QString path = folder + "/" + name;
+                if (!folder.isEmpty() && QFileInfo::exists(path)) {
+                    QTest::newRow(name) << path << connections;
+                    break;
+                }
+            }
+        }
+    }
+
+    void everyRealFileOffersAllItsConnections()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, connections);
+        test::GuiFixture f;
+        gui::TFEtherNEtIP_EDS dialog(f.ctx);
+        dialog.EDS_FileName = file;
+        int rows = 0;
+        when_shown(dialog, [&] {
+            rows = dialog.ACG->model()->rowCount();
+            dialog.accept();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(rows, connections);
+        QVERIFY(f.prompts.shown.empty());
+    }
+
     void cancelReturnsRejected()
     {
         test::GuiFixture f;

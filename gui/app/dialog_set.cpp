@@ -3,6 +3,7 @@
 #include "app/new_project_dialog.h"
 #include "app/open_conf_dialog.h"
 #include "params/par_gen_dialog.h"
+#include "slaves/eds_connection_dialog.h"
 
 namespace mirvane::gui {
 
@@ -41,7 +42,7 @@ void DialogSet::create_all()
     // FSet_PDO_Access = create<TFSet_PDO_Access>();
     // FSet_SDO_Client_Access = create<TFSet_SDO_Client_Access>();
     // FSet_SDO_Server_Access = create<TFSet_SDO_Server_Access>();
-    // FEtherNEtIP_EDS = create<TFEtherNEtIP_EDS>();
+    FEtherNEtIP_EDS = create<TFEtherNEtIP_EDS>();
 }
 
 void DialogSet::Change_Language()
@@ -54,7 +55,7 @@ void DialogSet::Change_Language()
         // FBoot,
         FParGen,
         // FEtherNetIP_Master_Access,
-        // FEtherNEtIP_EDS,
+        FEtherNEtIP_EDS,
         // FProfinetFileName,
         // FSNMP_Trap_Access,
         // FReceiveCAN,

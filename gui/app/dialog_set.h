@@ -10,6 +10,7 @@ class QWidget;
 namespace mirvane::gui {
 
 class ConfigDialog;
+class TFEtherNEtIP_EDS;
 class TFNew_Project;
 class TFOpenConf;
 class TFParGen;
@@ -40,6 +41,7 @@ public:
     // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
     // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
     // FSet_SDO_Client_Access, FSet_SDO_Server_Access, FEtherNEtIP_EDS.
+    TFEtherNEtIP_EDS* FEtherNEtIP_EDS = nullptr;
 
 private:
     void create_all();

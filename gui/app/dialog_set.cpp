@@ -4,6 +4,7 @@
 #include "app/open_conf_dialog.h"
 #include "params/par_gen_dialog.h"
 #include "slaves/eds_connection_dialog.h"
+#include "editors/profinet_file_name_dialog.h"
 
 namespace mirvane::gui {
 
@@ -29,7 +30,7 @@ void DialogSet::create_all()
     // FSoftOptions = create<TFSoftOptions>();
     FParGen = create<TFParGen>();
     // FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
-    // FProfinetFileName = create<TFProfinetFileName>();
+    FProfinetFileName = create<TFProfinetFileName>();
     // FBoot = create<TFBoot>();
     // FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
     // FReceiveCAN = create<TFReceiveCAN>();
@@ -56,7 +57,7 @@ void DialogSet::Change_Language()
         FParGen,
         // FEtherNetIP_Master_Access,
         FEtherNEtIP_EDS,
-        // FProfinetFileName,
+        FProfinetFileName,
         // FSNMP_Trap_Access,
         // FReceiveCAN,
         // FTransmitCAN,

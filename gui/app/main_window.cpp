@@ -7,6 +7,7 @@
 #include "app/settings_file.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
+#include "editors/generator_actions.h"
 #include "lang/language_file.h"
 #include "params/par_gen_dialog.h"
 
@@ -308,20 +309,32 @@ bool TFMirvaneFirmWare::Show_Soft_Options()   // FSoftOptions, modal
 {
     return false;
 }
-void TFMirvaneFirmWare::PROFINET_XML() {}             // FProfinetFileName, then the GSDML writer
+void TFMirvaneFirmWare::PROFINET_XML()
+{
+    gui::PROFINET_XML(ctx_, this, *dialogs_->FProfinetFileName);
+}
 void TFMirvaneFirmWare::Open_SNMP_Trap_Access() {}    // FSNMP_Trap_Access
-void TFMirvaneFirmWare::SNMP_MIB_File() {}            // save dialog, then the MIB writer
+void TFMirvaneFirmWare::SNMP_MIB_File()
+{
+    Make_SNMP_MIB(ctx_, this);
+}
 void TFMirvaneFirmWare::Open_MQTT_Set_Topic() {}      // FMQTT_Set_Topic
 void TFMirvaneFirmWare::Open_Receive_CAN() {}         // FReceiveCAN
 void TFMirvaneFirmWare::Open_Transmit_CAN() {}        // FTransmitCAN
 void TFMirvaneFirmWare::Open_KNX_Access() {}          // FKNXAccess
 void TFMirvaneFirmWare::Open_BACnet_Slave_Access() {} // FBACnetSlaveSetAccess
 void TFMirvaneFirmWare::BACnet_EDE_File() {}          // save dialog, then the EDE writer
-void TFMirvaneFirmWare::PROFIBUS_GSD_File() {}        // the GSD writer
+void TFMirvaneFirmWare::PROFIBUS_GSD_File()
+{
+    Make_GSD_File(ctx_, this);
+}
 void TFMirvaneFirmWare::Open_SDO_Server_Access() {}   // FSet_SDO_Server_Access
 void TFMirvaneFirmWare::Open_SDO_Client_Access() {}   // FSet_SDO_Client_Access
 void TFMirvaneFirmWare::Open_PDO_Access() {}          // FSet_PDO_Access
-void TFMirvaneFirmWare::Build_EDS_File() {}           // save dialog, then the CANopen EDS writer
+void TFMirvaneFirmWare::Build_EDS_File()
+{
+    gui::Build_EDS_File(ctx_, this);
+}
 
 // ---- settings, timer, links --------------------------------------------------
 

@@ -7,6 +7,7 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
         {"messages", "[--language NAME]", run_messages},
+        {"eds-connections", "FILE.eds", run_eds_connections},
     };
     return table;
 }

@@ -6,5 +6,6 @@
 namespace mirvane::cli {
 
 int run_messages(Context& ctx, const std::vector<std::string>& args);
+int run_eds_connections(Context& ctx, const std::vector<std::string>& args);
 
 } // namespace mirvane::cli

@@ -1,5 +1,7 @@
 #include "app/app_state.h"
 
+#include "app/projects.h"
+
 namespace mirvane {
 
 void AppState::set_base_dir(const std::filesystem::path& exe_dir)
@@ -22,7 +24,8 @@ void AppState::open_remembered_project()
 {
     Project_Dir.clear();
     const std::string& name = settings.Project_Name;
-    if (!name.empty()) {
+    // A name from the settings file is never followed outside PROJECTS.
+    if (is_safe_project_name(name)) {
         std::error_code ec;
         const auto dir = Projects_Dir / name;
         if (std::filesystem::is_directory(dir, ec)) Project_Dir = dir;

@@ -44,7 +44,8 @@ struct AppState {
     void set_base_dir(const std::filesystem::path& exe_dir);
     // Creates MASTER, PROJECTS and LANGUAGE when missing; failures are ignored.
     void create_folders() const;
-    // Project_Dir from Project_Name when that folder exists, then Set_Files.
+    // Project_Dir from Project_Name when that folder exists (and the name is one
+    // plain folder name inside PROJECTS), then Set_Files.
     void open_remembered_project();
     void refresh_files() { files = Set_Files(Project_Dir); }
 };

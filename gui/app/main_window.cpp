@@ -1,28 +1,366 @@
 #include "app/main_window.h"
 
+#include "app/dialog_set.h"
+#include "app/icons/app_icons.h"
+#include "app/new_project_dialog.h"
+#include "app/open_conf_dialog.h"
 #include "app/settings_file.h"
+#include "common/flat_button.h"
 #include "common/house_style.h"
 #include "lang/language_file.h"
 
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+
 namespace mirvane::gui {
+namespace {
+
+constexpr int kClientWidth = 694;
+constexpr int kButtonWidth = 170;
+constexpr int kButtonHeight = 36;
+constexpr int kIconButtonSize = 50;
+constexpr int kCreateBinTop = 244;
+constexpr int kUpdateTimerMs = 60000;
+
+// Buttons of sibling converter models: hidden in this product, yet dispatched
+// and given their texts like the others. The hint follows the caption.
+struct HiddenButton {
+    const char* name;
+    const char* icon;
+    int caption;
+    void (TFMirvaneFirmWare::*action)();
+};
+constexpr std::array<HiddenButton, 14> hidden_button_table{{
+    {"Btn_PROFINET_XML", "generator", 27, &TFMirvaneFirmWare::PROFINET_XML},
+    {"Btn_SNMP_Trap", "editor", 29, &TFMirvaneFirmWare::Open_SNMP_Trap_Access},
+    {"Btn_SNMP_MIB", "generator", 31, &TFMirvaneFirmWare::SNMP_MIB_File},
+    {"Btn_MQTT_Set_Topic", "editor", 33, &TFMirvaneFirmWare::Open_MQTT_Set_Topic},
+    {"Btn_CAN_Rec_Frame", "editor", 35, &TFMirvaneFirmWare::Open_Receive_CAN},
+    {"Btn_CAN_Send_Frame", "editor", 37, &TFMirvaneFirmWare::Open_Transmit_CAN},
+    {"Btn_KNX_Access", "editor", 39, &TFMirvaneFirmWare::Open_KNX_Access},
+    {"Btn_BACnet_SetAccess", "editor", 41, &TFMirvaneFirmWare::Open_BACnet_Slave_Access},
+    {"Btn_BACnet_EDE_File", "generator", 43, &TFMirvaneFirmWare::BACnet_EDE_File},
+    {"Btn_PROFIBUS_GSD", "generator", 45, &TFMirvaneFirmWare::PROFIBUS_GSD_File},
+    {"Btn_SDO_Server_CANopen", "editor", 47, &TFMirvaneFirmWare::Open_SDO_Server_Access},
+    {"Btn_SDO_Client_CANopen", "editor", 49, &TFMirvaneFirmWare::Open_SDO_Client_Access},
+    {"Btn_PDO_CANopen", "editor", 51, &TFMirvaneFirmWare::Open_PDO_Access},
+    {"Btn_CANopen_EDS", "generator", 53, &TFMirvaneFirmWare::Build_EDS_File},
+}};
+
+QString without_trailing_slash(QString url)
+{
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url;
+}
+
+} // namespace
 
 TFMirvaneFirmWare::TFMirvaneFirmWare(AppState& state, Prompts& prompts, Browser& browser, QWidget* parent)
     : QWidget(parent), ctx_{state, prompts, browser}
 {
     setObjectName(QStringLiteral("FMirvaneFirmWare"));
     FormCreate();
+    // Every other dialog is created once, now that the message table is loaded.
+    dialogs_ = std::make_unique<DialogSet>(ctx_, this, [this] { Set_Lang(); });
 }
+
+TFMirvaneFirmWare::~TFMirvaneFirmWare() = default;
 
 void TFMirvaneFirmWare::FormCreate()
 {
     AppState& s = ctx_.state;
     style::apply_form_style(this);
+    build_layout();
     s.create_folders();
+    s.settings.Project_Name.clear();
+    s.Read_Back = true;
     s.settings = read_settings(s.Exe_Dir);
+    apply_update_timer_rule();
     setWindowTitle(QString::fromLatin1(SW_Title));
+    L_SW_Code->setText(QString::fromLatin1(SW_Code));
+    L_SW_Desc->setText(QString::fromLatin1(SW_Desc));
+    L_SW_Code->adjustSize();
+    L_SW_Desc->adjustSize();
     Load_Language(s.Lang_List, s.Language_Dir, s.settings.Language_Name);
-    s.open_remembered_project();
-    style::fix_client_size(this, 694, 396);
+    s.open_remembered_project(); // keeps Project_Name even when its folder is gone
+    Set_Lang();
+    s.refresh_files();
+    s.Copy_Row_List.clear();
+}
+
+// ---- layout ---------------------------------------------------------------
+
+QLabel* TFMirvaneFirmWare::add_label(const char* name, int left, int top, bool step_style)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    if (step_style) {
+        label->setFont(style::verdana(11, true));
+        label->setStyleSheet(QStringLiteral("color: grey;"));
+    }
+    return label;
+}
+
+FlatButton* TFMirvaneFirmWare::add_button(const char* name, const char* icon, int left, int top, bool sky_blue)
+{
+    auto* button = new FlatButton(QString::fromLatin1(name), this, sky_blue ? style::kHotTrackSky : style::kHotTrack);
+    button->setGeometry(left, top, kButtonWidth, kButtonHeight);
+    button->setIcon(app_icon(icon));
+    button->setIconSize(QSize(24, 24));
+    connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
+    return button;
+}
+
+FlatButton* TFMirvaneFirmWare::add_icon_button(const char* name, const char* icon, int left)
+{
+    auto* button = new FlatButton(QString::fromLatin1(name), this);
+    button->setGeometry(left, 8, kIconButtonSize, kIconButtonSize);
+    button->setIcon(app_icon(icon));
+    button->setIconSize(QSize(32, 32));
+    connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
+    return button;
+}
+
+void TFMirvaneFirmWare::build_layout()
+{
+    L_SW_Code = add_label("L_SW_Code", 16, 8, false);
+    L_SW_Code->setFont(style::verdana(32));
+    L_SW_Code->setStyleSheet(QStringLiteral("color: grey;"));
+    L_SW_Desc = add_label("L_SW_Desc", 16, 42, true);
+
+    LL_Update = add_label("LL_Update", 208, 19, false);
+    LL_Update->setTextFormat(Qt::RichText);
+    LL_Update->hide(); // shown when a newer version is reported
+    connect(LL_Update, &QLabel::linkActivated, this, &TFMirvaneFirmWare::LL_UpdateLinkClick);
+
+    Btn_Info = add_icon_button("Btn_Info", "info", 516);
+    Btn_Opz = add_icon_button("Btn_Opz", "options", 574);
+    Btn_Close = add_icon_button("Btn_Close", "close", 632);
+
+    Shape2 = new QFrame(this);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setGeometry(80, 70, 348, 36);
+    Shape2->setStyleSheet(QStringLiteral("QFrame { border: 1px solid silver; background: transparent; }"));
+    L_Name_Conf = add_label("L_Name_Conf", 87, 75, false);
+    L_Name_Conf_L2 = add_label("L_Name_Conf_L2", 87, 88, false);
+    for (QLabel* line : {L_Name_Conf, L_Name_Conf_L2})
+        line->resize(348 - 2 * 7, 14);
+
+    L_Begin = add_label("L_Begin", 16, 84, true);
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray name = "L_Step_" + QByteArray::number(i + 1);
+        L_Step[i] = add_label(name.constData(), 16, 128 + 44 * i, true);
+        L_Step[i]->setVisible(i < 4);
+    }
+
+    Btn_New = add_button("Btn_New", "new", 80, 112, true);
+    Btn_Open = add_button("Btn_Open", "open", 258, 112, true);
+    Btn_Prm_Gen = add_button("Btn_Prm_Gen", "parameters", 80, 156);
+    Btn_EtherNetIP_Access = add_button("Btn_EtherNetIP_Access", "ethernet", 80, 200);
+    Btn_CreateBin = add_button("Btn_CreateBin", "update", 80, kCreateBinTop, true);
+
+    L_Talvenor = add_label("L_Talvenor", 565, L_Step[3]->y(), false);
+    L_Talvenor->setCursor(Qt::PointingHandCursor);
+    L_Talvenor->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
+    L_Talvenor->installEventFilter(this);
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(10, kCreateBinTop + 51, 674, 1);
+    Shape1->setStyleSheet(QStringLiteral("QFrame { background: silver; border: none; }"));
+
+    // Hidden, three to a row below the visible steps.
+    for (std::size_t i = 0; i < hidden_button_table.size(); ++i) {
+        const int column = static_cast<int>(i % 3);
+        const int row = static_cast<int>(i / 3);
+        hidden_buttons[i] = add_button(hidden_button_table[i].name, hidden_button_table[i].icon, 80 + 178 * column,
+                                       kCreateBinTop + 60 + 44 * row);
+        hidden_buttons[i]->hide();
+    }
+
+    style::fix_client_size(this, kClientWidth, kCreateBinTop + 152);
+
+    Timer_Update = new QTimer(this);
+    Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
+    Timer_Update->setInterval(kUpdateTimerMs);
+    connect(Timer_Update, &QTimer::timeout, this, &TFMirvaneFirmWare::Timer_UpdateTimer);
+}
+
+// ---- texts -----------------------------------------------------------------
+
+void TFMirvaneFirmWare::Set_Lang()
+{
+    L_Begin->setText(ctx_.msg(0));
+    L_Begin->adjustSize();
+    for (int i = 0; i < 8; ++i) {
+        L_Step[i]->setText(ctx_.msg(i + 1));
+        L_Step[i]->adjustSize();
+    }
+    Btn_Info->set_hint(ctx_.msg(12));
+    Btn_Opz->set_hint(ctx_.msg(13));
+    Btn_Close->set_hint(ctx_.msg(14));
+    Btn_New->setText(ctx_.msg(15));
+    Btn_Open->setText(ctx_.msg(16));
+    Btn_CreateBin->setText(ctx_.msg(17));
+    Btn_Prm_Gen->setText(ctx_.msg(20));
+    Btn_EtherNetIP_Access->setText(ctx_.msg(21));
+    show_configuration_lines();
+    Btn_New->set_hint(ctx_.msg(22));
+    Btn_Open->set_hint(ctx_.msg(23));
+    Btn_Prm_Gen->set_hint(ctx_.msg(24));
+    Btn_EtherNetIP_Access->set_hint(ctx_.msg(25));
+    Btn_CreateBin->set_hint(ctx_.msg(26));
+    for (std::size_t i = 0; i < hidden_button_table.size(); ++i) {
+        hidden_buttons[i]->setText(ctx_.msg(hidden_button_table[i].caption));
+        hidden_buttons[i]->set_hint(ctx_.msg(hidden_button_table[i].caption + 1));
+    }
+    const QUrl site(qstr(ctx_.state.Web_Base));
+    L_Talvenor->setText(site.host().isEmpty() ? qstr(ctx_.state.Web_Base) : site.host());
+    L_Talvenor->adjustSize();
+}
+
+void TFMirvaneFirmWare::show_configuration_lines()
+{
+    const AppState& s = ctx_.state;
+    if (s.project_open()) {
+        L_Name_Conf->setText(ctx_.msg(11));
+        L_Name_Conf_L2->setText(qstr(s.settings.Project_Name));
+    } else {
+        L_Name_Conf->setText(ctx_.msg(9));
+        L_Name_Conf_L2->setText(ctx_.msg(10));
+    }
+}
+
+void TFMirvaneFirmWare::Change_Language()
+{
+    dialogs_->Change_Language();
+}
+
+// ---- buttons ---------------------------------------------------------------
+
+void TFMirvaneFirmWare::Btn_Click(QObject* sender)
+{
+    if (sender == Btn_New) return Create_New_Project();
+    if (sender == Btn_Open) return Open_Project();
+    if (sender == Btn_Close) {
+        close();
+        return;
+    }
+    if (sender == Btn_Info) return Show_About();
+    if (sender == Btn_Opz) {
+        if (!Show_Soft_Options()) return;
+        Save_Setting();
+        apply_update_timer_rule();
+        return;
+    }
+    if (!ctx_.state.project_open()) {
+        ctx_.prompts.error(this, ctx_.msg(18));
+        return;
+    }
+    if (sender == Btn_Prm_Gen) return Open_Parameters();
+    if (sender == Btn_EtherNetIP_Access) return Open_Slave_Table();
+    if (sender == Btn_CreateBin) return Update_Device();
+    for (std::size_t i = 0; i < hidden_buttons.size(); ++i)
+        if (sender == hidden_buttons[i]) return (this->*hidden_button_table[i].action)();
+}
+
+void TFMirvaneFirmWare::Create_New_Project()
+{
+    if (dialogs_->FNew_Project->exec() == QDialog::Accepted) show_configuration_lines();
+}
+
+void TFMirvaneFirmWare::Open_Project()
+{
+    if (dialogs_->FOpenConf->exec() != QDialog::Accepted) return;
+    AppState& s = ctx_.state;
+    s.settings.Project_Name = sstr(dialogs_->FOpenConf->Name_Conf);
+    if (s.settings.Project_Name.empty())
+        s.Project_Dir.clear();
+    else
+        s.Project_Dir = s.Projects_Dir / fspath(dialogs_->FOpenConf->Name_Conf);
+    show_configuration_lines();
+    s.refresh_files();
+}
+
+// Placeholders: each is wired when its dialog or writer exists.
+void TFMirvaneFirmWare::Open_Parameters() {}  // FParGen, modal
+void TFMirvaneFirmWare::Open_Slave_Table() {} // FEtherNetIP_Master_Access, modal
+void TFMirvaneFirmWare::Update_Device() {}    // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
+void TFMirvaneFirmWare::Show_About() {}       // FAbout, modal
+bool TFMirvaneFirmWare::Show_Soft_Options()   // FSoftOptions, modal
+{
+    return false;
+}
+void TFMirvaneFirmWare::PROFINET_XML() {}             // FProfinetFileName, then the GSDML writer
+void TFMirvaneFirmWare::Open_SNMP_Trap_Access() {}    // FSNMP_Trap_Access
+void TFMirvaneFirmWare::SNMP_MIB_File() {}            // save dialog, then the MIB writer
+void TFMirvaneFirmWare::Open_MQTT_Set_Topic() {}      // FMQTT_Set_Topic
+void TFMirvaneFirmWare::Open_Receive_CAN() {}         // FReceiveCAN
+void TFMirvaneFirmWare::Open_Transmit_CAN() {}        // FTransmitCAN
+void TFMirvaneFirmWare::Open_KNX_Access() {}          // FKNXAccess
+void TFMirvaneFirmWare::Open_BACnet_Slave_Access() {} // FBACnetSlaveSetAccess
+void TFMirvaneFirmWare::BACnet_EDE_File() {}          // save dialog, then the EDE writer
+void TFMirvaneFirmWare::PROFIBUS_GSD_File() {}        // the GSD writer
+void TFMirvaneFirmWare::Open_SDO_Server_Access() {}   // FSet_SDO_Server_Access
+void TFMirvaneFirmWare::Open_SDO_Client_Access() {}   // FSet_SDO_Client_Access
+void TFMirvaneFirmWare::Open_PDO_Access() {}          // FSet_PDO_Access
+void TFMirvaneFirmWare::Build_EDS_File() {}           // save dialog, then the CANopen EDS writer
+
+// ---- settings, timer, links --------------------------------------------------
+
+void TFMirvaneFirmWare::Save_Setting()
+{
+    const Status saved = mirvane::Save_Setting(ctx_.state.settings, ctx_.state.Exe_Dir);
+    if (!saved) ctx_.prompts.error(this, qstr(saved.message));
+}
+
+void TFMirvaneFirmWare::apply_update_timer_rule()
+{
+    const Settings& s = ctx_.state.settings;
+    if (s.Internet_Enabled && s.Update_Check_Enabled)
+        Timer_Update->start();
+    else
+        Timer_Update->stop();
+}
+
+void TFMirvaneFirmWare::Timer_UpdateTimer() {} // the version check fills this
+
+void TFMirvaneFirmWare::LL_UpdateLinkClick() {} // the version check fills this
+
+void TFMirvaneFirmWare::L_TalvenorClick()
+{
+    ctx_.browser.open(without_trailing_slash(qstr(ctx_.state.Web_Base)) + QStringLiteral("/HOME/default.asp?frompg=") +
+                      QString::fromLatin1(SW_Code));
+}
+
+// ---- window events -----------------------------------------------------------
+
+bool TFMirvaneFirmWare::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == L_Talvenor && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        L_TalvenorClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFMirvaneFirmWare::closeEvent(QCloseEvent* event)
+{
+    Save_Setting();
+    event->accept();
+}
+
+void TFMirvaneFirmWare::showEvent(QShowEvent* event)
+{
+    style::center_on_screen(this);
+    QWidget::showEvent(event);
 }
 
 } // namespace mirvane::gui

@@ -4,21 +4,104 @@
 #include "common/gui_context.h"
 
 #include <QWidget>
+#include <array>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QTimer;
 
 namespace mirvane::gui {
 
-// The step launcher of the configurator.
+class DialogSet;
+class FlatButton;
+
+// The step launcher of the configurator: product identity, the open
+// project, one button per step. It owns the program-wide start-up (folders,
+// settings, message table, remembered project, every dialog) and writes the
+// settings file when it closes.
 class TFMirvaneFirmWare : public QWidget {
     Q_OBJECT
 public:
     TFMirvaneFirmWare(AppState& state, Prompts& prompts, Browser& browser, QWidget* parent = nullptr);
+    ~TFMirvaneFirmWare() override;
 
     GuiContext& context() { return ctx_; }
+    DialogSet& dialogs() { return *dialogs_; }
+
+    void Set_Lang();
+    // Re-applies the texts of the main window and of every dialog.
+    void Change_Language();
+    void Save_Setting();
+    void Btn_Click(QObject* sender);
+
+    // Step actions.
+    void Create_New_Project();
+    void Open_Project();
+    void Open_Parameters();
+    void Open_Slave_Table();
+    void Update_Device();
+    void Show_About();
+    bool Show_Soft_Options(); // true when the options were confirmed
+
+    // Actions of the buttons this product keeps hidden.
+    void PROFINET_XML();
+    void Open_SNMP_Trap_Access();
+    void SNMP_MIB_File();
+    void Open_MQTT_Set_Topic();
+    void Open_Receive_CAN();
+    void Open_Transmit_CAN();
+    void Open_KNX_Access();
+    void Open_BACnet_Slave_Access();
+    void BACnet_EDE_File();
+    void PROFIBUS_GSD_File();
+    void Open_SDO_Server_Access();
+    void Open_SDO_Client_Access();
+    void Open_PDO_Access();
+    void Build_EDS_File();
+
+    QLabel* L_SW_Code = nullptr;
+    QLabel* L_SW_Desc = nullptr;
+    QLabel* LL_Update = nullptr;
+    QLabel* L_Name_Conf = nullptr;
+    QLabel* L_Name_Conf_L2 = nullptr;
+    QLabel* L_Begin = nullptr;
+    std::array<QLabel*, 8> L_Step{}; // L_Step_1 ... L_Step_8
+    QLabel* L_Talvenor = nullptr;
+    QFrame* Shape1 = nullptr;
+    QFrame* Shape2 = nullptr;
+    FlatButton* Btn_Info = nullptr;
+    FlatButton* Btn_Opz = nullptr;
+    FlatButton* Btn_Close = nullptr;
+    FlatButton* Btn_New = nullptr;
+    FlatButton* Btn_Open = nullptr;
+    FlatButton* Btn_Prm_Gen = nullptr;
+    FlatButton* Btn_EtherNetIP_Access = nullptr;
+    FlatButton* Btn_CreateBin = nullptr;
+    std::array<FlatButton*, 14> hidden_buttons{}; // in the order of hidden_button_table()
+    QTimer* Timer_Update = nullptr;
+
+public slots:
+    void Timer_UpdateTimer();
+    void LL_UpdateLinkClick();
+    void L_TalvenorClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
+    void build_layout();
+    FlatButton* add_button(const char* name, const char* icon, int left, int top, bool sky_blue = false);
+    FlatButton* add_icon_button(const char* name, const char* icon, int left);
+    QLabel* add_label(const char* name, int left, int top, bool step_style);
+    void show_configuration_lines();
+    void apply_update_timer_rule();
 
     GuiContext ctx_;
+    std::unique_ptr<DialogSet> dialogs_;
 };
 
 } // namespace mirvane::gui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/status.h"
+
+#include <filesystem>
+
+namespace mirvane {
+
+// Before a file that could not be read is replaced, a copy of it is kept next
+// to it as "<name>.unreadable" (or "<name>.unreadable.2", ... when that name is
+// taken), so nothing the user had is lost. `kept` receives the copy's path.
+Status keep_unreadable_copy(const std::filesystem::path& file, std::filesystem::path& kept);
+
+// The note shown after a file could not be read: the reader's error, then
+// what the dialog does about it.
+std::string unreadable_file_notice(const std::string& read_error, const std::filesystem::path& file);
+
+} // namespace mirvane

@@ -1,0 +1,54 @@
+#include "slaves/eds_decode.h"
+
+#include "common/int_or_default.h"
+#include "slaves/eds_fields.h"
+#include "slaves/eds_path.h"
+
+namespace mirvane {
+namespace {
+
+// Fields 3 to 12: the sizes, formats and intervals of both directions and the configuration fields.
+constexpr int kUnusedFieldsBeforeName = 10;
+
+std::uint8_t header_size(std::int32_t parameters, int low_bit)
+{
+    return static_cast<std::uint8_t>((static_cast<std::uint32_t>(parameters) >> low_bit) & 7u);
+}
+
+// The path: up to a comma that comes before the first ";", else up to that
+// ";"; nothing when the entry has no ";".
+std::string_view path_text(std::string_view rest)
+{
+    const std::size_t semicolon = find_unquoted(rest, ';');
+    if (semicolon == std::string_view::npos) return {};
+    const std::size_t comma = find_unquoted(rest, ',');
+    return rest.substr(0, comma < semicolon ? comma : semicolon);
+}
+
+} // namespace
+
+std::optional<TConnData> DecodeConnStr(std::string_view entry, const EdsParamDefaults& params)
+{
+    EdsFields fields(entry);
+    fields.skip(1); // trigger and transport
+
+    TConnData conn;
+    const std::int32_t parameters = Int_Or_Default(fields.take(), -1);
+    conn.DimHeaderOT = header_size(parameters, 8);
+    conn.DimHeaderTO = header_size(parameters, 12);
+
+    fields.skip(kUnusedFieldsBeforeName);
+    conn.ConnName = std::string(fields.take());
+    conn.HelpStr = std::string(fields.take());
+
+    const auto points = decode_eds_path(eds_path_bytes(path_text(fields.rest()), params));
+    if (!points) return std::nullopt;
+    conn.NumClass = points->NumClass;
+    conn.InstanceOT = points->InstanceOT;
+    conn.InstanceTO = points->InstanceTO;
+    conn.ConnPointOT = points->ConnPointOT;
+    conn.ConnPointTO = points->ConnPointTO;
+    return conn;
+}
+
+} // namespace mirvane

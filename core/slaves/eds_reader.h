@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/status.h"
+#include "slaves/eds_conn_data.h"
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace mirvane {
+
+// The connections of an EDS text (UTF-8) that decode, in file order,
+// numbered from 1. An entry that does not decode is left out.
+std::vector<TConnData> decode_eds_connections(std::string_view eds_text);
+
+struct EdsFileConnections {
+    Status status; // a failure names the file that could not be read
+    std::vector<TConnData> List_Conn;
+};
+
+// Reads and decodes an EDS file: a UTF-8 or UTF-16 byte-order mark selects
+// that encoding, otherwise UTF-8 when valid, else Windows-1252. A missing
+// file has no connection.
+EdsFileConnections read_eds_connections(const std::filesystem::path& file);
+
+} // namespace mirvane

@@ -1,0 +1,74 @@
+#include "app/dialog_set.h"
+
+#include "app/new_project_dialog.h"
+#include "app/open_conf_dialog.h"
+
+namespace mirvane::gui {
+
+DialogSet::DialogSet(GuiContext& ctx, QWidget* main_window, std::function<void()> main_window_set_lang)
+    : ctx_(ctx), main_window_(main_window), main_window_set_lang_(std::move(main_window_set_lang))
+{
+    create_all();
+}
+
+template <typename Dialog> Dialog* DialogSet::create()
+{
+    auto* dialog = new Dialog(ctx_, main_window_);
+    created_.push_back(dialog);
+    return dialog;
+}
+
+void DialogSet::create_all()
+{
+    // Creation order. Each dialog applies its texts in its constructor.
+    FNew_Project = create<TFNew_Project>();
+    FOpenConf = create<TFOpenConf>();
+    // FAbout = create<TFAbout>();
+    // FSoftOptions = create<TFSoftOptions>();
+    // FParGen = create<TFParGen>();
+    // FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
+    // FProfinetFileName = create<TFProfinetFileName>();
+    // FBoot = create<TFBoot>();
+    // FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
+    // FReceiveCAN = create<TFReceiveCAN>();
+    // FTransmitCAN = create<TFTransmitCAN>();
+    // FBACnet_Eng_Unit = create<TFBACnet_Eng_Unit>();
+    // FBACnetSlaveSetAccess = create<TFBACnetSlaveSetAccess>();
+    // FKNXAccess = create<TFKNXAccess>();
+    // FMQTT_Set_Topic = create<TFMQTT_Set_Topic>();
+    // FTopicTemplate = create<TFTopicTemplate>();
+    // FSet_PDO_Access = create<TFSet_PDO_Access>();
+    // FSet_SDO_Client_Access = create<TFSet_SDO_Client_Access>();
+    // FSet_SDO_Server_Access = create<TFSet_SDO_Server_Access>();
+    // FEtherNEtIP_EDS = create<TFEtherNEtIP_EDS>();
+}
+
+void DialogSet::Change_Language()
+{
+    main_window_set_lang_();
+    // Order of re-applying texts; FAbout's texts are fixed.
+    ConfigDialog* const order[] = {
+        FNew_Project, FOpenConf,
+        // FSoftOptions,
+        // FBoot,
+        // FParGen,
+        // FEtherNetIP_Master_Access,
+        // FEtherNEtIP_EDS,
+        // FProfinetFileName,
+        // FSNMP_Trap_Access,
+        // FReceiveCAN,
+        // FTransmitCAN,
+        // FSet_PDO_Access,
+        // FSet_SDO_Client_Access,
+        // FSet_SDO_Server_Access,
+        // FBACnetSlaveSetAccess,
+        // FBACnet_Eng_Unit,
+        // FKNXAccess,
+        // FMQTT_Set_Topic,
+        // FTopicTemplate,
+    };
+    for (ConfigDialog* dialog : order)
+        dialog->Set_Lang();
+}
+
+} // namespace mirvane::gui

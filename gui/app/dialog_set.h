@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/gui_context.h"
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace mirvane::gui {
+
+class ConfigDialog;
+class TFNew_Project;
+class TFOpenConf;
+
+// Every dialog of the configurator, created once at start-up (after the
+// message table is loaded) and kept until the program ends. The main window
+// owns the set; the dialogs are Qt children of the main window.
+//
+// A new dialog joins with: its member below, one line in create_all() and,
+// unless its texts are fixed, one line in Change_Language() (dialog_set.cpp).
+class DialogSet {
+public:
+    // `main_window_set_lang` re-applies the main window's own texts; it runs
+    // first in Change_Language().
+    DialogSet(GuiContext& ctx, QWidget* main_window, std::function<void()> main_window_set_lang);
+
+    // Re-applies the texts of the main window and of every dialog, in order.
+    void Change_Language();
+
+    // Every dialog, in creation order.
+    const std::vector<ConfigDialog*>& all() const { return created_; }
+
+    TFNew_Project* FNew_Project = nullptr;
+    TFOpenConf* FOpenConf = nullptr;
+    // Still to come, in creation order: FAbout, FSoftOptions, FParGen,
+    // FEtherNetIP_Master_Access, FProfinetFileName, FBoot, FSNMP_Trap_Access,
+    // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
+    // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
+    // FSet_SDO_Client_Access, FSet_SDO_Server_Access, FEtherNEtIP_EDS.
+
+private:
+    void create_all();
+    template <typename Dialog> Dialog* create();
+
+    GuiContext& ctx_;
+    QWidget* main_window_;
+    std::function<void()> main_window_set_lang_;
+    std::vector<ConfigDialog*> created_;
+};
+
+} // namespace mirvane::gui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/config_dialog.h"
+
+class QLineEdit;
+
+namespace mirvane::gui {
+
+class FlatButton;
+
+// New Configuration: creates an empty project folder (with its bin folder)
+// under PROJECTS and makes it the open project.
+class TFNew_Project : public ConfigDialog {
+    Q_OBJECT
+public:
+    TFNew_Project(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void Set_Lang() override;
+    void setVisible(bool visible) override;
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* E_New_Proj = nullptr;
+    FlatButton* Btn_OK = nullptr;
+    FlatButton* Btn_Cancel = nullptr;
+
+private:
+    void FormShow();
+    void Btn_OKClick();
+};
+
+} // namespace mirvane::gui

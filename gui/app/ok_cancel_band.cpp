@@ -1,0 +1,38 @@
+#include "app/ok_cancel_band.h"
+
+#include "app/icons/app_icons.h"
+#include "common/config_dialog.h"
+#include "common/flat_button.h"
+
+namespace mirvane::gui {
+namespace {
+
+constexpr int kWidth = 96;
+constexpr int kHeight = 30;
+constexpr int kMargin = 12;
+constexpr int kGap = 8;
+
+FlatButton* band_button(const char* name, const char* icon, QWidget* band, int left)
+{
+    auto* button = new FlatButton(QString::fromLatin1(name), band);
+    button->setIcon(app_icon(icon));
+    button->setIconSize(QSize(16, 16));
+    button->setGeometry(left, (band->height() - kHeight) / 2, kWidth, kHeight);
+    return button;
+}
+
+} // namespace
+
+OkCancelButtons add_ok_cancel(ConfigDialog* dialog)
+{
+    QWidget* band = dialog->P_Button;
+    const int cancel_left = band->width() - kMargin - kWidth;
+    OkCancelButtons buttons{band_button("Btn_OK", "ok", band, cancel_left - kGap - kWidth),
+                            band_button("Btn_Cancel", "cancel", band, cancel_left)};
+    buttons.Btn_OK->setDefault(true);
+    buttons.Btn_Cancel->setAutoDefault(false);
+    QObject::connect(buttons.Btn_Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return buttons;
+}
+
+} // namespace mirvane::gui

@@ -1,0 +1,69 @@
+// Renders the main window and every dialog of the configurator to
+// DIR/<objectName>.png, in a throw-away base folder with two sample projects.
+
+#include "app/dialog_set.h"
+#include "app/main_window.h"
+#include "app/settings_file.h"
+#include "common/browser.h"
+#include "common/config_dialog.h"
+#include "common/prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// Screenshots never open a web page.
+class NoBrowser final : public mirvane::gui::Browser {
+public:
+    void open(const QString&) override {}
+};
+
+bool save_picture(QWidget* window, const QDir& out)
+{
+    window->show();
+    QApplication::processEvents();
+    const QString file = out.filePath(window->objectName() + QStringLiteral(".png"));
+    const bool saved = window->grab().save(file);
+    window->hide();
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mirvane-screenshots DIR\n");
+        return 2;
+    }
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir base;
+    if (!out.mkpath(QStringLiteral(".")) || !base.isValid()) {
+        std::fprintf(stderr, "cannot create %s or a temporary folder\n", argv[1]);
+        return 2;
+    }
+
+    mirvane::AppState state;
+    state.set_base_dir(mirvane::gui::fspath(base.path()));
+    state.create_folders();
+    for (const char* name : {"Plant_North", "Plant_South"})
+        std::filesystem::create_directories(state.Projects_Dir / name / "bin");
+    mirvane::Settings remembered;
+    remembered.Project_Name = "Plant_North";
+    mirvane::Save_Setting(remembered, state.Exe_Dir);
+
+    mirvane::gui::QtPrompts prompts;
+    NoBrowser browser;
+    mirvane::gui::TFMirvaneFirmWare window(state, prompts, browser);
+
+    bool ok = save_picture(&window, out);
+    for (mirvane::gui::ConfigDialog* dialog : window.dialogs().all())
+        ok = save_picture(dialog, out) && ok;
+    return ok ? 0 : 1;
+}

@@ -9,6 +9,7 @@
 #include "common/house_style.h"
 #include "editors/generator_actions.h"
 #include "lang/language_file.h"
+#include "params/par_gen_dialog.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -165,6 +166,12 @@ void TFMirvaneFirmWare::build_layout()
     Btn_Prm_Gen = add_button("Btn_Prm_Gen", "parameters", 80, 156);
     Btn_EtherNetIP_Access = add_button("Btn_EtherNetIP_Access", "ethernet", 80, 200);
     Btn_CreateBin = add_button("Btn_CreateBin", "update", 80, kCreateBinTop, true);
+    Btn_New->setFocus(); // the first step, not the About button, has the focus at start
+
+    // A picture of the converter in the free space right of the steps.
+    auto* picture = add_label("Image_Converter", 470, 80, false);
+    picture->setPixmap(app_icon("converter").pixmap(QSize(198, 144)));
+    picture->adjustSize();
 
     L_Talvenor = add_label("L_Talvenor", 565, L_Step[3]->y(), false);
     L_Talvenor->setCursor(Qt::PointingHandCursor);
@@ -289,8 +296,12 @@ void TFMirvaneFirmWare::Open_Project()
     s.refresh_files();
 }
 
+void TFMirvaneFirmWare::Open_Parameters()
+{
+    dialogs_->FParGen->exec(); // the result does not matter here
+}
+
 // Placeholders: each is wired when its dialog or writer exists.
-void TFMirvaneFirmWare::Open_Parameters() {}  // FParGen, modal
 void TFMirvaneFirmWare::Open_Slave_Table() {} // FEtherNetIP_Master_Access, modal
 void TFMirvaneFirmWare::Update_Device() {}    // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
 void TFMirvaneFirmWare::Show_About() {}       // FAbout, modal
@@ -336,10 +347,10 @@ void TFMirvaneFirmWare::Save_Setting()
 void TFMirvaneFirmWare::apply_update_timer_rule()
 {
     const Settings& s = ctx_.state.settings;
-    if (s.Internet_Enabled && s.Update_Check_Enabled)
-        Timer_Update->start();
-    else
+    if (!(s.Internet_Enabled && s.Update_Check_Enabled))
         Timer_Update->stop();
+    else if (!Timer_Update->isActive())
+        Timer_Update->start(); // a running timer keeps its count-down
 }
 
 void TFMirvaneFirmWare::Timer_UpdateTimer() {} // the version check fills this

@@ -11,6 +11,7 @@ namespace mirvane::gui {
 
 class ConfigDialog;
 class TFEtherNEtIP_EDS;
+class TFEtherNetIP_Master_Access;
 class TFNew_Project;
 class TFOpenConf;
 class TFParGen;
@@ -37,9 +38,10 @@ public:
     TFNew_Project* FNew_Project = nullptr;
     TFOpenConf* FOpenConf = nullptr;
     TFParGen* FParGen = nullptr;
+    TFEtherNetIP_Master_Access* FEtherNetIP_Master_Access = nullptr;
     TFProfinetFileName* FProfinetFileName = nullptr;
     // Still to come, in creation order: FAbout, FSoftOptions,
-    // FEtherNetIP_Master_Access, FBoot, FSNMP_Trap_Access,
+    // FBoot, FSNMP_Trap_Access,
     // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
     // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
     // FSet_SDO_Client_Access, FSet_SDO_Server_Access, FEtherNEtIP_EDS.

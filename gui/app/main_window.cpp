@@ -10,6 +10,7 @@
 #include "editors/generator_actions.h"
 #include "lang/language_file.h"
 #include "params/par_gen_dialog.h"
+#include "slaves/ethernetip_master_access.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -301,11 +302,15 @@ void TFMirvaneFirmWare::Open_Parameters()
     dialogs_->FParGen->exec(); // the result does not matter here
 }
 
+void TFMirvaneFirmWare::Open_Slave_Table()
+{
+    dialogs_->FEtherNetIP_Master_Access->exec(); // the result does not matter here
+}
+
 // Placeholders: each is wired when its dialog or writer exists.
-void TFMirvaneFirmWare::Open_Slave_Table() {} // FEtherNetIP_Master_Access, modal
-void TFMirvaneFirmWare::Update_Device() {}    // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
-void TFMirvaneFirmWare::Show_About() {}       // FAbout, modal
-bool TFMirvaneFirmWare::Show_Soft_Options()   // FSoftOptions, modal
+void TFMirvaneFirmWare::Update_Device() {}  // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
+void TFMirvaneFirmWare::Show_About() {}     // FAbout, modal
+bool TFMirvaneFirmWare::Show_Soft_Options() // FSoftOptions, modal
 {
     return false;
 }

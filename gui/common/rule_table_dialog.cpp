@@ -159,8 +159,15 @@ bool RuleTableDialog::FormShow()
     return true;
 }
 
+void RuleTableDialog::commit_edits()
+{
+    for (Slot& slot : slots_)
+        slot.view->commit_edit();
+}
+
 void RuleTableDialog::Btn_OKClick()
 {
+    commit_edits();
     if (const Status check = Controllo_dati(); !check) {
         ctx_.prompts.error(this, qstr(check.message));
         return;
@@ -179,6 +186,7 @@ void RuleTableDialog::rows_changed(int i)
 
 void RuleTableDialog::Btn_DelRowClick()
 {
+    commit_edits();
     const int i = active_table();
     const int row = view(i)->current_row();
     if (!table(i).is_data_row(row)) return;
@@ -190,6 +198,7 @@ void RuleTableDialog::Btn_DelRowClick()
 
 void RuleTableDialog::Btn_InsRowClick()
 {
+    commit_edits();
     const int i = active_table();
     Grid_Insert_Row(table(i), view(i)->current_row(), insert_enables());
     rows_changed(i);
@@ -197,6 +206,7 @@ void RuleTableDialog::Btn_InsRowClick()
 
 void RuleTableDialog::Btn_CopyRowClick()
 {
+    commit_edits();
     const int i = active_table();
     const int row = view(i)->current_row();
     if (!table(i).is_data_row(row)) return;
@@ -207,6 +217,7 @@ void RuleTableDialog::Btn_CopyRowClick()
 
 void RuleTableDialog::Btn_PasteRowClick()
 {
+    commit_edits();
     const int i = active_table();
     const int row = view(i)->current_row();
     const std::vector<std::string>& buffer = ctx_.state.Copy_Row_List;

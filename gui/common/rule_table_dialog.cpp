@@ -2,6 +2,7 @@
 
 #include "common/flat_button.h"
 #include "common/house_style.h"
+#include "common/rule_table_model.h"
 #include "common/rule_table_ops.h"
 #include "common/rule_table_view.h"
 
@@ -58,6 +59,13 @@ RuleTableView* RuleTableDialog::add_table(TableSpec spec, const QString& view_na
     }
     slot.view = new RuleTableView(*slot.table, ctx_.state.settings, holder);
     slot.view->setObjectName(view_name);
+    // Index_Row_Build: a tick in the Enable column renumbers a table numbered by enabled rows.
+    RuleTableView* view = slot.view;
+    connect(view->rule_model(), &RuleTableModel::cell_edited, this, [view](int, int column) {
+        if (column != 1 || view->table().spec().numbering != RowNumbering::EnabledOnly) return;
+        view->table().renumber();
+        view->refresh();
+    });
     slots_.push_back(std::move(slot));
     return slots_.back().view;
 }

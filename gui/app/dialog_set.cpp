@@ -3,6 +3,9 @@
 #include "app/about_dialog.h"
 #include "app/new_project_dialog.h"
 #include "app/open_conf_dialog.h"
+#include "params/par_gen_dialog.h"
+#include "slaves/eds_connection_dialog.h"
+#include "editors/profinet_file_name_dialog.h"
 
 namespace mirvane::gui {
 
@@ -29,9 +32,9 @@ void DialogSet::create_all()
     FOpenConf = create<TFOpenConf>();
     FAbout = create<TFAbout>();
     FSoftOptions = create<TFSoftOptions>(soft_options_);
-    // FParGen = create<TFParGen>();
+    FParGen = create<TFParGen>();
     // FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
-    // FProfinetFileName = create<TFProfinetFileName>();
+    FProfinetFileName = create<TFProfinetFileName>();
     // FBoot = create<TFBoot>();
     // FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
     // FReceiveCAN = create<TFReceiveCAN>();
@@ -44,7 +47,7 @@ void DialogSet::create_all()
     // FSet_PDO_Access = create<TFSet_PDO_Access>();
     // FSet_SDO_Client_Access = create<TFSet_SDO_Client_Access>();
     // FSet_SDO_Server_Access = create<TFSet_SDO_Server_Access>();
-    // FEtherNEtIP_EDS = create<TFEtherNEtIP_EDS>();
+    FEtherNEtIP_EDS = create<TFEtherNEtIP_EDS>();
 }
 
 void DialogSet::Change_Language()
@@ -52,12 +55,13 @@ void DialogSet::Change_Language()
     main_window_set_lang_();
     // Order of re-applying texts; FAbout's texts are fixed.
     ConfigDialog* const order[] = {
-        FNew_Project, FOpenConf, FSoftOptions,
+        FNew_Project, FOpenConf,
+        FSoftOptions,
         // FBoot,
-        // FParGen,
+        FParGen,
         // FEtherNetIP_Master_Access,
-        // FEtherNEtIP_EDS,
-        // FProfinetFileName,
+        FEtherNEtIP_EDS,
+        FProfinetFileName,
         // FSNMP_Trap_Access,
         // FReceiveCAN,
         // FTransmitCAN,

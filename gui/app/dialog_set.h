@@ -12,8 +12,11 @@ namespace mirvane::gui {
 
 class ConfigDialog;
 class TFAbout;
+class TFEtherNEtIP_EDS;
 class TFNew_Project;
 class TFOpenConf;
+class TFParGen;
+class TFProfinetFileName;
 
 // Every dialog of the configurator, created once at start-up (after the
 // message table is loaded) and kept until the program ends. The main window
@@ -40,11 +43,14 @@ public:
     TFOpenConf* FOpenConf = nullptr;
     TFAbout* FAbout = nullptr;
     TFSoftOptions* FSoftOptions = nullptr;
-    // Still to come, in creation order: FAbout, FSoftOptions, FParGen,
-    // FEtherNetIP_Master_Access, FProfinetFileName, FBoot, FSNMP_Trap_Access,
+    TFParGen* FParGen = nullptr;
+    TFProfinetFileName* FProfinetFileName = nullptr;
+    // Still to come, in creation order:
+    // FEtherNetIP_Master_Access, FBoot, FSNMP_Trap_Access,
     // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
     // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
-    // FSet_SDO_Client_Access, FSet_SDO_Server_Access, FEtherNEtIP_EDS.
+    // FSet_SDO_Client_Access, FSet_SDO_Server_Access.
+    TFEtherNEtIP_EDS* FEtherNEtIP_EDS = nullptr;
 
 private:
     void create_all();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/status.h"
+#include "update/bank_layout.h"
+
+#include <filesystem>
+
+namespace mirvane {
+
+// The configuration image of a project, or why it could not be built (a
+// project file that is not well-formed XML; the message names the file).
+struct BankImageBuild {
+    Status status;
+    bank::Image image{};
+};
+
+// Builds bank.bin from ParGen.xml and EtherNetIP_Master_Rules.xml. Missing
+// files, elements and attributes take the image's own defaults; enabled rows
+// after the tenth are ignored.
+BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file);
+
+// Project_Dir/bin/bank.bin.
+std::filesystem::path bank_file_path(const std::filesystem::path& project_dir);
+
+// Writes `image` to `file` atomically, creating its folder when missing.
+Status Save_Bank_File(const std::filesystem::path& file, const bank::Image& image);
+
+} // namespace mirvane

@@ -1,0 +1,82 @@
+#include "update/job_file.h"
+
+#include "common/atomic_file.h"
+#include "common/xml_file.h"
+
+#include <pugixml.hpp>
+
+namespace mirvane {
+namespace {
+
+enum class OperationKind { Firmware, Configuration };
+
+std::string absolute_text(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return path_text(ec ? path : full);
+}
+
+void add_operation(pugi::xml_node operations, OperationKind kind, const UpdateJob& job)
+{
+    const bool firmware = kind == OperationKind::Firmware;
+    pugi::xml_node op = operations.append_child("Operation");
+    auto add = [&op](const char* name, const std::string& text) { xml::add_text_element(op, name, text); };
+
+    add("Ope_Protection_Enabled", "");
+    add("Ope_GoToBoot_Before", "0");
+    add("Ope_GoToApp_Before", "0");
+    add("Ope_IP_Address", "");
+    add("Ope_Port", "2008");
+    add("Ope_Port_Sec", "2007");
+    add("Ope_Erase_Memory", "0");
+    add("Ope_FileName", firmware ? absolute_text(job.master_dir / "Sim40312.sim")
+                                 : absolute_text(job.project_dir / "bin" / "bank.bin"));
+    add("Ope_Start_Address", firmware ? "0x8000" : "0x68000");
+    add("Ope_Memory_Type", "0");
+    add("Ope_Bank_Type", firmware ? "1" : "2");
+    add("Ope_Read_Back", job.read_back ? "1" : "0");
+    add("Ope_Write_CSS", firmware ? "1" : "0");
+    add("Ope_Address_CSS", firmware ? "0x78100" : "0x50100");
+    add("Ope_Command_CSS", "0x0B");
+    if (!firmware) {
+        add("Ope_Write_Internal_Data", "0");
+        add("Ope_WID_Address", "0x78200");
+        add("Ope_WID_Command", "0x0B");
+        add("Ope_WID_Data", "0x00, 0x00, 0x00, 0x01");
+    }
+    // The tool returns the device to its application after the last operation only.
+    add("Ope_GoToApp_After", (firmware && job.update_option != 1) ? "0" : "1");
+}
+
+void build_job(pugi::xml_document& doc, const UpdateJob& job)
+{
+    pugi::xml_node root = xml::reset_with_root(doc, "Ethernet_Update", "");
+    xml::add_text_element(root, "Version", "1000");
+    xml::add_text_element(root, "Title", "Talvenor - SW40312 Ethernet Update");
+    xml::add_text_element(root, "IP_Address_Dev", job.ip_address);
+    xml::add_text_element(root, "Application_Port", "10000");
+    xml::add_text_element(root, "Boot_Port", "2008");
+    xml::add_text_element(root, "Boot_Port_Sec", "2007");
+    xml::add_text_element(root, "Address_Protection", "0x78000");
+    xml::add_text_element(root.append_child("Protections"), "Protection", "0x289");
+    pugi::xml_node operations = root.append_child("Operations");
+    if (job.update_option == 0 || job.update_option == 1) add_operation(operations, OperationKind::Firmware, job);
+    if (job.update_option == 0 || job.update_option == 2) add_operation(operations, OperationKind::Configuration, job);
+}
+
+} // namespace
+
+std::string job_file_text(const UpdateJob& job)
+{
+    pugi::xml_document doc;
+    build_job(doc, job);
+    return xml::to_string(doc);
+}
+
+Status Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& exe_dir)
+{
+    return write_file_atomically(exe_dir / kJobFileName, job_file_text(job));
+}
+
+} // namespace mirvane

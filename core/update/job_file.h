@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/status.h"
+
+#include <filesystem>
+#include <string>
+
+namespace mirvane {
+
+// What the update tool is to do: the device address and the choices of the
+// update dialog, plus the folders that hold the two files it sends.
+struct UpdateJob {
+    std::string ip_address; // the four octet boxes joined with "."
+    int update_option = 0;  // 0 firmware + configuration, 1 firmware, 2 configuration
+    bool read_back = true;
+    std::filesystem::path master_dir;  // holds the firmware Sim40312.sim
+    std::filesystem::path project_dir; // holds bin/bank.bin
+};
+
+inline constexpr const char* kJobFileName = "Ethernet_Update.xml";
+
+// The job file's text: root Ethernet_Update, element texts only, no declaration.
+std::string job_file_text(const UpdateJob& job);
+
+// Writes Ethernet_Update.xml into `exe_dir`, atomically.
+Status Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& exe_dir);
+
+} // namespace mirvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/status.h"
+#include "update/ms_clock.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace mirvane {
+
+// Starts a program and tells whether it still runs; tests pass a fake.
+class ProcessLauncher {
+public:
+    virtual ~ProcessLauncher() = default;
+    // Starts `program` without arguments; on failure the text names the path.
+    virtual Status start(const std::filesystem::path& program) = 0;
+    // Whether the program started last is still running.
+    virtual bool running() = 0;
+};
+
+// POSIX: posix_spawn and waitpid. A program left running when the wait ends
+// is reaped later, never killed.
+std::unique_ptr<ProcessLauncher> make_system_process_launcher();
+
+inline constexpr std::int64_t kToolWaitLimitMs = 150000;
+inline constexpr std::int64_t kToolPollMs = 10;
+
+enum class ToolWait { Exited, TimedOut, NotStarted };
+
+struct ToolRun {
+    ToolWait outcome = ToolWait::NotStarted;
+    Status status; // why it did not start
+};
+
+// Starts `program` and waits until it exits or `limit_ms` have passed, then
+// returns and leaves it running. `between_polls` runs every 10 ms.
+ToolRun Start_Program(ProcessLauncher& launcher, MsClock& clock, const std::filesystem::path& program,
+                      std::int64_t limit_ms, const std::function<void()>& between_polls = {});
+
+// The update tool's path in `exe_dir`: Ethernet_Update.exe on Windows,
+// Ethernet_Update elsewhere.
+std::filesystem::path update_tool_path(const std::filesystem::path& exe_dir);
+
+} // namespace mirvane

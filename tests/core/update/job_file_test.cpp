@@ -1,0 +1,95 @@
+#include "temp_dir.h"
+#include "update/job_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace mirvane;
+
+namespace {
+
+const std::string kHeader = "<Ethernet_Update><Version>1000</Version><Title>Talvenor - SW40312 Ethernet Update</Title>"
+                            "<IP_Address_Dev>10.0.0.9</IP_Address_Dev><Application_Port>10000</Application_Port>"
+                            "<Boot_Port>2008</Boot_Port><Boot_Port_Sec>2007</Boot_Port_Sec>"
+                            "<Address_Protection>0x78000</Address_Protection>"
+                            "<Protections><Protection>0x289</Protection></Protections>";
+
+std::string firmware_operation(const std::string& read_back, const std::string& go_to_app)
+{
+    return "<Operation><Ope_Protection_Enabled></Ope_Protection_Enabled><Ope_GoToBoot_Before>0</Ope_GoToBoot_Before>"
+           "<Ope_GoToApp_Before>0</Ope_GoToApp_Before><Ope_IP_Address></Ope_IP_Address><Ope_Port>2008</Ope_Port>"
+           "<Ope_Port_Sec>2007</Ope_Port_Sec><Ope_Erase_Memory>0</Ope_Erase_Memory>"
+           "<Ope_FileName>/opt/mirvane/MASTER/Sim40312.sim</Ope_FileName>"
+           "<Ope_Start_Address>0x8000</Ope_Start_Address><Ope_Memory_Type>0</Ope_Memory_Type>"
+           "<Ope_Bank_Type>1</Ope_Bank_Type><Ope_Read_Back>" +
+           read_back +
+           "</Ope_Read_Back><Ope_Write_CSS>1</Ope_Write_CSS><Ope_Address_CSS>0x78100</Ope_Address_CSS>"
+           "<Ope_Command_CSS>0x0B</Ope_Command_CSS><Ope_GoToApp_After>" +
+           go_to_app + "</Ope_GoToApp_After></Operation>";
+}
+
+std::string configuration_operation(const std::string& read_back)
+{
+    return "<Operation><Ope_Protection_Enabled></Ope_Protection_Enabled><Ope_GoToBoot_Before>0</Ope_GoToBoot_Before>"
+           "<Ope_GoToApp_Before>0</Ope_GoToApp_Before><Ope_IP_Address></Ope_IP_Address><Ope_Port>2008</Ope_Port>"
+           "<Ope_Port_Sec>2007</Ope_Port_Sec><Ope_Erase_Memory>0</Ope_Erase_Memory>"
+           "<Ope_FileName>/opt/mirvane/PROJECTS/plant/bin/bank.bin</Ope_FileName>"
+           "<Ope_Start_Address>0x68000</Ope_Start_Address><Ope_Memory_Type>0</Ope_Memory_Type>"
+           "<Ope_Bank_Type>2</Ope_Bank_Type><Ope_Read_Back>" +
+           read_back +
+           "</Ope_Read_Back><Ope_Write_CSS>0</Ope_Write_CSS><Ope_Address_CSS>0x50100</Ope_Address_CSS>"
+           "<Ope_Command_CSS>0x0B</Ope_Command_CSS><Ope_Write_Internal_Data>0</Ope_Write_Internal_Data>"
+           "<Ope_WID_Address>0x78200</Ope_WID_Address><Ope_WID_Command>0x0B</Ope_WID_Command>"
+           "<Ope_WID_Data>0x00, 0x00, 0x00, 0x01</Ope_WID_Data><Ope_GoToApp_After>1</Ope_GoToApp_After></Operation>";
+}
+
+UpdateJob job(int option, bool read_back)
+{
+    return {"10.0.0.9", option, read_back, "/opt/mirvane/MASTER", "/opt/mirvane/PROJECTS/plant"};
+}
+
+TEST(JobFile, OperationsFollowTheOptionAndReadBack)
+{
+    const struct {
+        int option;
+        bool read_back;
+        std::string operations;
+    } rows[] = {
+        {0, true, firmware_operation("1", "0") + configuration_operation("1")},
+        {0, false, firmware_operation("0", "0") + configuration_operation("0")},
+        {1, true, firmware_operation("1", "1")},
+        {1, false, firmware_operation("0", "1")},
+        {2, true, configuration_operation("1")},
+        {2, false, configuration_operation("0")},
+    };
+    for (const auto& row : rows) {
+        const std::string expected = kHeader + "<Operations>" + row.operations + "</Operations></Ethernet_Update>";
+        EXPECT_EQ(job_file_text(job(row.option, row.read_back)), expected)
+            << "option " << row.option << ", read back " << row.read_back;
+    }
+}
+
+TEST(JobFile, WrittenIntoTheProgramFolderWithoutDeclaration)
+{
+    test::TempDir exe_dir;
+    UpdateJob relative = job(2, true);
+    relative.project_dir = "PROJECTS/plant";
+    ASSERT_TRUE(Compile_XML_Parameter(relative, exe_dir.path()).ok);
+    const std::string text = test::read_text(exe_dir / "Ethernet_Update.xml");
+    EXPECT_TRUE(text.starts_with("<Ethernet_Update><Version>1000</Version>")) << text;
+    // Paths in the job are absolute whatever the folders were given as.
+    const std::string bank = (std::filesystem::absolute("PROJECTS/plant") / "bin" / "bank.bin").string();
+    EXPECT_NE(text.find("<Ope_FileName>" + bank + "</Ope_FileName>"), std::string::npos) << text;
+}
+
+TEST(JobFile, UnwritableFolderIsReported)
+{
+    test::TempDir base;
+    const Status written = Compile_XML_Parameter(job(0, true), base / "missing");
+    EXPECT_FALSE(written.ok);
+    EXPECT_NE(written.message.find("Ethernet_Update.xml"), std::string::npos) << written.message;
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "temp_dir.h"
+#include "update/process_launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <csignal>
+
+using namespace mirvane;
+
+namespace {
+
+// A shell script made executable: the stand-in for the update tool.
+std::filesystem::path stand_in_tool(const test::TempDir& dir, const std::string& body)
+{
+    const auto tool = update_tool_path(dir.path());
+    test::write_text(tool, "#!/bin/sh\n" + body + "\n");
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    return tool;
+}
+
+TEST(StartProgram, ToolThatExitsEndsTheWait)
+{
+    test::TempDir dir;
+    const auto tool = stand_in_tool(dir, "echo ran > \"$(dirname \"$0\")/ran.txt\"");
+    EXPECT_EQ(tool.filename(), "Ethernet_Update");
+    const auto launcher = make_system_process_launcher();
+    int polls = 0;
+    const ToolRun run = Start_Program(*launcher, steady_ms_clock(), tool, 10000, [&polls] { ++polls; });
+    EXPECT_TRUE(run.status.ok) << run.status.message;
+    EXPECT_EQ(run.outcome, ToolWait::Exited);
+    EXPECT_EQ(test::read_text(dir / "ran.txt"), "ran\n");
+}
+
+TEST(StartProgram, ToolThatOutlivesTheLimitIsLeftRunning)
+{
+    test::TempDir dir;
+    const auto tool = stand_in_tool(dir, "echo $$ > \"$(dirname \"$0\")/pid.txt\"; exec sleep 30");
+    const auto launcher = make_system_process_launcher();
+    int polls = 0;
+    const ToolRun run = Start_Program(*launcher, steady_ms_clock(), tool, 300, [&polls] { ++polls; });
+    EXPECT_EQ(run.outcome, ToolWait::TimedOut);
+    EXPECT_GT(polls, 5) << "the caller is called between polls, so it can repaint";
+    EXPECT_TRUE(launcher->running()) << "the tool is not stopped";
+    const int pid = std::stoi(test::read_text(dir / "pid.txt"));
+    ::kill(pid, SIGTERM);
+}
+
+TEST(StartProgram, MissingToolIsReportedWithItsPath)
+{
+    test::TempDir dir;
+    const auto launcher = make_system_process_launcher();
+    const ToolRun run = Start_Program(*launcher, steady_ms_clock(), update_tool_path(dir.path()), 1000);
+    EXPECT_EQ(run.outcome, ToolWait::NotStarted);
+    EXPECT_FALSE(run.status.ok);
+    EXPECT_NE(run.status.message.find(update_tool_path(dir.path()).string()), std::string::npos) << run.status.message;
+}
+
+} // namespace

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(!query.in_flight());
     }
 
-    void sendsTheSpecifiedRequest()
+    void sendsTheQueryWithItsHeadersAndNoCookies()
     {
         TinySite site;
         site.responses << http_response(200, "VER. 1.001", "Set-Cookie: session=1\r\n")

@@ -6,6 +6,8 @@
 namespace mirvane::cli {
 
 int run_messages(Context& ctx, const std::vector<std::string>& args);
+int run_check(Context& ctx, const std::vector<std::string>& args);
 int run_eds_connections(Context& ctx, const std::vector<std::string>& args);
+int run_generate(Context& ctx, const std::vector<std::string>& args);
 
 } // namespace mirvane::cli

@@ -2,6 +2,9 @@
 
 #include "app/new_project_dialog.h"
 #include "app/open_conf_dialog.h"
+#include "params/par_gen_dialog.h"
+#include "slaves/eds_connection_dialog.h"
+#include "editors/profinet_file_name_dialog.h"
 
 namespace mirvane::gui {
 
@@ -25,9 +28,9 @@ void DialogSet::create_all()
     FOpenConf = create<TFOpenConf>();
     // FAbout = create<TFAbout>();
     // FSoftOptions = create<TFSoftOptions>();
-    // FParGen = create<TFParGen>();
+    FParGen = create<TFParGen>();
     // FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
-    // FProfinetFileName = create<TFProfinetFileName>();
+    FProfinetFileName = create<TFProfinetFileName>();
     // FBoot = create<TFBoot>();
     // FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
     // FReceiveCAN = create<TFReceiveCAN>();
@@ -40,7 +43,7 @@ void DialogSet::create_all()
     // FSet_PDO_Access = create<TFSet_PDO_Access>();
     // FSet_SDO_Client_Access = create<TFSet_SDO_Client_Access>();
     // FSet_SDO_Server_Access = create<TFSet_SDO_Server_Access>();
-    // FEtherNEtIP_EDS = create<TFEtherNEtIP_EDS>();
+    FEtherNEtIP_EDS = create<TFEtherNEtIP_EDS>();
 }
 
 void DialogSet::Change_Language()
@@ -51,10 +54,10 @@ void DialogSet::Change_Language()
         FNew_Project, FOpenConf,
         // FSoftOptions,
         // FBoot,
-        // FParGen,
+        FParGen,
         // FEtherNetIP_Master_Access,
-        // FEtherNEtIP_EDS,
-        // FProfinetFileName,
+        FEtherNEtIP_EDS,
+        FProfinetFileName,
         // FSNMP_Trap_Access,
         // FReceiveCAN,
         // FTransmitCAN,

@@ -10,8 +10,11 @@ class QWidget;
 namespace mirvane::gui {
 
 class ConfigDialog;
+class TFEtherNEtIP_EDS;
 class TFNew_Project;
 class TFOpenConf;
+class TFParGen;
+class TFProfinetFileName;
 
 // Every dialog of the configurator, created once at start-up (after the
 // message table is loaded) and kept until the program ends. The main window
@@ -33,11 +36,14 @@ public:
 
     TFNew_Project* FNew_Project = nullptr;
     TFOpenConf* FOpenConf = nullptr;
-    // Still to come, in creation order: FAbout, FSoftOptions, FParGen,
-    // FEtherNetIP_Master_Access, FProfinetFileName, FBoot, FSNMP_Trap_Access,
+    TFParGen* FParGen = nullptr;
+    TFProfinetFileName* FProfinetFileName = nullptr;
+    // Still to come, in creation order: FAbout, FSoftOptions,
+    // FEtherNetIP_Master_Access, FBoot, FSNMP_Trap_Access,
     // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
     // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
     // FSet_SDO_Client_Access, FSet_SDO_Server_Access, FEtherNEtIP_EDS.
+    TFEtherNEtIP_EDS* FEtherNEtIP_EDS = nullptr;
 
 private:
     void create_all();

@@ -7,7 +7,9 @@
 #include "app/settings_file.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
+#include "editors/generator_actions.h"
 #include "lang/language_file.h"
+#include "params/par_gen_dialog.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -164,6 +166,12 @@ void TFMirvaneFirmWare::build_layout()
     Btn_Prm_Gen = add_button("Btn_Prm_Gen", "parameters", 80, 156);
     Btn_EtherNetIP_Access = add_button("Btn_EtherNetIP_Access", "ethernet", 80, 200);
     Btn_CreateBin = add_button("Btn_CreateBin", "update", 80, kCreateBinTop, true);
+    Btn_New->setFocus(); // the first step, not the About button, has the focus at start
+
+    // A picture of the converter in the free space right of the steps.
+    auto* picture = add_label("Image_Converter", 470, 80, false);
+    picture->setPixmap(app_icon("converter").pixmap(QSize(198, 144)));
+    picture->adjustSize();
 
     L_Talvenor = add_label("L_Talvenor", 565, L_Step[3]->y(), false);
     L_Talvenor->setCursor(Qt::PointingHandCursor);
@@ -288,8 +296,12 @@ void TFMirvaneFirmWare::Open_Project()
     s.refresh_files();
 }
 
+void TFMirvaneFirmWare::Open_Parameters()
+{
+    dialogs_->FParGen->exec(); // the result does not matter here
+}
+
 // Placeholders: each is wired when its dialog or writer exists.
-void TFMirvaneFirmWare::Open_Parameters() {}  // FParGen, modal
 void TFMirvaneFirmWare::Open_Slave_Table() {} // FEtherNetIP_Master_Access, modal
 void TFMirvaneFirmWare::Update_Device() {}    // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
 void TFMirvaneFirmWare::Show_About() {}       // FAbout, modal
@@ -297,20 +309,32 @@ bool TFMirvaneFirmWare::Show_Soft_Options()   // FSoftOptions, modal
 {
     return false;
 }
-void TFMirvaneFirmWare::PROFINET_XML() {}             // FProfinetFileName, then the GSDML writer
+void TFMirvaneFirmWare::PROFINET_XML()
+{
+    gui::PROFINET_XML(ctx_, this, *dialogs_->FProfinetFileName);
+}
 void TFMirvaneFirmWare::Open_SNMP_Trap_Access() {}    // FSNMP_Trap_Access
-void TFMirvaneFirmWare::SNMP_MIB_File() {}            // save dialog, then the MIB writer
+void TFMirvaneFirmWare::SNMP_MIB_File()
+{
+    Make_SNMP_MIB(ctx_, this);
+}
 void TFMirvaneFirmWare::Open_MQTT_Set_Topic() {}      // FMQTT_Set_Topic
 void TFMirvaneFirmWare::Open_Receive_CAN() {}         // FReceiveCAN
 void TFMirvaneFirmWare::Open_Transmit_CAN() {}        // FTransmitCAN
 void TFMirvaneFirmWare::Open_KNX_Access() {}          // FKNXAccess
 void TFMirvaneFirmWare::Open_BACnet_Slave_Access() {} // FBACnetSlaveSetAccess
 void TFMirvaneFirmWare::BACnet_EDE_File() {}          // save dialog, then the EDE writer
-void TFMirvaneFirmWare::PROFIBUS_GSD_File() {}        // the GSD writer
+void TFMirvaneFirmWare::PROFIBUS_GSD_File()
+{
+    Make_GSD_File(ctx_, this);
+}
 void TFMirvaneFirmWare::Open_SDO_Server_Access() {}   // FSet_SDO_Server_Access
 void TFMirvaneFirmWare::Open_SDO_Client_Access() {}   // FSet_SDO_Client_Access
 void TFMirvaneFirmWare::Open_PDO_Access() {}          // FSet_PDO_Access
-void TFMirvaneFirmWare::Build_EDS_File() {}           // save dialog, then the CANopen EDS writer
+void TFMirvaneFirmWare::Build_EDS_File()
+{
+    gui::Build_EDS_File(ctx_, this);
+}
 
 // ---- settings, timer, links --------------------------------------------------
 
@@ -323,10 +347,10 @@ void TFMirvaneFirmWare::Save_Setting()
 void TFMirvaneFirmWare::apply_update_timer_rule()
 {
     const Settings& s = ctx_.state.settings;
-    if (s.Internet_Enabled && s.Update_Check_Enabled)
-        Timer_Update->start();
-    else
+    if (!(s.Internet_Enabled && s.Update_Check_Enabled))
         Timer_Update->stop();
+    else if (!Timer_Update->isActive())
+        Timer_Update->start(); // a running timer keeps its count-down
 }
 
 void TFMirvaneFirmWare::Timer_UpdateTimer() {} // the version check fills this

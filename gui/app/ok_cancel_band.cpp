@@ -29,8 +29,7 @@ OkCancelButtons add_ok_cancel(ConfigDialog* dialog)
     const int cancel_left = band->width() - kMargin - kWidth;
     OkCancelButtons buttons{band_button("Btn_OK", "ok", band, cancel_left - kGap - kWidth),
                             band_button("Btn_Cancel", "cancel", band, cancel_left)};
-    buttons.Btn_OK->setDefault(true);
-    buttons.Btn_Cancel->setAutoDefault(false);
+    buttons.Btn_OK->setDefault(true); // a focused Cancel still takes Enter for itself
     QObject::connect(buttons.Btn_Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
 }

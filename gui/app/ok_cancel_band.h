@@ -8,8 +8,9 @@ class ConfigDialog;
 class FlatButton;
 
 // Btn_OK and Btn_Cancel at the right of a dialog's button band. OK is the
-// default button, so Enter anywhere in the dialog acts as OK; Cancel closes
-// the dialog with modal result Cancel. The band must already have its size.
+// default button, so Enter acts as OK unless another button has the focus;
+// Cancel closes the dialog with modal result Cancel. The band must already
+// have its size.
 struct OkCancelButtons {
     FlatButton* Btn_OK;
     FlatButton* Btn_Cancel;

@@ -1,0 +1,80 @@
+#include "commands/commands.h"
+
+#include "app/settings_file.h"
+#include "common/atomic_file.h"
+#include "lang/language_file.h"
+#include "params/par_gen_check.h"
+#include "params/par_gen_file.h"
+
+#include <ostream>
+
+namespace mirvane::cli {
+namespace {
+
+enum class Outcome { Passed, Failed, Unreadable };
+
+struct StepResult {
+    Outcome outcome = Outcome::Passed;
+    std::string message; // the dialog's message, or the reader's error
+};
+
+StepResult from_check(const Status& check)
+{
+    return check ? StepResult{} : StepResult{Outcome::Failed, check.message};
+}
+
+// One step per project file, in the order of the main window's steps: load the
+// file as its dialog does, then run the dialog's check.
+using CheckStep = StepResult (*)(const AppState& state);
+
+StepResult check_communication_parameters(const AppState& state)
+{
+    ParGenValues values;
+    if (Status read = read_par_gen(state.files.ParGen_File, values); !read) return {Outcome::Unreadable, read.message};
+    return from_check(Controllo_Dati(values, state.Lang_List));
+}
+
+const std::vector<CheckStep>& check_steps()
+{
+    static const std::vector<CheckStep> steps = {
+        check_communication_parameters,
+    };
+    return steps;
+}
+
+} // namespace
+
+int run_check(Context& ctx, const std::vector<std::string>& args)
+{
+    if (args.size() != 1 || args[0].rfind("--", 0) == 0) {
+        ctx.err << "usage: mirvane-cli [--base-dir DIR] check PROJECT_DIR\n";
+        return kExitUsage;
+    }
+    AppState& state = ctx.state;
+    state.Project_Dir = std::filesystem::u8path(args[0]);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(state.Project_Dir, ec)) {
+        ctx.err << "The project folder " << path_text(state.Project_Dir) << " does not exist.\n";
+        return kExitUsage;
+    }
+    state.refresh_files();
+    // The messages in the language the program would show them in.
+    state.settings = read_settings(state.Exe_Dir);
+    Load_Language(state.Lang_List, state.Language_Dir, state.settings.Language_Name);
+
+    for (const CheckStep step : check_steps()) {
+        const StepResult result = step(state);
+        if (result.outcome == Outcome::Unreadable) {
+            ctx.err << result.message << '\n';
+            return kExitUsage;
+        }
+        if (result.outcome == Outcome::Failed) {
+            ctx.out << result.message << '\n';
+            return kExitFailed;
+        }
+    }
+    ctx.out << "OK\n";
+    return kExitOk;
+}
+
+} // namespace mirvane::cli

@@ -1,0 +1,110 @@
+#include "commands/commands.h"
+
+#include "common/atomic_file.h"
+#include "editors/canopen_eds_generator.h"
+#include "editors/gsd_generator.h"
+#include "editors/gsdml_generator.h"
+#include "editors/mib_generator.h"
+
+#include <optional>
+#include <ostream>
+
+namespace mirvane::cli {
+namespace {
+
+constexpr int kMsgNoParGenForGsd = 1104;
+
+struct GenerateArgs {
+    std::string kind;
+    std::filesystem::path project_dir;
+    std::filesystem::path output;
+    std::string user_part;
+    generators::LocalDateTime now = generators::current_local_time();
+};
+
+int usage(Context& ctx, const std::string& problem)
+{
+    if (!problem.empty()) ctx.err << problem << '\n';
+    ctx.err << "usage: mirvane-cli [--base-dir DIR] generate mib|gsdml|gsd|canopen-eds PROJECT_DIR -o FILE "
+               "[--now \"YYYY-MM-DD HH:MM\"] [--user-part TEXT]\n";
+    return kExitUsage;
+}
+
+// Parses the arguments; returns an exit code when they are unusable.
+std::optional<int> parse(Context& ctx, const std::vector<std::string>& args, GenerateArgs& out)
+{
+    std::vector<std::string> positional;
+    bool has_output = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool has_value = i + 1 < args.size();
+        if ((a == "-o" || a == "--now" || a == "--user-part") && !has_value) return usage(ctx, a + " needs a value");
+        if (a == "-o") {
+            out.output = std::filesystem::u8path(args[++i]);
+            has_output = true;
+        } else if (a == "--now") {
+            if (!generators::parse_date_time(args[++i], out.now))
+                return usage(ctx, "--now must be \"YYYY-MM-DD HH:MM\": " + args[i]);
+        } else if (a == "--user-part") {
+            out.user_part = args[++i];
+        } else if (a.rfind("-", 0) == 0) {
+            return usage(ctx, "unknown option: " + a);
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.size() != 2 || !has_output) return usage(ctx, {});
+    out.kind = positional[0];
+    if (out.kind != "mib" && out.kind != "gsdml" && out.kind != "gsd" && out.kind != "canopen-eds")
+        return usage(ctx, "unknown kind: " + out.kind);
+    out.project_dir = std::filesystem::u8path(positional[1]);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(out.project_dir, ec)) {
+        ctx.err << "The project folder " << path_text(out.project_dir) << " does not exist.\n";
+        return kExitUsage;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int run_generate(Context& ctx, const std::vector<std::string>& args)
+{
+    GenerateArgs a;
+    if (const auto exit_code = parse(ctx, args, a)) return *exit_code;
+    const ProjectFiles files = Set_Files(a.project_dir);
+
+    generators::GeneratedFile generated;
+    std::filesystem::path target = a.output;
+    if (a.kind == "mib") {
+        generated = generators::Make_MIB(files);
+    } else if (a.kind == "gsdml") {
+        generated = generators::Make_GSDML(files);
+        std::error_code ec;
+        if (std::filesystem::is_directory(target, ec))
+            target /= std::filesystem::u8path(generators::GSDML_File_Name(a.user_part, a.now));
+    } else if (a.kind == "gsd") {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(files.ParGen_File, ec)) {
+            ctx.err << ctx.state.msg(kMsgNoParGenForGsd) << '\n';
+            return kExitFailed;
+        }
+        generators::GsdLengths lengths;
+        generated.status = generators::Read_GSD_Lengths(files.ParGen_File, lengths);
+        if (generated.status) generated.bytes = generators::GSD_Text(lengths);
+    } else {
+        generated = generators::Make_EDS_File(files, a.now);
+    }
+    if (!generated.status) {
+        ctx.err << generated.status.message << '\n';
+        return kExitUsage;
+    }
+    if (Status written = write_file_atomically(target, generated.bytes); !written) {
+        ctx.err << written.message << '\n';
+        return kExitUsage;
+    }
+    ctx.out << path_text(target) << '\n';
+    return kExitOk;
+}
+
+} // namespace mirvane::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/gui_context.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace mirvane::gui {
+
+class TFEtherNEtIP_EDS;
+
+// Reads and writes cells of the slave table by row and column.
+struct SlaveTableCells {
+    int first_row;
+    int last_row;
+    std::function<std::string(int row, int column)> get;
+    std::function<void(int row, int column, const std::string& text)> set;
+};
+
+// The filter of the EDS file dialog.
+inline const char* const kEdsFileFilter = "EtherNet/IP EDS (*.eds)";
+
+// Import EDS of the slave table: asks for an EDS file, lets the user choose
+// one of its connections in `chooser` and copies that connection's six
+// cells into the first free row of the table. Returns the row filled;
+// nothing when the user cancels, no connection is chosen or no row is free
+// (then silently).
+std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, TFEtherNEtIP_EDS& chooser,
+                                         const SlaveTableCells& table);
+
+} // namespace mirvane::gui

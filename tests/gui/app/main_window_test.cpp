@@ -1,0 +1,332 @@
+#include "app/new_project_dialog.h"
+#include "app/open_conf_dialog.h"
+#include "lang/language_file.h"
+#include "main_window_harness.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QWindow>
+
+using namespace mirvane;
+using test::MainWindowHarness;
+
+namespace {
+
+const char* const kStepButtons[] = {
+    "Btn_Prm_Gen",        "Btn_EtherNetIP_Access",  "Btn_CreateBin",          "Btn_PROFINET_XML",
+    "Btn_SNMP_Trap",      "Btn_SNMP_MIB",           "Btn_MQTT_Set_Topic",     "Btn_CAN_Rec_Frame",
+    "Btn_CAN_Send_Frame", "Btn_KNX_Access",         "Btn_BACnet_SetAccess",   "Btn_BACnet_EDE_File",
+    "Btn_PROFIBUS_GSD",   "Btn_SDO_Server_CANopen", "Btn_SDO_Client_CANopen", "Btn_PDO_CANopen",
+    "Btn_CANopen_EDS",
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartCreatesFoldersAndRefusesEveryStep()
+    {
+        MainWindowHarness h;
+        for (const auto& dir : {h.state.Master_Dir, h.state.Projects_Dir, h.state.Language_Dir})
+            std::filesystem::remove(dir);
+        auto& window = h.start();
+
+        for (const auto& dir : {h.state.Master_Dir, h.state.Projects_Dir, h.state.Language_Dir})
+            QVERIFY(std::filesystem::is_directory(dir));
+        QCOMPARE(h.line(1), h.msg(9));
+        QCOMPARE(h.line(2), h.msg(10));
+        QVERIFY(!window.Timer_Update->isActive());
+
+        // Hidden buttons are dispatched like the visible ones.
+        for (const char* name : kStepButtons) {
+            h.prompts.clear();
+            h.button(name)->click(); // hidden buttons too: through their clicked signal
+            QCOMPARE(h.prompts.texts("error"), QStringList{h.msg(18)});
+        }
+        h.prompts.clear();
+        h.click("Btn_CreateBin");
+        QCOMPARE(h.prompts.texts("error"), QStringList{h.msg(18)});
+
+        window.close();
+        // A complete file with the defaults.
+        QVERIFY(std::filesystem::exists(h.base / Settings_File_Name));
+        const Settings written = read_settings(h.state.Exe_Dir);
+        QCOMPARE(written.Project_Name, std::string());
+        QCOMPARE(written.Last_IP_Address, std::string("192.168.2.205"));
+        QCOMPARE(written.Language_Name, std::string("English"));
+        for (const char* leaf :
+             {"enable_internet", "enable_update", "enable_jump_field_tables", "Double_Click_Auto_Size"})
+            QVERIFY(h.settings_file().find(std::string("<") + leaf + ">0</" + leaf + ">") != std::string::npos);
+    }
+
+    void layoutFollowsTheTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry"); // width or height -1: sized by its text
+        QTest::addColumn<bool>("visible");
+        const auto row = [](const char* name, QRect geometry, bool visible = true) {
+            QTest::newRow(name) << QString::fromLatin1(name) << geometry << visible;
+        };
+        row("L_SW_Code", {16, 8, -1, -1});
+        row("L_SW_Desc", {16, 42, -1, -1});
+        row("LL_Update", {208, 19, -1, -1}, false);
+        row("Btn_Info", {516, 8, 50, 50});
+        row("Btn_Opz", {574, 8, 50, 50});
+        row("Btn_Close", {632, 8, 50, 50});
+        row("Shape2", {80, 70, 348, 36});
+        row("L_Name_Conf", {87, 75, -1, -1});
+        row("L_Name_Conf_L2", {87, 88, -1, -1});
+        row("L_Begin", {16, 84, -1, -1});
+        row("L_Step_1", {16, 128, -1, -1});
+        row("Btn_New", {80, 112, 170, 36});
+        row("Btn_Open", {258, 112, 170, 36});
+        row("L_Step_2", {16, 172, -1, -1});
+        row("Btn_Prm_Gen", {80, 156, 170, 36});
+        row("L_Step_3", {16, 216, -1, -1});
+        row("Btn_EtherNetIP_Access", {80, 200, 170, 36});
+        row("L_Step_4", {16, 260, -1, -1});
+        row("L_Talvenor", {565, 260, -1, -1});
+        row("Btn_CreateBin", {80, 244, 170, 36});
+        row("Shape1", {10, 295, 674, 1});
+        row("L_Step_5", {16, 304, -1, -1}, false);
+        row("L_Step_6", {16, 348, -1, -1}, false);
+        row("L_Step_7", {16, 392, -1, -1}, false);
+        row("L_Step_8", {16, 436, -1, -1}, false);
+    }
+    void layoutFollowsTheTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, visible);
+        MainWindowHarness h;
+        auto& window = h.start();
+        window.show();
+        const auto* widget = window.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        if (geometry.width() > 0) QCOMPARE(widget->size(), geometry.size());
+        QCOMPARE(widget->isVisible(), visible);
+    }
+
+    void windowFrameAndTexts()
+    {
+        MainWindowHarness h;
+        auto& window = h.start();
+        QCOMPARE(window.size(), QSize(694, 396));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(window.windowFlags() & Qt::WindowSystemMenuHint);
+        QCOMPARE(window.windowTitle(), QString::fromLatin1(SW_Title));
+        QCOMPARE(window.L_SW_Code->text(), QString::fromLatin1(SW_Code));
+        QCOMPARE(window.L_SW_Desc->text(), QString::fromLatin1(SW_Desc));
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(248, 247, 237));
+        QCOMPARE(window.L_Talvenor->cursor().shape(), Qt::PointingHandCursor);
+
+        struct Texts {
+            const char* name;
+            int caption; // -1: an icon button without caption
+            int hint;
+        };
+        const Texts buttons[] = {
+            {"Btn_Info", -1, 12},
+            {"Btn_Opz", -1, 13},
+            {"Btn_Close", -1, 14},
+            {"Btn_New", 15, 22},
+            {"Btn_Open", 16, 23},
+            {"Btn_CreateBin", 17, 26},
+            {"Btn_Prm_Gen", 20, 24},
+            {"Btn_EtherNetIP_Access", 21, 25},
+            {"Btn_PROFINET_XML", 27, 28},
+            {"Btn_SNMP_Trap", 29, 30},
+            {"Btn_SNMP_MIB", 31, 32},
+            {"Btn_MQTT_Set_Topic", 33, 34},
+            {"Btn_CAN_Rec_Frame", 35, 36},
+            {"Btn_CAN_Send_Frame", 37, 38},
+            {"Btn_KNX_Access", 39, 40},
+            {"Btn_BACnet_SetAccess", 41, 42},
+            {"Btn_BACnet_EDE_File", 43, 44},
+            {"Btn_PROFIBUS_GSD", 45, 46},
+            {"Btn_SDO_Server_CANopen", 47, 48},
+            {"Btn_SDO_Client_CANopen", 49, 50},
+            {"Btn_PDO_CANopen", 51, 52},
+            {"Btn_CANopen_EDS", 53, 54},
+        };
+        for (const auto& b : buttons) {
+            const auto* button = h.button(b.name);
+            QVERIFY2(button, b.name);
+            QCOMPARE(button->text(), b.caption < 0 ? QString() : h.msg(b.caption));
+            QCOMPARE(button->toolTip(), h.msg(b.hint));
+            QCOMPARE(button->isHidden(), b.caption >= 27);
+        }
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(window.L_Step[i]->text(), h.msg(i + 1));
+        QCOMPARE(window.L_Begin->text(), h.msg(0));
+        QCOMPARE(window.Timer_Update->interval(), 60000);
+    }
+
+    void rememberedProjectOpensWhenItsFolderExists()
+    {
+        MainWindowHarness h;
+        std::filesystem::create_directory(h.state.Projects_Dir / "Plant 1");
+        Settings settings;
+        settings.Project_Name = "Plant 1";
+        h.remember(settings);
+        h.start();
+
+        QCOMPARE(h.state.Project_Dir, h.state.Projects_Dir / "Plant 1");
+        QCOMPARE(h.state.files.ParGen_File, h.state.Projects_Dir / "Plant 1" / "ParGen.xml");
+        QCOMPARE(h.line(1), h.msg(11));
+        QCOMPARE(h.line(2), QStringLiteral("Plant 1"));
+        for (const char* name : kStepButtons)
+            h.click_cancelling_dialogs(name);
+        QVERIFY(h.prompts.texts("error").isEmpty());
+    }
+
+    void rememberedProjectWhoseFolderIsGoneStaysRemembered()
+    {
+        MainWindowHarness h;
+        Settings settings;
+        settings.Project_Name = "Gone";
+        h.remember(settings);
+        const std::string before = h.settings_file();
+        h.start();
+
+        QVERIFY(!h.state.project_open());
+        QCOMPARE(h.line(1), h.msg(9));
+        QCOMPARE(h.line(2), h.msg(10));
+        h.window->close();
+        QCOMPARE(h.settings_file(), before);
+    }
+
+    void closingFromTheWindowManagerWritesWhatBtnCloseWrites()
+    {
+        Settings settings;
+        settings.Project_Name = "Plant";
+        settings.Last_IP_Address = "10.0.0.7";
+        settings.Internet_Enabled = true;
+        settings.Auto_Size_On_Double_Click = true;
+
+        MainWindowHarness by_button;
+        by_button.remember(settings);
+        by_button.start();
+        std::filesystem::remove(by_button.base / Settings_File_Name);
+        by_button.click("Btn_Close");
+
+        MainWindowHarness by_system_menu;
+        by_system_menu.remember(settings);
+        auto& window = by_system_menu.start();
+        std::filesystem::remove(by_system_menu.base / Settings_File_Name);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.windowHandle()->close(); // what the system menu, Alt+F4 and the title bar do
+
+        QVERIFY(!window.isVisible());
+        QVERIFY(!by_button.window->isVisible());
+        QCOMPARE(by_system_menu.settings_file(), by_button.settings_file());
+        QVERIFY(by_button.settings_file().find("<ipaddress>10.0.0.7</ipaddress>") != std::string::npos);
+    }
+
+    // A settings file that cannot be written is reported, not lost silently.
+    void unwritableSettingsFileIsReportedAtClose()
+    {
+        MainWindowHarness h;
+        std::filesystem::create_directory(h.base / Settings_File_Name); // in the way of the file
+        auto& window = h.start();
+        window.show();
+        window.close();
+        QCOMPARE(h.prompts.texts("error").size(), 1);
+        QVERIFY(h.prompts.texts("error").front().contains(QString::fromLatin1(Settings_File_Name)));
+        QVERIFY(!window.isVisible());
+    }
+
+    void updateTimerRunsOnlyWithInternetAndUpdateCheck_data()
+    {
+        QTest::addColumn<bool>("internet");
+        QTest::addColumn<bool>("update_check");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("both") << true << true << true;
+        QTest::newRow("internet only") << true << false << false;
+        QTest::newRow("update check only") << false << true << false;
+        QTest::newRow("neither") << false << false << false;
+    }
+    void updateTimerRunsOnlyWithInternetAndUpdateCheck()
+    {
+        QFETCH(bool, internet);
+        QFETCH(bool, update_check);
+        QFETCH(bool, active);
+        MainWindowHarness h;
+        Settings settings;
+        settings.Internet_Enabled = internet;
+        settings.Update_Check_Enabled = update_check;
+        h.remember(settings);
+        QCOMPARE(h.start().Timer_Update->isActive(), active);
+    }
+
+    void makersLinkOpensTheHomePageOfTheConfiguredSite()
+    {
+        MainWindowHarness h;
+        h.state.Web_Base = "http://127.0.0.1:9/";
+        auto& window = h.start();
+        QCOMPARE(window.L_Talvenor->text(), QStringLiteral("127.0.0.1"));
+        QTest::mouseClick(window.L_Talvenor, Qt::LeftButton);
+        QCOMPARE(h.browser.opened, QStringList{"http://127.0.0.1:9/HOME/default.asp?frompg=SW40312"});
+    }
+
+    void rememberedLanguageReachesEveryDialogAtStart()
+    {
+        MainWindowHarness h;
+        test::write_text(h.state.Language_Dir / "Deutsch.lng",
+                         "STR15 = Neue Konfiguration\nSTR100 = Neue Konfiguration anlegen\n"
+                         "STR200 = Konfiguration öffnen\n");
+        Settings settings;
+        settings.Language_Name = "Deutsch";
+        h.remember(settings);
+        auto& window = h.start();
+        QCOMPARE(window.Btn_New->text(), QStringLiteral("Neue Konfiguration"));
+        QCOMPARE(window.dialogs().FNew_Project->windowTitle(), QStringLiteral("Neue Konfiguration anlegen"));
+        QCOMPARE(window.dialogs().FOpenConf->windowTitle(), QStringLiteral("Konfiguration öffnen"));
+    }
+
+    void languageChangeReappliesEveryText()
+    {
+        MainWindowHarness h;
+        auto& window = h.start();
+        h.open_project("Plant");
+        test::write_text(h.state.Language_Dir / "Deutsch.lng",
+                         "STR1 = Schritt 1\nSTR11 = ¶Geöffnete Konfiguration : ¶\nSTR14 = Beenden\n"
+                         "STR16 = Konfiguration öffnen\nSTR53 = EDS-Datei\nSTR102 = Name\nSTR205 = Auswahl\n");
+        h.state.settings.Language_Name = "Deutsch";
+        Load_Language(h.state.Lang_List, h.state.Language_Dir, h.state.settings.Language_Name);
+        window.Change_Language();
+
+        QCOMPARE(window.L_Step[0]->text(), QStringLiteral("Schritt 1"));
+        QCOMPARE(h.line(1), QStringLiteral("Geöffnete Konfiguration : "));
+        QCOMPARE(h.line(2), QStringLiteral("Plant"));
+        QCOMPARE(window.Btn_Close->toolTip(), QStringLiteral("Beenden"));
+        QCOMPARE(window.Btn_Open->text(), QStringLiteral("Konfiguration öffnen"));
+        QCOMPARE(h.button("Btn_CANopen_EDS")->text(), QStringLiteral("EDS-Datei"));
+        QCOMPARE(window.dialogs().FNew_Project->Label1->text(), QStringLiteral("Name"));
+        QCOMPARE(window.dialogs().FOpenConf->ListBox1->toolTip(), QStringLiteral("Auswahl"));
+    }
+
+    void everyDialogIsCreatedOnceAsChildOfTheMainWindow()
+    {
+        MainWindowHarness h;
+        auto& window = h.start();
+        const auto& all = window.dialogs().all();
+        QVERIFY(all.size() >= 2);
+        QCOMPARE(all[0], static_cast<gui::ConfigDialog*>(window.dialogs().FNew_Project));
+        QCOMPARE(all[1], static_cast<gui::ConfigDialog*>(window.dialogs().FOpenConf));
+        QSet<QString> names;
+        for (const auto* dialog : all) {
+            QVERIFY2(!names.contains(dialog->objectName()), qPrintable(dialog->objectName()));
+            names.insert(dialog->objectName());
+            QCOMPARE(dialog->parentWidget(), &window);
+            QVERIFY(!dialog->isVisible());
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

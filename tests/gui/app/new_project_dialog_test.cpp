@@ -1,0 +1,117 @@
+#include "app/new_project_dialog.h"
+#include "main_window_harness.h"
+
+#include <QLineEdit>
+
+using namespace mirvane;
+using test::MainWindowHarness;
+
+class NewProjectDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dialogLayoutAndTexts()
+    {
+        MainWindowHarness h;
+        auto* dialog = h.start().dialogs().FNew_Project;
+        QCOMPARE(dialog->objectName(), QStringLiteral("FNew_Project"));
+        QCOMPARE(dialog->size(), QSize(331, 162));
+        QCOMPARE(dialog->windowTitle(), h.msg(100));
+        QCOMPARE(dialog->L_SW_Code->text(), QString::fromLatin1(SW_Code));
+        QCOMPARE(dialog->L_SW_Desc->text(), h.msg(101));
+        QCOMPARE(dialog->Label1->text(), h.msg(102));
+        QCOMPARE(dialog->Btn_OK->text(), h.msg(103));
+        QCOMPARE(dialog->Btn_Cancel->text(), h.msg(104));
+        QCOMPARE(dialog->E_New_Proj->toolTip(), h.msg(108));
+        QCOMPARE(dialog->Btn_OK->toolTip(), h.msg(109));
+        QCOMPARE(dialog->Btn_Cancel->toolTip(), h.msg(110));
+        QCOMPARE(dialog->E_New_Proj->geometry(), QRect(16, 94, 297, dialog->E_New_Proj->height()));
+    }
+
+    // Each refused name leaves the dialog open with the name still typed and
+    // nothing opened; Cancel then changes nothing.
+    void refusedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("message");
+        QTest::newRow("empty") << QString() << 107;
+        QTest::newRow("existing folder") << QStringLiteral("Plant") << 106;
+        QTest::newRow("existing file") << QStringLiteral("notes.txt") << 106;
+        QTest::newRow("separator") << QStringLiteral("a/b") << 105;
+        QTest::newRow("parent folder") << QStringLiteral("..") << 105;
+        QTest::newRow("refused by the file system") << QString(300, QLatin1Char('x')) << 105;
+    }
+    void refusedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, message);
+        MainWindowHarness h;
+        std::filesystem::create_directory(h.state.Projects_Dir / "Plant");
+        test::write_text(h.state.Projects_Dir / "notes.txt", "x");
+        auto& window = h.start();
+        auto* dialog = window.dialogs().FNew_Project;
+        const auto entries_before = std::distance(std::filesystem::directory_iterator(h.state.Projects_Dir), {});
+
+        bool stayed_open = false;
+        QString left_in_edit;
+        test::while_shown(dialog, [&] {
+            QTest::keyClicks(dialog->E_New_Proj, name);
+            QTest::mouseClick(dialog->Btn_OK, Qt::LeftButton);
+            stayed_open = dialog->isVisible();
+            left_in_edit = dialog->E_New_Proj->text();
+            QTest::mouseClick(dialog->Btn_Cancel, Qt::LeftButton);
+        });
+        h.click("Btn_New");
+
+        QCOMPARE(h.prompts.texts("error"), QStringList{h.msg(message)});
+        QVERIFY(stayed_open);
+        QCOMPARE(left_in_edit, name);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!h.state.project_open());
+        QCOMPARE(h.line(1), h.msg(9));
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(h.state.Projects_Dir), {}), entries_before);
+    }
+
+    void enterCreatesAndOpensTheProject()
+    {
+        MainWindowHarness h;
+        auto& window = h.start();
+        auto* dialog = window.dialogs().FNew_Project;
+        test::while_shown(dialog, [&] {
+            QTest::keyClicks(dialog->E_New_Proj, QStringLiteral(" Plant Nord "));
+            QTest::keyClick(dialog->E_New_Proj, Qt::Key_Return);
+        });
+        h.click("Btn_New");
+
+        const auto dir = h.state.Projects_Dir / " Plant Nord "; // blanks kept as typed
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(h.prompts.shown.empty());
+        QVERIFY(std::filesystem::is_directory(dir / "bin"));
+        QCOMPARE(h.state.Project_Dir, dir);
+        QCOMPARE(h.state.settings.Project_Name, std::string(" Plant Nord "));
+        QCOMPARE(h.state.files.ParGen_File, dir / "ParGen.xml");
+        QCOMPARE(h.line(1), h.msg(11));
+        QCOMPARE(h.line(2), QStringLiteral(" Plant Nord "));
+        QVERIFY(std::filesystem::is_empty(dir / "bin"));
+
+        // The steps now run, and the new name is remembered at close.
+        h.click_cancelling_dialogs("Btn_Prm_Gen");
+        QVERIFY(h.prompts.texts("error").isEmpty());
+        window.close();
+        QCOMPARE(read_settings(h.state.Exe_Dir).Project_Name, std::string(" Plant Nord "));
+    }
+
+    void eachShowingStartsWithAnEmptyName()
+    {
+        MainWindowHarness h;
+        auto* dialog = h.start().dialogs().FNew_Project;
+        dialog->E_New_Proj->setText(QStringLiteral("left over"));
+        QString shown_with;
+        test::while_shown(dialog, [&] { shown_with = dialog->E_New_Proj->text(); });
+        h.click("Btn_New");
+        QCOMPARE(shown_with, QString());
+        QVERIFY(h.prompts.shown.empty());
+    }
+};
+
+QTEST_MAIN(NewProjectDialogTest)
+#include "new_project_dialog_test.moc"

@@ -1,0 +1,334 @@
+#include "app/settings_file.h"
+#include "app/soft_options_dialog.h"
+#include "app/version_check.h"
+#include "gui_fixture.h"
+#include "lang/language_file.h"
+#include "version_query_fake.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <optional>
+
+using namespace mirvane;
+
+namespace {
+
+const char* const kGerman = "STR300 = Software-Optionen\n"
+                            "STR304 = \xC2\xB6Gew\xC3\xA4hlte Sprache : \xC2\xB6\n"
+                            "STR305 = \xC2\xB6Seite \xC2\xB6\n";
+
+// The options dialog alone, with the main window's side recorded.
+struct OptionsFixture : test::GuiFixture {
+    test::FakeVersionQuery query;
+    int language_changes = 0;
+    std::optional<bool> timer_enabled;
+    gui::TFSoftOptions dialog{ctx, nullptr,
+                              gui::SoftOptionsLinks{[this] {
+                                                        ++language_changes;
+                                                        dialog.Set_Lang();
+                                                    },
+                                                    [this](bool enabled) { timer_enabled = enabled; }, &query}};
+
+    void add_language(const std::string& name, const char* content = "STR0 = x\n")
+    {
+        test::write_text(state.Language_Dir / (name + ".lng"), content);
+    }
+    void add_flag(const std::string& file, QColor colour, QColor border = Qt::white)
+    {
+        QImage image(48, 48, QImage::Format_RGB32);
+        image.fill(border);
+        for (int y = 4; y < 44; ++y)
+            for (int x = 4; x < 44; ++x)
+                image.setPixelColor(x, y, colour);
+        QVERIFY(image.save(gui::qpath(state.Language_Dir / file), "BMP"));
+    }
+    QLabel* slot_label(int slot) { return dialog.L_L[static_cast<std::size_t>(slot - 1)]; }
+    QLabel* slot_picture(int slot) { return dialog.I_L[static_cast<std::size_t>(slot - 1)]; }
+    QStringList shown_languages()
+    {
+        QStringList names;
+        for (int slot = 1; slot <= 6; ++slot)
+            if (!slot_label(slot)->isHidden()) names << slot_label(slot)->text();
+        return names;
+    }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2)); }
+    // What the main window keeps after the run and reads at the next start.
+    std::string next_start_text(int index)
+    {
+        if (!Save_Setting(state.settings, state.Exe_Dir).ok) return "(settings not saved)";
+        Settings next = read_settings(state.Exe_Dir);
+        MessageTable table;
+        Load_Language(table, state.Language_Dir, next.Language_Name);
+        return table[index];
+    }
+};
+
+} // namespace
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sevenLanguagesMakeTwoPages()
+    {
+        OptionsFixture f;
+        for (const char* name : {"Polski", "English", "deutsch", "Dansk", "Italiano", "Francais", "Espanol"})
+            f.add_language(name);
+        f.dialog.show();
+        // Sorted without regard to case; the left column first.
+        QCOMPARE(f.shown_languages(), (QStringList{"Dansk", "deutsch", "English", "Espanol", "Francais", "Italiano"}));
+        QCOMPARE(f.slot_label(4)->pos(), QPoint(310, 56));
+        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 2"));
+        QVERIFY(f.dialog.Btn_Prev->isHidden());
+        QVERIFY(!f.dialog.Btn_Next->isHidden());
+
+        f.dialog.Btn_Next->click();
+        QCOMPARE(f.shown_languages(), QStringList{"Polski"});
+        for (int slot = 2; slot <= 6; ++slot)
+            QVERIFY(f.slot_picture(slot)->isHidden());
+        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 2 / 2"));
+        QVERIFY(f.dialog.Btn_Next->isHidden());
+        QVERIFY(!f.dialog.Btn_Prev->isHidden());
+
+        f.dialog.Btn_Prev->click();
+        QCOMPARE(f.dialog.Show_Page, 1);
+        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 2"));
+    }
+
+    void sixLanguagesFitOnePage()
+    {
+        OptionsFixture f;
+        for (int i = 1; i <= 6; ++i)
+            f.add_language("L" + std::to_string(i));
+        f.dialog.show();
+        QCOMPARE(f.shown_languages().size(), 6);
+        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 1"));
+        QVERIFY(f.dialog.Btn_Prev->isHidden());
+        QVERIFY(f.dialog.Btn_Next->isHidden());
+    }
+
+    void withoutLanguagesSlotOneDoesNothing()
+    {
+        OptionsFixture f;
+        test::write_text(f.state.Language_Dir / "Readme.txt", "");
+        f.dialog.show();
+        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 0"));
+        QVERIFY(!f.slot_label(1)->isHidden());
+        QCOMPARE(f.shown_languages(), QStringList{QString()});
+        QVERIFY(f.dialog.Btn_Prev->isHidden());
+        QVERIFY(!f.dialog.Btn_Next->isHidden());
+        f.click(f.slot_label(1));
+        f.click(f.slot_picture(1));
+        f.dialog.Btn_Next->click();
+        QVERIFY(f.prompts.shown.empty());
+        QCOMPARE(f.language_changes, 0);
+        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 0"));
+    }
+
+    void languagesAddedMeanwhileAppearAtTheNextShowing()
+    {
+        OptionsFixture f;
+        f.add_language("English");
+        f.dialog.show();
+        f.dialog.Btn_Next->click(); // hidden, and without effect anyway
+        f.dialog.reject();
+        f.add_language("Deutsch");
+        f.dialog.show();
+        QCOMPARE(f.shown_languages(), (QStringList{"Deutsch", "English"}));
+    }
+
+    void flagPictures()
+    {
+        OptionsFixture f;
+        f.add_language("Deutsch");
+        f.add_language("English");
+        f.add_flag("Deutsch.bmp", Qt::red);
+        f.add_flag("DefaultFlag.bmp", Qt::blue);
+        f.dialog.show();
+        const QImage own = f.slot_picture(1)->pixmap().toImage();
+        QCOMPARE(own.size(), QSize(48, 48));
+        QCOMPARE(own.pixelColor(24, 24), QColor(Qt::red));
+        QCOMPARE(own.pixelColor(0, 47).alpha(), 0); // the bottom-left colour is transparent
+        QCOMPARE(f.slot_picture(2)->pixmap().toImage().pixelColor(24, 24), QColor(Qt::blue));
+
+        std::filesystem::remove(f.state.Language_Dir / "DefaultFlag.bmp");
+        f.dialog.reject();
+        f.dialog.show();
+        QVERIFY(!f.slot_picture(1)->isHidden());
+        QVERIFY(f.slot_picture(2)->isHidden());
+        QVERIFY(!f.slot_label(2)->isHidden());
+    }
+
+    void choosingALanguageAppliesItAtOnceAndSavesItOnOk()
+    {
+        OptionsFixture f;
+        f.add_language("Deutsch", kGerman);
+        f.dialog.show();
+        QCOMPARE(f.dialog.L_Sel_Lang->text(), QStringLiteral("Selected Language : English"));
+        f.click(f.slot_picture(1));
+        QCOMPARE(f.prompts.texts("question"),
+                 QStringList{"Do you want to change the Language from English to Deutsch?"});
+        QCOMPARE(f.language_changes, 1);
+        QCOMPARE(f.dialog.windowTitle(), QStringLiteral("Software-Optionen"));
+        QCOMPARE(f.dialog.L_Sel_Lang->text(), QString::fromUtf8("Gew\xC3\xA4hlte Sprache : Deutsch"));
+        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Seite 1 / 1"));
+        QCOMPARE(f.state.settings.Language_Name, "English"); // only OK changes it
+
+        f.dialog.Btn_OK->click();
+        QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(f.state.settings.Language_Name, "Deutsch");
+        QCOMPARE(f.next_start_text(300), "Software-Optionen");
+    }
+
+    void answeringNoChangesNothing()
+    {
+        OptionsFixture f;
+        f.add_language("Deutsch", kGerman);
+        f.prompts.answers = {gui::Prompts::Answer::No};
+        f.dialog.show();
+        f.click(f.slot_label(1));
+        QCOMPARE(f.prompts.texts("question").size(), 1);
+        QCOMPARE(f.language_changes, 0);
+        QCOMPARE(f.dialog.windowTitle(), QStringLiteral("Software Options"));
+        QCOMPARE(f.dialog.Language_In_Use, "English");
+        f.dialog.Btn_OK->click();
+        QCOMPARE(f.state.settings.Language_Name, "English");
+    }
+
+    void cancelKeepsTheTextsOfTheRunButNotTheLanguage()
+    {
+        OptionsFixture f;
+        f.add_language("Deutsch", kGerman);
+        f.dialog.show();
+        f.click(f.slot_label(1));
+        f.dialog.Btn_Cancel->click();
+        QCOMPARE(f.dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(f.state.msg(300), "Software-Optionen");
+        QCOMPARE(f.state.settings.Language_Name, "English");
+        QVERIFY(!f.timer_enabled.has_value());
+
+        f.dialog.show(); // the saved language is the one in use again
+        QCOMPARE(f.dialog.L_Sel_Lang->text(), QString::fromUtf8("Gew\xC3\xA4hlte Sprache : English"));
+        f.dialog.reject();
+        QCOMPARE(f.next_start_text(300), "Software Options");
+    }
+
+    void checkBoxRules_data()
+    {
+        QTest::addColumn<bool>("internet");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<bool>("checkEnabled");
+        QTest::addColumn<bool>("buttonEnabled");
+        QTest::newRow("both off") << false << false << false << false;
+        QTest::newRow("internet only") << true << false << true << false;
+        QTest::newRow("both on") << true << true << true << true;
+        QTest::newRow("check without internet") << false << true << false << false;
+    }
+    void checkBoxRules()
+    {
+        QFETCH(bool, internet);
+        QFETCH(bool, check);
+        QFETCH(bool, checkEnabled);
+        QFETCH(bool, buttonEnabled);
+        OptionsFixture f;
+        f.dialog.show();
+        // Both as set by the user and as loaded from the flags at the next showing.
+        for (int round = 0; round < 2; ++round) {
+            if (round == 0) {
+                f.dialog.CB_Update->setChecked(check);
+                f.dialog.CB_En_Con->setChecked(internet);
+            } else {
+                f.state.settings.Internet_Enabled = internet;
+                f.state.settings.Update_Check_Enabled = check;
+                f.dialog.reject();
+                f.dialog.show();
+            }
+            QCOMPARE(f.dialog.CB_Update->isEnabled(), checkEnabled);
+            QCOMPARE(f.dialog.Btn_Check_Update->isEnabled(), buttonEnabled);
+        }
+    }
+
+    void okStoresTheFlagsAndTheTimerRule_data()
+    {
+        QTest::addColumn<bool>("internet");
+        QTest::addColumn<bool>("check");
+        QTest::newRow("internet off, check ticked") << false << true;
+        QTest::newRow("both on") << true << true;
+        QTest::newRow("both off") << false << false;
+    }
+    void okStoresTheFlagsAndTheTimerRule()
+    {
+        QFETCH(bool, internet);
+        QFETCH(bool, check);
+        OptionsFixture f;
+        f.dialog.show();
+        f.dialog.CB_En_Con->setChecked(true);
+        f.dialog.CB_Update->setChecked(check);
+        f.dialog.CB_En_Con->setChecked(internet);
+        f.dialog.CB_Soft_Set_Jump_Table->setChecked(true);
+        f.dialog.Btn_OK->click();
+
+        const Settings& s = f.state.settings;
+        QCOMPARE(s.Internet_Enabled, internet);
+        QCOMPARE(s.Update_Check_Enabled, check); // stored even while its box is disabled
+        QVERIFY(s.Enter_Jumps_Field);
+        QVERIFY(!s.Auto_Size_On_Double_Click);
+        QCOMPARE(f.timer_enabled, std::optional<bool>(internet && check));
+        QVERIFY(Save_Setting(s, f.state.Exe_Dir).ok);
+        QCOMPARE(read_settings(f.state.Exe_Dir).Update_Check_Enabled, check);
+    }
+
+    void cancelLeavesTheFlags()
+    {
+        OptionsFixture f;
+        f.state.settings.Auto_Size_On_Double_Click = true;
+        f.dialog.show();
+        QVERIFY(f.dialog.CB_DoubleClick_Auto_Size->isChecked());
+        for (QCheckBox* box : {f.dialog.CB_En_Con, f.dialog.CB_Update, f.dialog.CB_Soft_Set_Jump_Table,
+                               f.dialog.CB_DoubleClick_Auto_Size})
+            box->click();
+        f.dialog.Btn_Cancel->click();
+        const Settings& s = f.state.settings;
+        QVERIFY(!s.Internet_Enabled && !s.Update_Check_Enabled && !s.Enter_Jumps_Field);
+        QVERIFY(s.Auto_Size_On_Double_Click);
+        QVERIFY(!f.timer_enabled.has_value());
+    }
+
+    void manualUpdateCheckWritesIntoTheDialog()
+    {
+        OptionsFixture f;
+        f.state.settings.Internet_Enabled = f.state.settings.Update_Check_Enabled = true;
+        f.dialog.show();
+        QCOMPARE(f.dialog.PC_Options->currentWidget(), f.dialog.TS_Language);
+        QVERIFY(f.dialog.LL_Check_Update->isHidden());
+
+        f.dialog.Btn_Check_Update->click();
+        QVERIFY(f.dialog.LL_Check_Update->isHidden()); // until the site answers
+        f.query.answer(true);
+        QVERIFY(!f.dialog.LL_Check_Update->isHidden());
+        const QString download = QString::fromStdString(download_page_url(f.state.Web_Base));
+        QCOMPARE(f.dialog.LL_Check_Update->text(),
+                 "<a href=\"" + download + "\">New Version Available. Click Here for more Details</a>");
+        emit f.dialog.LL_Check_Update->linkActivated(download);
+        QCOMPARE(f.browser.opened, QStringList{download});
+
+        f.dialog.Btn_Check_Update->click();
+        f.query.answer(false);
+        QCOMPARE(f.dialog.LL_Check_Update->text(), QStringLiteral("No Update Available"));
+        QCOMPARE(f.dialog.LL_Check_Update->textFormat(), Qt::PlainText);
+
+        // An answer arriving after the dialog was closed and shown again is dropped.
+        f.dialog.Btn_Check_Update->click();
+        f.dialog.reject();
+        f.dialog.show();
+        QVERIFY(f.dialog.LL_Check_Update->isHidden());
+        f.query.answer(true);
+        QVERIFY(f.dialog.LL_Check_Update->isHidden());
+    }
+};
+
+QTEST_MAIN(OptionsDialogTest)
+#include "options_dialog_test.moc"

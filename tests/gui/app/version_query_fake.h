@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/version_query.h"
+
+#include <vector>
+
+namespace mirvane::test {
+
+// Holds every Check_Version call until the test answers it.
+class FakeVersionQuery : public gui::VersionQuery {
+public:
+    std::vector<Done> pending;
+    int calls = 0;
+
+    void Check_Version(Done done) override
+    {
+        ++calls;
+        pending.push_back(std::move(done));
+    }
+    void answer(bool newer)
+    {
+        auto waiting = std::move(pending);
+        pending.clear();
+        for (auto& done : waiting)
+            done(newer);
+    }
+};
+
+} // namespace mirvane::test

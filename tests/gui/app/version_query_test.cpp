@@ -1,0 +1,230 @@
+#include "app/version_check.h"
+#include "app/version_query.h"
+#include "gui_fixture.h"
+#include "version_query_fake.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+using namespace mirvane;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray http_response(int status, const QByteArray& body, const QByteArray& extra_headers = {})
+{
+    return "HTTP/1.1 " + QByteArray::number(status) +
+           " X\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n" + extra_headers + "\r\n" + body;
+}
+
+// A web site on 127.0.0.1 that records each request and answers it with the
+// next prepared response; with none prepared it keeps the connection silent.
+class TinySite : public QObject {
+public:
+    QTcpServer server;
+    QList<QByteArray> responses;
+    QList<QByteArray> requests;
+    QList<QTcpSocket*> held;
+
+    TinySite()
+    {
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        });
+    }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(server.serverPort()); }
+    void answer_held(const QByteArray& response)
+    {
+        for (QTcpSocket* socket : std::exchange(held, {}))
+            send(socket, response);
+    }
+
+private:
+    void read(QTcpSocket* socket)
+    {
+        QByteArray& buffer = pending_[socket];
+        buffer += socket->readAll();
+        if (!buffer.contains("\r\n\r\n")) return;
+        requests << buffer;
+        buffer.clear();
+        if (responses.isEmpty())
+            held << socket;
+        else
+            send(socket, responses.takeFirst());
+    }
+    static void send(QTcpSocket* socket, const QByteArray& response)
+    {
+        socket->write(response);
+        socket->disconnectFromHost();
+    }
+    QHash<QTcpSocket*, QByteArray> pending_;
+};
+
+struct Answer {
+    bool given = false;
+    bool newer = false;
+};
+
+Answer ask(gui::HttpVersionQuery& query)
+{
+    Answer answer;
+    query.Check_Version([&answer](bool newer) { answer = {true, newer}; });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(answer.given, 10000); }();
+    return answer;
+}
+
+} // namespace
+
+class VersionQueryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void repliesOfTheSite_data()
+    {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("newer") << http_response(200, "VER. 1.002") << true;
+        QTest::newRow("same") << http_response(200, "VER. 1.001") << false;
+        QTest::newRow("unknown code") << http_response(200, "VER. 0.000") << false;
+        QTest::newRow("lower case") << http_response(200, "ver. 1.002") << true;
+        QTest::newRow("several blanks") << http_response(200, "VER.   1.002\r\n") << true;
+        QTest::newRow("no blank") << http_response(200, "1.002") << true;
+        QTest::newRow("empty body") << http_response(200, "") << false;
+        QTest::newRow("error status") << http_response(404, "VER. 1.002") << false;
+        QTest::newRow("server error") << http_response(500, "VER. 1.002") << false;
+        QTest::newRow("redirect not followed") << http_response(302, "VER. 1.002", "Location: /elsewhere\r\n") << false;
+        QTest::newRow("oversized body") << http_response(200, "VER. 1.002" + QByteArray(70000, ' ')) << false;
+        QTest::newRow("not http") << QByteArray("VER. 1.002") << false;
+    }
+    void repliesOfTheSite()
+    {
+        QFETCH(QByteArray, response);
+        QFETCH(bool, newer);
+        TinySite site;
+        site.responses << response;
+        AppState state;
+        state.Web_Base = site.base();
+        gui::HttpVersionQuery query(state, nullptr, 3s); // a garbled answer ends only by the time-out
+        const Answer answer = ask(query);
+        QCOMPARE(answer.newer, newer);
+        QVERIFY(!query.in_flight());
+    }
+
+    void sendsTheSpecifiedRequest()
+    {
+        TinySite site;
+        site.responses << http_response(200, "VER. 1.001", "Set-Cookie: session=1\r\n")
+                       << http_response(200, "VER. 1.001");
+        AppState state;
+        state.Web_Base = site.base() + "/";
+        gui::HttpVersionQuery query(state);
+        ask(query);
+        ask(query);
+        QCOMPARE(site.requests.size(), 2);
+        const QByteArray& request = site.requests[1];
+        QVERIFY2(request.startsWith("GET /home/download/GetversionSW.asp?nomesw=SW40312 HTTP/1."), request);
+        QVERIFY(request.contains("\r\nAccept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"));
+        QVERIFY(request.contains("\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"));
+        QVERIFY2(!request.contains("Cookie:"), request);
+    }
+
+    void aSilentSiteTimesOut()
+    {
+        TinySite site; // accepts the connection, never answers
+        AppState state;
+        state.Web_Base = site.base();
+        gui::HttpVersionQuery query(state, nullptr, 300ms);
+        QCOMPARE(ask(query).newer, false);
+    }
+
+    void unreachableOrMalformedSitesAnswerNo()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const std::string refused = "http://127.0.0.1:" + std::to_string(closed.serverPort());
+        closed.close();
+        for (const std::string& base : {refused, std::string("not a web address"), std::string()}) {
+            AppState state;
+            state.Web_Base = base;
+            gui::HttpVersionQuery query(state, nullptr, 2s);
+            QCOMPARE(ask(query).newer, false);
+        }
+    }
+
+    void answersLaterAndSharesTheRequestInFlight()
+    {
+        TinySite site;
+        AppState state;
+        state.Web_Base = site.base();
+        gui::HttpVersionQuery query(state);
+        QList<bool> answers;
+        query.Check_Version([&](bool newer) { answers << newer; });
+        QVERIFY(answers.isEmpty()); // the window goes on while the site thinks
+        QVERIFY(query.in_flight());
+        QTRY_COMPARE(site.requests.size(), 1);
+        query.Check_Version([&](bool newer) { answers << newer; });
+        QTest::qWait(100);
+        QCOMPARE(site.requests.size(), 1); // no second request
+        site.answer_held(http_response(200, "VER. 1.002"));
+        QTRY_COMPARE(answers, (QList<bool>{true, true}));
+        QVERIFY(!query.in_flight());
+    }
+
+    void timerTicks_data()
+    {
+        QTest::addColumn<bool>("internet");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("both flags, newer") << true << true << true;
+        QTest::newRow("both flags, none newer") << true << true << false;
+        QTest::newRow("internet switched off meanwhile") << false << true << true;
+        QTest::newRow("check switched off meanwhile") << true << false << false;
+    }
+    void timerTicks()
+    {
+        QFETCH(bool, internet);
+        QFETCH(bool, check);
+        QFETCH(bool, newer);
+        Settings settings;
+        settings.Internet_Enabled = settings.Update_Check_Enabled = true;
+        QTimer Timer_Update;
+        Timer_Update.setInterval(First_Check_Interval_Ms);
+        gui::set_timer_enabled(Timer_Update, update_timer_wanted(settings));
+        QVERIFY(Timer_Update.isActive());
+
+        test::FakeVersionQuery query;
+        QList<bool> shown;
+        gui::run_update_timer_tick(Timer_Update, query, settings, [&](bool n) { shown << n; });
+        QVERIFY(!Timer_Update.isActive()); // no second tick while the query runs
+        QCOMPARE(query.calls, 1);
+
+        settings.Internet_Enabled = internet;
+        settings.Update_Check_Enabled = check;
+        query.answer(newer);
+        QCOMPARE(shown, QList<bool>{newer});
+        QCOMPARE(Timer_Update.interval(), Next_Check_Interval_Ms);
+        QCOMPARE(Timer_Update.isActive(), internet && check);
+    }
+
+    void enablingKeepsTheCountDownAndTheInterval()
+    {
+        QTimer Timer_Update;
+        Timer_Update.setInterval(First_Check_Interval_Ms);
+        gui::set_timer_enabled(Timer_Update, true);
+        QTest::qWait(50);
+        const int remaining = Timer_Update.remainingTime();
+        gui::set_timer_enabled(Timer_Update, true); // already running: not restarted
+        QVERIFY(Timer_Update.remainingTime() <= remaining);
+        gui::set_timer_enabled(Timer_Update, false);
+        QVERIFY(!Timer_Update.isActive());
+        gui::set_timer_enabled(Timer_Update, true);
+        QCOMPARE(Timer_Update.interval(), First_Check_Interval_Ms);
+    }
+};
+
+QTEST_MAIN(VersionQueryTest)
+#include "version_query_test.moc"

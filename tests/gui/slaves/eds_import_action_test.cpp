@@ -1,0 +1,138 @@
+#include "gui_fixture.h"
+#include "slaves/eds_connection_dialog.h"
+#include "slaves/eds_import_action.h"
+
+#include <QTableView>
+#include <QtTest>
+
+#include <array>
+
+using namespace mirvane;
+
+namespace {
+
+// Ten data rows of 15 cells; row 0 is the header.
+using Grid = std::array<std::array<std::string, 15>, 11>;
+
+gui::SlaveTableCells cells_of(Grid& grid)
+{
+    return {1, 10, [&grid](int r, int c) { return grid[r][c]; },
+            [&grid](int r, int c, const std::string& text) { grid[r][c] = text; }};
+}
+
+// Answers the chooser, once shown, by choosing row `row` (0-based) and OK.
+void choose_when_shown(gui::TFEtherNEtIP_EDS& chooser, int row)
+{
+    QTimer::singleShot(0, &chooser, [&chooser, row] {
+        QTRY_VERIFY(chooser.isVisible());
+        chooser.ACG->selectRow(row);
+        chooser.accept();
+    });
+}
+
+QString fixture_file(const char* name)
+{
+    return gui::qpath(test::fixture(std::string("eds/") + name));
+}
+
+} // namespace
+
+class EdsImportActionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void twoImportsFillRowsOneAndTwo()
+    {
+        test::GuiFixture f;
+        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        Grid grid{};
+        for (int r = 1; r <= 10; ++r) {
+            grid[r][0] = std::to_string(r);
+            grid[r][1] = "Y";
+            grid[r][14] = "keep";
+        }
+        const QString file = fixture_file("opener-sample-app-3conn.eds");
+        f.prompts.file_names = {file, file};
+
+        choose_when_shown(chooser, 0);
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(1));
+        choose_when_shown(chooser, 2);
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(2));
+
+        // Columns 8 to 13: Instance T > O, Conn. Point T > O, Instance O > T,
+        // Conn. Point O > T, Dim Header T > O, Dim Header O > T.
+        const std::array<std::string, 15> row1 = {"1",   "Y",   "",    "",    "",        "",        "",    "",
+                                                  "151", "100", "151", "150", "Default", "Default", "keep"};
+        const std::array<std::string, 15> row2 = {"2",   "Y",   "",    "",    "",        "",  "",    "",
+                                                  "151", "100", "151", "153", "Default", "3", "keep"};
+        QVERIFY(grid[1] == row1);
+        QVERIFY(grid[2] == row2);
+        QCOMPARE(grid[3][8], std::string());
+        QCOMPARE(f.prompts.texts("open"),
+                 QStringList({QStringLiteral("EtherNet/IP EDS (*.eds)"), QStringLiteral("EtherNet/IP EDS (*.eds)")}));
+        QCOMPARE(f.prompts.shown.size(), std::size_t(2)); // the two file dialogs, no box
+    }
+
+    void rowWithIpAddressOrInstanceIsTaken()
+    {
+        test::GuiFixture f;
+        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        Grid grid{};
+        grid[1][2] = "192.168.0.5";
+        grid[2][8] = "1";
+        grid[3][2] = "  ";
+        grid[3][3] = "7";
+        f.prompts.file_names = {fixture_file("edspie-demo-1conn.eds")};
+        choose_when_shown(chooser, 0);
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(3));
+        QCOMPARE(grid[3][3], std::string("7"));
+        QCOMPARE(grid[3][11], std::string("2"));
+    }
+
+    void nothingChangesWhenCancelledOrNoRowIsFree()
+    {
+        test::GuiFixture f;
+        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        Grid grid{};
+        const Grid empty = grid;
+
+        // The file dialog cancelled: the chooser never opens.
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QVERIFY(grid == empty);
+
+        // The chooser cancelled.
+        f.prompts.file_names = {fixture_file("edspie-demo-1conn.eds")};
+        QTimer::singleShot(0, &chooser, [&chooser] {
+            QTRY_VERIFY(chooser.isVisible());
+            chooser.reject();
+        });
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QVERIFY(grid == empty);
+
+        // Every row taken: nothing copied and no message.
+        for (int r = 1; r <= 10; ++r)
+            grid[r][2] = "10.0.0." + std::to_string(r);
+        const Grid full = grid;
+        f.prompts.clear();
+        f.prompts.file_names = {fixture_file("edspie-demo-1conn.eds")};
+        choose_when_shown(chooser, 0);
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QVERIFY(grid == full);
+        QCOMPARE(f.prompts.shown.size(), std::size_t(1)); // the file dialog only
+    }
+
+    void fileWithoutConnectionShowsMessage2315AndCopiesNothing()
+    {
+        test::GuiFixture f;
+        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        Grid grid{};
+        const Grid empty = grid;
+        test::write_text(f.base / "plain.eds", "[Device]\nVendCode = 1;\n");
+        f.prompts.file_names = {gui::qpath(f.base / "plain.eds")};
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QVERIFY(grid == empty);
+        QCOMPARE(f.prompts.texts("error"), QStringList{"Error!! No Valid Connection found"});
+    }
+};
+
+QTEST_MAIN(EdsImportActionTest)
+#include "eds_import_action_test.moc"

@@ -5,6 +5,7 @@
 #include "params/par_gen_dialog.h"
 #include "slaves/eds_connection_dialog.h"
 #include "editors/profinet_file_name_dialog.h"
+#include "update/boot_dialog.h"
 
 namespace mirvane::gui {
 
@@ -31,7 +32,7 @@ void DialogSet::create_all()
     FParGen = create<TFParGen>();
     // FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
     FProfinetFileName = create<TFProfinetFileName>();
-    // FBoot = create<TFBoot>();
+    FBoot = create<TFBoot>();
     // FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
     // FReceiveCAN = create<TFReceiveCAN>();
     // FTransmitCAN = create<TFTransmitCAN>();
@@ -53,7 +54,7 @@ void DialogSet::Change_Language()
     ConfigDialog* const order[] = {
         FNew_Project, FOpenConf,
         // FSoftOptions,
-        // FBoot,
+        FBoot,
         FParGen,
         // FEtherNetIP_Master_Access,
         FEtherNEtIP_EDS,

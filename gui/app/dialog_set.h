@@ -10,6 +10,7 @@ class QWidget;
 namespace mirvane::gui {
 
 class ConfigDialog;
+class TFBoot;
 class TFEtherNEtIP_EDS;
 class TFNew_Project;
 class TFOpenConf;
@@ -38,8 +39,9 @@ public:
     TFOpenConf* FOpenConf = nullptr;
     TFParGen* FParGen = nullptr;
     TFProfinetFileName* FProfinetFileName = nullptr;
+    TFBoot* FBoot = nullptr;
     // Still to come, in creation order: FAbout, FSoftOptions,
-    // FEtherNetIP_Master_Access, FBoot, FSNMP_Trap_Access,
+    // FEtherNetIP_Master_Access, FSNMP_Trap_Access,
     // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
     // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
     // FSet_SDO_Client_Access, FSet_SDO_Server_Access, FEtherNEtIP_EDS.

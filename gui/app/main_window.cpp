@@ -10,6 +10,8 @@
 #include "editors/generator_actions.h"
 #include "lang/language_file.h"
 #include "params/par_gen_dialog.h"
+#include "update/boot_dialog.h"
+#include "update/update_device.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -301,9 +303,13 @@ void TFMirvaneFirmWare::Open_Parameters()
     dialogs_->FParGen->exec(); // the result does not matter here
 }
 
+void TFMirvaneFirmWare::Update_Device()
+{
+    gui::Update_Device(ctx_, *dialogs_->FBoot, this);
+}
+
 // Placeholders: each is wired when its dialog or writer exists.
 void TFMirvaneFirmWare::Open_Slave_Table() {} // FEtherNetIP_Master_Access, modal
-void TFMirvaneFirmWare::Update_Device() {}    // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
 void TFMirvaneFirmWare::Show_About() {}       // FAbout, modal
 bool TFMirvaneFirmWare::Show_Soft_Options()   // FSoftOptions, modal
 {

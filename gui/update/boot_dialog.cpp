@@ -4,8 +4,8 @@
 #include "common/address_parsers.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
+#include "common/ip_field_navigation.h"
 #include "update/job_file.h"
-#include "update/octet_navigation.h"
 #include "update/tool_launch.h"
 
 #include <QCheckBox>
@@ -26,6 +26,7 @@ constexpr int kOptionsPanelHeight = 72;
 constexpr int kSerialPanelHeight = 51;
 constexpr int kSearchPanelHeight = 184;
 constexpr int kButtonWidth = 96;
+constexpr int kUpdateButtonWidth = 200; // room for "Execute Update Firmware"
 constexpr int kButtonHeight = 30;
 
 QWidget* panel(const char* name, int height, QWidget* parent)
@@ -44,12 +45,12 @@ QLabel* label(const char* name, QWidget* parent, int left, int top)
     return text;
 }
 
-FlatButton* band_button(const char* name, const char* icon, QWidget* band, int left)
+FlatButton* band_button(const char* name, const char* icon, QWidget* band, int left, int width)
 {
     auto* button = new FlatButton(QString::fromLatin1(name), band);
     button->setIcon(app_icon(icon));
     button->setIconSize(QSize(16, 16));
-    button->setGeometry(left, (band->height() - kButtonHeight) / 2, kButtonWidth, kButtonHeight);
+    button->setGeometry(left, (band->height() - kButtonHeight) / 2, width, kButtonHeight);
     return button;
 }
 
@@ -98,7 +99,7 @@ void TFBoot::build_ip_panel()
             dot->setText(QStringLiteral("."));
         }
     }
-    new OctetNavigation({E_IP1, E_IP2, E_IP3, E_IP4}, this);
+    new IpFieldNavigation({E_IP1, E_IP2, E_IP3, E_IP4}, this);
 }
 
 void TFBoot::build_options_panel()
@@ -151,9 +152,9 @@ void TFBoot::build_search_panel()
 
 void TFBoot::build_buttons()
 {
-    const int update_left = P_Button->width() - 12 - kButtonWidth;
-    Btn_Cancel = band_button("Btn_Cancel", "cancel", P_Button, update_left - 8 - kButtonWidth);
-    Btn_Update = band_button("Btn_Update", "update", P_Button, update_left);
+    const int update_left = P_Button->width() - 12 - kUpdateButtonWidth;
+    Btn_Cancel = band_button("Btn_Cancel", "cancel", P_Button, update_left - 8 - kButtonWidth, kButtonWidth);
+    Btn_Update = band_button("Btn_Update", "update", P_Button, update_left, kUpdateButtonWidth);
     Btn_Update->setAutoDefault(false);
     Btn_Cancel->setAutoDefault(false);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -157,7 +157,10 @@ private slots:
         test::FakeLauncher launcher;
         TFBoot boot(f.ctx, nullptr, nullptr, &launcher);
         boot.show();
-        boot.E_IP3->clear(); // "192.168..205": rejected before anything is sent
+        boot.E_IP1->setText("127");
+        boot.E_IP2->setText("0");
+        boot.E_IP3->clear(); // "127.0..1": rejected before anything is sent
+        boot.E_IP4->setText("1");
         boot.Btn_Update->click();
         QCOMPARE(f.prompts.texts("error"), QStringList({"Error!!! Check the Ip Address"}));
         QVERIFY(launcher.started.empty());

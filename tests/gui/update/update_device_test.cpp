@@ -60,7 +60,8 @@ private slots:
         f.open_project("plant");
         test::write_text(f.state.files.ParGen_File, "<Par_Gen><DNETS_ID_DEV>5</DNETS_ID_DEV></Par_Gen>");
         f.state.settings.Last_IP_Address = "127.0.0.1";
-        install_stand_in_tool(f.state.Exe_Dir, "cp \"$(dirname \"$0\")/Ethernet_Update.xml\" \"$(dirname \"$0\")/seen.xml\"");
+        install_stand_in_tool(f.state.Exe_Dir,
+                              "cp \"$(dirname \"$0\")/Ethernet_Update.xml\" \"$(dirname \"$0\")/seen.xml\"");
         TFBoot boot(f.ctx, nullptr);
 
         QVERIFY(press_update_device(f, boot, [&] { boot.Btn_Update->click(); }));
@@ -80,7 +81,8 @@ private slots:
         test::GuiFixture f;
         f.open_project("plant");
         test::write_text(f.state.files.EtherNetIP_Master_Rules_File, "<EtherNetIP_Master_Access><row");
-        TFBoot boot(f.ctx, nullptr, nullptr, nullptr);
+        test::FakeEcho echo; // nothing leaves this machine
+        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
         QVERIFY(!press_update_device(f, boot));
         const QStringList errors = f.prompts.texts("error");
         QCOMPARE(errors.size(), 1);
@@ -94,7 +96,8 @@ private slots:
         f.open_project("plant");
         std::filesystem::remove(f.state.Project_Dir / "bin");
         test::write_text(f.state.Project_Dir / "bin", "not a folder");
-        TFBoot boot(f.ctx, nullptr, nullptr, nullptr);
+        test::FakeEcho echo; // nothing leaves this machine
+        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
         QVERIFY(!press_update_device(f, boot));
         const QStringList errors = f.prompts.texts("error");
         QCOMPARE(errors.size(), 1);
@@ -106,7 +109,8 @@ private slots:
         test::GuiFixture f;
         f.open_project("plant");
         std::filesystem::remove(f.state.Project_Dir / "bin");
-        TFBoot boot(f.ctx, nullptr, nullptr, nullptr);
+        test::FakeEcho echo; // nothing leaves this machine
+        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
         QVERIFY(press_update_device(f, boot));
         QCOMPARE(std::filesystem::file_size(bank_file_path(f.state.Project_Dir)), bank::kImageSize);
     }

@@ -5,6 +5,7 @@
 #include "common/flat_button.h"
 #include "common/house_style.h"
 #include "common/ip_field_navigation.h"
+#include "update/echo_client.h"
 #include "update/job_file.h"
 #include "update/tool_launch.h"
 
@@ -285,6 +286,9 @@ bool TFBoot::Send_Ping()
     worker->wait();
     delete worker;
     ping_res = result.ping_res;
+    // A well-formed address that still could not be used points at the
+    // system (no ICMP socket): the box says why.
+    check_failure_detail_ = parse_dotted_ipv4(address) ? qstr(result.error) : QString();
     return result.answered;
 }
 
@@ -328,7 +332,8 @@ void TFBoot::Btn_UpdateClick()
         if (ping_res == 2)
             ctx_.prompts.warning(this, msg(1036));
         else
-            ctx_.prompts.error(this, msg(1037));
+            ctx_.prompts.error(this, check_failure_detail_.isEmpty() ? msg(1037)
+                                                                     : msg(1037) + "\n\n" + check_failure_detail_);
         return;
     }
     s.settings.Last_IP_Address = sstr(joined_address());

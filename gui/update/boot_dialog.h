@@ -94,6 +94,7 @@ private:
     ProcessLauncher* launcher_;
     bool checking_ = false;
     bool closed_during_check_ = false;
+    QString check_failure_detail_;
 };
 
 } // namespace mirvane::gui

@@ -123,12 +123,16 @@ private slots:
         QTest::addColumn<int>("bytes");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("second_box");
         QTest::newRow("no answer") << int(EchoReply::Kind::TimedOut) << 0 << "warning"
-                                   << "Device Not Found!";
+                                   << "Device Not Found!"
+                                   << "0";
         QTest::newRow("empty reply") << int(EchoReply::Kind::Answered) << 0 << "warning"
-                                     << "Device Not Found!";
+                                     << "Device Not Found!"
+                                     << "0";
         QTest::newRow("unusable address") << int(EchoReply::Kind::Unusable) << 0 << "error"
-                                          << "Error!!! Check the Ip Address";
+                                          << "Error!!! Check the Ip Address"
+                                          << "";
     }
     void failedCheckShowsItsMessageAndKeepsNothing()
     {
@@ -136,10 +140,12 @@ private slots:
         QFETCH(int, bytes);
         QFETCH(QString, box);
         QFETCH(QString, text);
+        QFETCH(QString, second_box);
         BootFixture b;
         b.echo.reply = {static_cast<EchoReply::Kind>(kind), static_cast<std::size_t>(bytes), "bad"};
         b.boot.show();
         b.set_address("10", "0", "0", "9");
+        b.boot.E_IP2->setText(second_box);
         b.boot.CB_Update_Options->setCurrentIndex(1);
         b.boot.Btn_Update->click();
 
@@ -149,6 +155,17 @@ private slots:
         QCOMPARE(b.f.state.Update_Option, 0);
         QVERIFY(!std::filesystem::exists(b.job_file()));
         QVERIFY(b.launcher.started.empty());
+    }
+
+    void unusableSystemIsNamedUnderTheMessage()
+    {
+        BootFixture b;
+        b.echo.reply = {EchoReply::Kind::Unusable, 0, "cannot open an ICMP socket: Operation not permitted"};
+        b.boot.show();
+        b.set_address("10", "0", "0", "9");
+        b.boot.Btn_Update->click();
+        QCOMPARE(b.f.prompts.texts("error"),
+                 QStringList({"Error!!! Check the Ip Address\n\ncannot open an ICMP socket: Operation not permitted"}));
     }
 
     void emptyBoxIsAnUnusableAddressForTheRealClient()

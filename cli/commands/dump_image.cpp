@@ -9,6 +9,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace mirvane::cli {
 namespace {
@@ -52,21 +53,19 @@ void print_record(std::ostream& out, Bytes image)
 void print_entry(std::ostream& out, Bytes image, std::size_t n)
 {
     using namespace bank;
+    static constexpr std::pair<const char*, std::size_t> kWords[] = {
+        {"start input", kEntryStartInput},   {"inputs", kEntryNumInput},       {"input offset", kEntryInputOffset},
+        {"start output", kEntryStartOutput}, {"outputs", kEntryNumOutput},     {"output offset", kEntryOutputOffset},
+        {"instance T>O", kEntryInstanceTO},  {"point T>O", kEntryConnPointTO}, {"instance O>T", kEntryInstanceOT},
+        {"point O>T", kEntryConnPointOT},
+    };
     const std::size_t at = entry_offset(n);
+    out << "slave " << n + 1 << ": ip " << address(image, at + kEntryIp);
+    for (const auto& [name, offset] : kWords)
+        out << ", " << name << ' ' << get_u16(image, at + offset);
     const std::uint32_t header = get_u32(image, at + kEntryHeaderSizes);
-    out << "slave " << n + 1 << ": ip " << address(image, at + kEntryIp) //
-        << ", start input " << get_u16(image, at + kEntryStartInput)     //
-        << ", inputs " << get_u16(image, at + kEntryNumInput)            //
-        << ", input offset " << get_u16(image, at + kEntryInputOffset)   //
-        << ", start output " << get_u16(image, at + kEntryStartOutput)   //
-        << ", outputs " << get_u16(image, at + kEntryNumOutput)          //
-        << ", output offset " << get_u16(image, at + kEntryOutputOffset) //
-        << ", instance T>O " << get_u16(image, at + kEntryInstanceTO)    //
-        << ", point T>O " << get_u16(image, at + kEntryConnPointTO)      //
-        << ", instance O>T " << get_u16(image, at + kEntryInstanceOT)    //
-        << ", point O>T " << get_u16(image, at + kEntryConnPointOT)      //
-        << ", poll " << get_u32(image, at + kEntryTimePoll)              //
-        << ", header T>O " << (header & 7u) << ", header O>T " << ((header >> 3) & 7u) << '\n';
+    out << ", poll " << get_u32(image, at + kEntryTimePoll) << ", header T>O " << (header & 7u) << ", header O>T "
+        << ((header >> 3) & 7u) << '\n';
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "slaves/eds_connection_dialog.h"
 #include "slaves/ethernetip_master_access.h"
 #include "editors/profinet_file_name_dialog.h"
+#include "update/boot_dialog.h"
 
 namespace mirvane::gui {
 
@@ -36,7 +37,7 @@ void DialogSet::create_all()
     FParGen = create<TFParGen>();
     FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
     FProfinetFileName = create<TFProfinetFileName>();
-    // FBoot = create<TFBoot>();
+    FBoot = create<TFBoot>();
     // FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
     // FReceiveCAN = create<TFReceiveCAN>();
     // FTransmitCAN = create<TFTransmitCAN>();
@@ -58,7 +59,7 @@ void DialogSet::Change_Language()
     ConfigDialog* const order[] = {
         FNew_Project, FOpenConf,
         FSoftOptions,
-        // FBoot,
+        FBoot,
         FParGen,
         FEtherNetIP_Master_Access,
         FEtherNEtIP_EDS,

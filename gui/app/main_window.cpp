@@ -15,6 +15,8 @@
 #include "lang/language_file.h"
 #include "params/par_gen_dialog.h"
 #include "slaves/ethernetip_master_access.h"
+#include "update/boot_dialog.h"
+#include "update/update_device.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -314,8 +316,12 @@ void TFMirvaneFirmWare::Open_Slave_Table()
     dialogs_->FEtherNetIP_Master_Access->exec(); // the result does not matter here
 }
 
+void TFMirvaneFirmWare::Update_Device()
+{
+    gui::Update_Device(ctx_, *dialogs_->FBoot, this);
+}
+
 // Placeholders: each is wired when its dialog or writer exists.
-void TFMirvaneFirmWare::Update_Device() {} // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
 void TFMirvaneFirmWare::Show_About()
 {
     dialogs_->FAbout->exec();

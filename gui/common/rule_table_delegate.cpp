@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -25,6 +26,8 @@ QComboBox* list_editor(QWidget* parent, QStringListModel* items, bool editable, 
     combo->setModel(items);
     if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
     if (editable && max_length > 0) combo->lineEdit()->setMaxLength(max_length);
+    // A typed text is kept as typed: "default" must not turn into the item "Default" on Enter.
+    if (editable && combo->completer()) combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
     return combo;
 }
 

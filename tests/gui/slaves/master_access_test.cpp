@@ -3,6 +3,8 @@
 #include "gui_fixture.h"
 #include "slaves/ethernetip_master_access.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -288,6 +290,45 @@ private slots:
         d->ACG->edit(d->ACG->model()->index(0, 12));
         QTest::qWait(20);
         d.reset(); // the open editor commits into a table that must still exist
+    }
+
+    void theTableComesFirstInTheTabOrderAtEveryOpening()
+    {
+        Fixture f;
+        TFEtherNetIP_Master_Access d(f.ctx);
+        d.Btn_Cancel->setFocus(); // where the last closing left it
+        QStringList chain;
+        QTimer::singleShot(0, &d, [&] {
+            QWidget* w = d.focusWidget();
+            do {
+                if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) chain << w->objectName();
+                w = w->nextInFocusChain();
+            } while (w && w != d.focusWidget());
+            d.reject();
+        });
+        d.exec();
+        QCOMPARE(chain, (QStringList{"ACG", "Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow",
+                                     "Btn_PasteRow", "Btn_Import_EDS"}));
+    }
+
+    void aTypedDimHeaderKeepsItsLetterCase()
+    {
+        Fixture f;
+        TFEtherNetIP_Master_Access d(f.ctx);
+        QVERIFY(d.FormShow());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (const char* typed : {"default", "DEFAULT", "Default", "3"}) {
+            d.ACG->set_current_cell(1, 12);
+            d.ACG->edit(d.ACG->currentIndex());
+            auto* combo = d.ACG->findChild<QComboBox*>();
+            QVERIFY(combo);
+            combo->lineEdit()->clear();
+            QTest::keyClicks(combo->lineEdit(), typed);
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            QTRY_VERIFY(!d.ACG->findChild<QComboBox*>());
+            QCOMPARE(d.table().cell(1, 12), std::string(typed));
+        }
     }
 
     void cancelDiscardsTheEdits()

@@ -3,7 +3,6 @@
 #include "gui_fixture.h"
 #include "slaves/ethernetip_master_access.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

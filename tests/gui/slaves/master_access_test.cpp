@@ -330,6 +330,22 @@ private slots:
         }
     }
 
+    void enterNeverPressesOkAndEscapeCancels()
+    {
+        Fixture f;
+        TFEtherNetIP_Master_Access d(f.ctx);
+        bool open_after_enter = false;
+        QTimer::singleShot(0, &d, [&] {
+            for (QWidget* target : std::initializer_list<QWidget*>{d.ACG, d.Btn_OK})
+                QTest::keyClick(target, Qt::Key_Return);
+            open_after_enter = d.isVisible();
+            QTest::keyClick(d.ACG, Qt::Key_Escape);
+        });
+        QCOMPARE(d.exec(), int(QDialog::Rejected));
+        QVERIFY(open_after_enter);
+        QVERIFY(!std::filesystem::exists(f.state.files.EtherNetIP_Master_Rules_File));
+    }
+
     void cancelDiscardsTheEdits()
     {
         Fixture f;

@@ -87,7 +87,7 @@ Status check_table(const RuleTable& table, const PdoMessages& messages, std::int
 const TwoTableEditor& pdo_editor()
 {
     static const TwoTableEditor editor{
-        {2000, 2001, 2002, 2008, 2010, {2014, 2015}, 2091},
+        {2000, 2001, 2002, 2008, {2014, 2015}, 2091},
         798,
         337,
         {receive_spec(), transmit_spec()},

@@ -114,7 +114,7 @@ Status check_table(const RuleTable& table, const SdoLayout& layout, std::int32_t
 const TwoTableEditor& sdo_client_editor()
 {
     static const TwoTableEditor editor{
-        {2100, 2101, 2102, 2108, 2110, {2114, 2115}, 2179},
+        {2100, 2101, 2102, 2108, {2114, 2115}, 2179},
         798,
         337,
         {client_spec(2117, 2139, false), client_spec(2128, 2149, true)},
@@ -130,7 +130,7 @@ const TwoTableEditor& sdo_client_editor()
 const TwoTableEditor& sdo_server_editor()
 {
     static const TwoTableEditor editor{
-        {2200, 2201, 2202, 2208, 2210, {2214, 2215}, 2265},
+        {2200, 2201, 2202, 2208, {2214, 2215}, 2265},
         749,
         337,
         {server_spec(2217, 2234), server_spec(2226, 2242)},

@@ -119,7 +119,7 @@ Status check_table(const RuleTable& table, int data_type_col, int template_col, 
 const TwoTableEditor& mqtt_editor()
 {
     static const TwoTableEditor editor{
-        {1800, 1801, 1802, 1808, 1810, {1833, 1834}, 1823},
+        {1800, 1801, 1802, 1808, {1833, 1834}, 1823},
         1100,
         337,
         {publish_spec(), subscribe_spec()},

@@ -16,13 +16,12 @@ namespace mirvane {
 
 // Message indices of one editor's window texts. Button captions are the six
 // indices from `first_button` (OK, Cancel, Delete, Insert, Copy, Paste), their
-// hints the two from `ok_hint` and the four from `first_row_hint`.
+// hints the six from `first_hint` in the same order.
 struct TwoTableTexts {
     int caption;
     int subtitle;
     int first_button;
-    int ok_hint;
-    int first_row_hint;
+    int first_hint;
     std::array<int, 2> tabs;
     int delete_question; // followed by the row number
 };

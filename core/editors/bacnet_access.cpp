@@ -99,7 +99,7 @@ TableSpec bacnet_table_spec()
         make_column(CellKind::Text, 1521, 1529, 60, "Position"),
         make_column(CellKind::Text, 1522, 1530, 55, "Length"),
         make_column(CellKind::Text, 1523, 1531, 150, "EngUnit"),
-        make_column(CellKind::Text, 1524, 1532, 150, "Mnemonic"),
+        make_column(CellKind::Text, 1524, 1532, 170, "Mnemonic"),
     };
     return spec;
 }

@@ -36,7 +36,7 @@ void add_frame_columns(TableSpec& spec, int first_header, int first_hint)
     spec.columns.push_back(text_column(first_header + 1, first_hint + 1, 70, "Dimension"));
     for (int k = 0; k < 8; ++k)
         spec.columns.push_back(
-            text_column(first_header + 2 + k, first_hint + 2 + k, 50, "Address_B" + std::to_string(k + 1)));
+            text_column(first_header + 2 + k, first_hint + 2 + k, 48, "Address_B" + std::to_string(k + 1)));
 }
 
 TableSpec receive_spec()
@@ -58,7 +58,7 @@ TableSpec transmit_spec()
     add_frame_columns(spec, 2030, 2055);
     spec.columns.push_back(text_column(2040, 2065, 70, "Send_Time"));
     spec.columns.push_back(make_column(CellKind::CheckBox, 2041, 2066, 70, "On_Change"));
-    spec.columns.push_back(text_column(2042, 2067, 100, "Mnemonic"));
+    spec.columns.push_back(text_column(2042, 2067, 88, "Mnemonic"));
     return spec;
 }
 

@@ -63,7 +63,8 @@ TableSpec client_spec(int first_header, int first_hint, bool on_change)
         offset = 6;
     }
     add_addresses(spec, first_header + offset, first_hint + offset);
-    spec.columns.push_back(text_column(first_header + offset + 4, first_hint + offset + 4, 100, "Mnemonic"));
+    spec.columns.push_back(
+        text_column(first_header + offset + 4, first_hint + offset + 4, on_change ? 75 : 145, "Mnemonic"));
     return spec;
 }
 
@@ -77,7 +78,7 @@ TableSpec server_spec(int first_header, int first_hint)
     spec.columns.push_back(text_column(first_header + 1, first_hint + 1, 62, "SubIndex"));
     spec.columns.push_back(text_column(first_header + 2, first_hint + 2, 55, "NByte"));
     add_addresses(spec, first_header + 3, first_hint + 3);
-    spec.columns.push_back(text_column(first_header + 7, first_hint + 7, 150, "Mnemonic"));
+    spec.columns.push_back(text_column(first_header + 7, first_hint + 7, 230, "Mnemonic"));
     return spec;
 }
 

@@ -37,7 +37,7 @@ TableSpec publish_spec()
         column(CellKind::Text, 1863, 1865, 150, "InputTemplate").with_hidden(),
         column(CellKind::EditableList, 1835, 1836, 250, "Template").with_items(kTemplates),
         column(CellKind::CheckBox, 1881, 1882, 70, "OnChange").with_hidden().with_missing(Check_No),
-        column(CellKind::Text, 1818, 1822, 150, "Mnemonic"),
+        column(CellKind::Text, 1818, 1822, 230, "Mnemonic"),
     };
     return spec;
 }
@@ -59,7 +59,7 @@ TableSpec subscribe_spec()
         column(CellKind::List, 1868, 1872, 50, "EthType").with_items({"TCP", "UDP"}).with_hidden(),
         column(CellKind::Text, 1869, 1873, 150, "InputTemplate").with_hidden(),
         column(CellKind::EditableList, 1846, 1850, 250, "Template").with_items(kTemplates),
-        column(CellKind::Text, 1828, 1832, 150, "Mnemonic"),
+        column(CellKind::Text, 1828, 1832, 290, "Mnemonic"),
     };
     return spec;
 }

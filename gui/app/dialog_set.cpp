@@ -1,22 +1,27 @@
 #include "app/dialog_set.h"
 
+#include "app/about_dialog.h"
 #include "app/new_project_dialog.h"
 #include "app/open_conf_dialog.h"
 #include "params/par_gen_dialog.h"
 #include "slaves/eds_connection_dialog.h"
 #include "editors/profinet_file_name_dialog.h"
+#include "update/boot_dialog.h"
 
 namespace mirvane::gui {
 
-DialogSet::DialogSet(GuiContext& ctx, QWidget* main_window, std::function<void()> main_window_set_lang)
-    : ctx_(ctx), main_window_(main_window), main_window_set_lang_(std::move(main_window_set_lang))
+DialogSet::DialogSet(GuiContext& ctx, QWidget* main_window, std::function<void()> main_window_set_lang,
+                     SoftOptionsLinks soft_options)
+    : ctx_(ctx), main_window_(main_window), main_window_set_lang_(std::move(main_window_set_lang)),
+      soft_options_(std::move(soft_options))
 {
+    soft_options_.Change_Language = [this] { Change_Language(); };
     create_all();
 }
 
-template <typename Dialog> Dialog* DialogSet::create()
+template <typename Dialog, typename... Extra> Dialog* DialogSet::create(Extra&&... extra)
 {
-    auto* dialog = new Dialog(ctx_, main_window_);
+    auto* dialog = new Dialog(ctx_, main_window_, std::forward<Extra>(extra)...);
     created_.push_back(dialog);
     return dialog;
 }
@@ -26,12 +31,12 @@ void DialogSet::create_all()
     // Creation order. Each dialog applies its texts in its constructor.
     FNew_Project = create<TFNew_Project>();
     FOpenConf = create<TFOpenConf>();
-    // FAbout = create<TFAbout>();
-    // FSoftOptions = create<TFSoftOptions>();
+    FAbout = create<TFAbout>();
+    FSoftOptions = create<TFSoftOptions>(soft_options_);
     FParGen = create<TFParGen>();
     // FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
     FProfinetFileName = create<TFProfinetFileName>();
-    // FBoot = create<TFBoot>();
+    FBoot = create<TFBoot>();
     // FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
     // FReceiveCAN = create<TFReceiveCAN>();
     // FTransmitCAN = create<TFTransmitCAN>();
@@ -52,8 +57,8 @@ void DialogSet::Change_Language()
     // Order of re-applying texts; FAbout's texts are fixed.
     ConfigDialog* const order[] = {
         FNew_Project, FOpenConf,
-        // FSoftOptions,
-        // FBoot,
+        FSoftOptions,
+        FBoot,
         FParGen,
         // FEtherNetIP_Master_Access,
         FEtherNEtIP_EDS,

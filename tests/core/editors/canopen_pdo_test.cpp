@@ -60,39 +60,24 @@ TEST(PdoEditor, AddressesBeyondTheDimensionAreNotChecked)
 
 TEST(PdoEditor, EachRuleGivesItsMessage)
 {
-    const MessageTable texts;
-    struct Case {
-        bool transmit;
-        int column;
-        std::string text;
-        int message;
-        std::string suffix;
-    };
-    const Case cases[] = {
-        {false, PDO_COB_ID, "2048", 2069, ""},
-        {false, PDO_COB_ID, "-1", 2069, ""},
-        {false, PDO_Dimension, "0", 2070, ""},
-        {false, PDO_Dimension, "9", 2070, ""},
-        {false, PDO_Address_B1 + 1, "1440", 2072, "1439"},
-        {false, PDO_Address_B1, "x", 2071, "1439"},
-        {false, PDO_TimeOut, "65536", 2079, ""},
-        {true, PDO_COB_ID, "0x800", 2080, ""},
-        {true, PDO_Dimension, "", 2081, ""},
-        {true, PDO_Address_B1, "1440", 2082, "1439"},
-        {true, PDO_Send_Time, "100000001", 2090, ""},
-    };
-    for (const Case& c : cases) {
-        PdoTables t;
-        test::set_row(t.receive, 1, kGoodReceive);
-        test::set_row(t.transmit, 1, kGoodTransmit);
-        test::set_row(t.receive, 2, kGoodReceive);
-        test::set_row(t.transmit, 2, kGoodTransmit);
-        (c.transmit ? t.transmit : t.receive).set_cell(2, c.column, c.text);
-        const Status status = check(t);
-        EXPECT_FALSE(status) << c.text;
-        EXPECT_EQ(status.message, test::row_error(texts, 2068, 2, c.message, c.suffix)) << c.text;
-    }
-    EXPECT_EQ(texts[2072] + "1439", "!! [Receive PDO] Add B2 must be between 0 and 1439");
+    test::expect_rule_cases(pdo_editor(), kGoodReceive, kGoodTransmit, 2068,
+                            {
+                                {false, PDO_COB_ID, "2048", 2069, ""},
+                                {false, PDO_COB_ID, "-1", 2069, ""},
+                                {false, PDO_Dimension, "0", 2070, ""},
+                                {false, PDO_Dimension, "9", 2070, ""},
+                                {false, PDO_Address_B1 + 1, "1440", 2072, "1439"},
+                                {false, PDO_Address_B1, "x", 2071, "1439"},
+                                {false, PDO_TimeOut, "65536", 2079, ""},
+                                {true, PDO_COB_ID, "0x800", 2080, ""},
+                                {true, PDO_Dimension, "", 2081, ""},
+                                {true, PDO_Address_B1, "1440", 2082, "1439"},
+                                {true, PDO_Send_Time, "100000001", 2090, ""},
+                            },
+                            [](const RuleTable& receive, const RuleTable& transmit) {
+                                return PDO_Controllo_dati(receive, transmit, CanopenSizes{}, MessageTable());
+                            });
+    EXPECT_EQ(MessageTable()[2072] + "1439", "!! [Receive PDO] Add B2 must be between 0 and 1439");
 }
 
 TEST(PdoEditor, ReceiveTableIsCheckedFirstAndRowsAfterAnEmptyCobIdAreIgnored)

@@ -20,23 +20,15 @@ const std::vector<std::string> kClientWrite = {"5", "$6200", "0", "4", "0", "Y",
 // Index, SubIndex, N Byte, Add Byte1..4, Mnemonic.
 const std::vector<std::string> kServer = {"$2000", "0", "1", "0", "", "", "", "in"};
 
-Status client_check(const SdoTables& t)
+Status client_check(const RuleTable& read, const RuleTable& write)
 {
-    return SDO_Client_Controllo_dati(t.read, t.write, CanopenSizes{}, MessageTable());
+    return SDO_Client_Controllo_dati(read, write, CanopenSizes{}, MessageTable());
 }
 
-Status server_check(const SdoTables& t)
+Status server_check(const RuleTable& read, const RuleTable& write)
 {
-    return SDO_Server_Controllo_dati(t.read, t.write, CanopenSizes{}, MessageTable());
+    return SDO_Server_Controllo_dati(read, write, CanopenSizes{}, MessageTable());
 }
-
-struct Case {
-    bool second_table;
-    int column;
-    std::string text;
-    int message; // 0: passes
-    std::string suffix;
-};
 
 } // namespace
 
@@ -53,37 +45,27 @@ TEST(SdoEditors, ShapesAndFiles)
 
 TEST(SdoClientEditor, Rules)
 {
-    const MessageTable texts;
-    const Case cases[] = {
-        {false, SDO_Client_Device_ID, "0", 2161, ""},
-        {false, SDO_Client_Device_ID, "128", 2161, ""},
-        {false, SDO_Client_Index, "0xFFF", 2162, ""},
-        {false, SDO_Client_Index, "0x10000", 2162, ""},
-        {false, SDO_Client_Index, "4096", 0, ""},
-        {false, SDO_Client_SubIndex, "256", 2163, ""},
-        {false, SDO_Client_NByte, "3", 2164, ""},
-        {false, SDO_Client_Poll_Time, "0", 2165, ""},
-        {false, SDO_Client_Poll_Time, "100000001", 2165, ""},
-        {false, SDO_Client_Read_Address_B1 + 1, "1440", 2167, "1439"},
-        {false, SDO_Client_Read_Address_B1 + 2, "garbage", 0, ""}, // N Byte 2: Add Byte3 and 4 unchecked
-        {true, SDO_Client_Poll_Time, "0", 0, ""},
-        {true, SDO_Client_Poll_Time, "-1", 2174, ""},
-        {true, SDO_Client_Device_ID, "1.5", 2170, ""},
-        {true, SDO_Client_Write_Address_B1 + 3, "1440", 2178, "1439"},
-        {true, SDO_Client_Write_Address_B1, "-1", 2175, "1439"},
-    };
-    for (const Case& c : cases) {
-        SdoTables t(sdo_client_editor());
-        test::set_row(t.read, 1, kClientRead);
-        test::set_row(t.write, 1, kClientWrite);
-        (c.second_table ? t.write : t.read).set_cell(1, c.column, c.text);
-        const Status status = client_check(t);
-        if (c.message == 0) {
-            EXPECT_TRUE(status) << c.text << ": " << status.message;
-        } else {
-            EXPECT_EQ(status.message, test::row_error(texts, 2160, 1, c.message, c.suffix)) << c.text;
-        }
-    }
+    test::expect_rule_cases(
+        sdo_client_editor(), kClientRead, kClientWrite, 2160,
+        {
+            {false, SDO_Client_Device_ID, "0", 2161, ""},
+            {false, SDO_Client_Device_ID, "128", 2161, ""},
+            {false, SDO_Client_Index, "0xFFF", 2162, ""},
+            {false, SDO_Client_Index, "0x10000", 2162, ""},
+            {false, SDO_Client_Index, "4096", 0, ""},
+            {false, SDO_Client_SubIndex, "256", 2163, ""},
+            {false, SDO_Client_NByte, "3", 2164, ""},
+            {false, SDO_Client_Poll_Time, "0", 2165, ""},
+            {false, SDO_Client_Poll_Time, "100000001", 2165, ""},
+            {false, SDO_Client_Read_Address_B1 + 1, "1440", 2167, "1439"},
+            {false, SDO_Client_Read_Address_B1 + 2, "garbage", 0, ""}, // N Byte 2: Add Byte3 and 4 unchecked
+            {true, SDO_Client_Poll_Time, "0", 0, ""},
+            {true, SDO_Client_Poll_Time, "-1", 2174, ""},
+            {true, SDO_Client_Device_ID, "1.5", 2170, ""},
+            {true, SDO_Client_Write_Address_B1 + 3, "1440", 2178, "1439"},
+            {true, SDO_Client_Write_Address_B1, "-1", 2175, "1439"},
+        },
+        client_check);
 }
 
 TEST(SdoClientEditor, NByteFourChecksAllFourAddresses)
@@ -91,35 +73,24 @@ TEST(SdoClientEditor, NByteFourChecksAllFourAddresses)
     SdoTables t(sdo_client_editor());
     test::set_row(t.read, 1, kClientRead);
     t.read.set_cell(1, SDO_Client_NByte, "4");
-    EXPECT_EQ(client_check(t).message, test::row_error(MessageTable(), 2160, 1, 2168, "1439"));
+    EXPECT_EQ(client_check(t.read, t.write).message, test::row_error(MessageTable(), 2160, 1, 2168, "1439"));
 }
 
 TEST(SdoServerEditor, Rules)
 {
-    const MessageTable texts;
-    const Case cases[] = {
-        {false, SDO_Server_Index, "0x1000", 2251, ""},
-        {false, SDO_Server_Index, "$2000", 0, ""},
-        {false, SDO_Server_Index, "0x5FFF", 0, ""},
-        {false, SDO_Server_Index, "0x6000", 2251, ""},
-        {false, SDO_Server_SubIndex, "x100", 2252, ""},
-        {false, SDO_Server_NByte, "8", 2253, ""},
-        {false, SDO_Server_Address_B1, "1440", 2254, "1439"},
-        {true, SDO_Server_Index, "8191", 2258, ""},
-        {true, SDO_Server_NByte, "0", 2260, ""},
-    };
-    for (const Case& c : cases) {
-        SdoTables t(sdo_server_editor());
-        test::set_row(t.read, 1, kServer);
-        test::set_row(t.write, 1, kServer);
-        (c.second_table ? t.write : t.read).set_cell(1, c.column, c.text);
-        const Status status = server_check(t);
-        if (c.message == 0) {
-            EXPECT_TRUE(status) << c.text << ": " << status.message;
-        } else {
-            EXPECT_EQ(status.message, test::row_error(texts, 2250, 1, c.message, c.suffix)) << c.text;
-        }
-    }
+    test::expect_rule_cases(sdo_server_editor(), kServer, kServer, 2250,
+                            {
+                                {false, SDO_Server_Index, "0x1000", 2251, ""},
+                                {false, SDO_Server_Index, "$2000", 0, ""},
+                                {false, SDO_Server_Index, "0x5FFF", 0, ""},
+                                {false, SDO_Server_Index, "0x6000", 2251, ""},
+                                {false, SDO_Server_SubIndex, "x100", 2252, ""},
+                                {false, SDO_Server_NByte, "8", 2253, ""},
+                                {false, SDO_Server_Address_B1, "1440", 2254, "1439"},
+                                {true, SDO_Server_Index, "8191", 2258, ""},
+                                {true, SDO_Server_NByte, "0", 2260, ""},
+                            },
+                            server_check);
 }
 
 TEST(SdoServerEditor, WriteTableAddressesUseTheOutputSize)

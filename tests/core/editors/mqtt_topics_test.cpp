@@ -56,35 +56,25 @@ TEST(MqttEditor, TemplateCheckCountsDollarSigns)
 
 TEST(MqttEditor, Rules)
 {
-    const MessageTable texts;
-    struct Case {
-        bool subscribe;
-        int column;
-        std::string text;
-        int message; // 0: passes
-    };
-    const Case cases[] = {
-        {false, MQTT_Pub_DataType, " ", 1852},  {false, MQTT_Pub_Dimension, "2", 1854}, // Float with 2
-        {false, MQTT_Pub_Dimension, "8", 0},    {false, MQTT_Pub_Position, "1570", 1856},
-        {false, MQTT_Pub_Position, "-1", 1856}, {false, MQTT_Pub_Template, "$VALUE$ $TIME", 1878},
-        {false, MQTT_Pub_Template, " ", 0},     {false, MQTT_Pub_IPAddress, "not an address", 0}, // hidden: unchecked
-        {true, MQTT_Sub_DataType, "", 1857},    {true, MQTT_Sub_Dimension, "3", 1858},            // Int with 3
-        {true, MQTT_Sub_Dimension, "0x8", 0},                                                     // Int with 8
-        {true, MQTT_Sub_Position, "$621", 0},                                                     // 1569
-        {true, MQTT_Sub_Template, "$", 1880},
-    };
-    for (const Case& c : cases) {
-        MqttTables t;
-        test::set_row(t.publish, 1, kPublish);
-        test::set_row(t.subscribe, 1, kSubscribe);
-        (c.subscribe ? t.subscribe : t.publish).set_cell(1, c.column, c.text);
-        const Status status = check(t);
-        if (c.message == 0) {
-            EXPECT_TRUE(status) << c.text << ": " << status.message;
-        } else {
-            EXPECT_EQ(status.message, test::row_error(texts, 1851, 1, c.message)) << c.text;
-        }
-    }
+    test::expect_rule_cases(mqtt_editor(), kPublish, kSubscribe, 1851,
+                            {
+                                {false, MQTT_Pub_DataType, " ", 1852},
+                                {false, MQTT_Pub_Dimension, "2", 1854}, // Float with 2
+                                {false, MQTT_Pub_Dimension, "8", 0},
+                                {false, MQTT_Pub_Position, "1570", 1856},
+                                {false, MQTT_Pub_Position, "-1", 1856},
+                                {false, MQTT_Pub_Template, "$VALUE$ $TIME", 1878},
+                                {false, MQTT_Pub_Template, " ", 0},
+                                {false, MQTT_Pub_IPAddress, "not an address", 0}, // hidden: unchecked
+                                {true, MQTT_Sub_DataType, "", 1857},
+                                {true, MQTT_Sub_Dimension, "3", 1858}, // Int with 3
+                                {true, MQTT_Sub_Dimension, "0x8", 0},  // Int with 8
+                                {true, MQTT_Sub_Position, "$621", 0},  // 1569
+                                {true, MQTT_Sub_Template, "$", 1880},
+                            },
+                            [](const RuleTable& publish, const RuleTable& subscribe) {
+                                return MQTT_Controllo_dati(publish, subscribe, MessageTable());
+                            });
 }
 
 TEST(MqttEditor, DimensionOfStringAndOtherTypes)

@@ -64,7 +64,7 @@ TableSpec client_spec(int first_header, int first_hint, bool on_change)
     }
     add_addresses(spec, first_header + offset, first_hint + offset);
     spec.columns.push_back(
-        text_column(first_header + offset + 4, first_hint + offset + 4, on_change ? 75 : 145, "Mnemonic"));
+        text_column(first_header + offset + 4, first_hint + offset + 4, on_change ? 60 : 120, "Mnemonic"));
     return spec;
 }
 

@@ -59,7 +59,7 @@ TableSpec subscribe_spec()
         column(CellKind::List, 1868, 1872, 50, "EthType").with_items({"TCP", "UDP"}).with_hidden(),
         column(CellKind::Text, 1869, 1873, 150, "InputTemplate").with_hidden(),
         column(CellKind::EditableList, 1846, 1850, 250, "Template").with_items(kTemplates),
-        column(CellKind::Text, 1828, 1832, 290, "Mnemonic"),
+        column(CellKind::Text, 1828, 1832, 270, "Mnemonic"),
     };
     return spec;
 }

@@ -82,6 +82,31 @@ TEST_F(SlaveCheck, EachRuleFailsWithItsMessage)
     }
 }
 
+TEST_F(SlaveCheck, RulesAreCheckedInTheirOrder)
+{
+    // Every cell of row 1 breaks its rule and both totals are over: mending one
+    // cell at a time must bring the messages in the order of the rules.
+    const std::vector<std::string> broken = {"Y",  "1.2.3", "-1", "-1", "-1", "-1", "0",
+                                             "-1", "-1",    "-1", "-1", "8",  "8",  ""};
+    const std::vector<std::string> mended = {"Y", "1.2.3.4", "0", "456", "0", "456", "1",
+                                             "1", "100",     "1", "101", "0", "4",   ""};
+    for (int c = 1; c <= 14; ++c)
+        table.set_cell(1, c, broken[c - 1]);
+    const std::vector<std::pair<int, int>> order = {
+        {2, 832}, {3, 833}, {4, 834},  {5, 835},  {6, 836},  {7, 837},
+        {8, 845}, {9, 851}, {10, 846}, {11, 852}, {12, 857}, {13, 858},
+    };
+    for (const auto& [column, message] : order) {
+        EXPECT_EQ(result(), row_error(1, message)) << "column " << column;
+        table.set_cell(1, column, mended[column - 1]);
+    }
+    EXPECT_EQ(result(), texts[838] + "455");
+    table.set_cell(1, 4, "0");
+    EXPECT_EQ(result(), texts[839] + "455");
+    table.set_cell(1, 6, "0");
+    EXPECT_EQ(result(), "passes");
+}
+
 TEST_F(SlaveCheck, ExactTextOfTheFirstFailure)
 {
     fill(3);

@@ -71,6 +71,10 @@ private slots:
         QCOMPARE(f.prompts.texts("open"),
                  QStringList({QStringLiteral("EtherNet/IP EDS (*.eds)"), QStringLiteral("EtherNet/IP EDS (*.eds)")}));
         QCOMPARE(f.prompts.shown.size(), std::size_t(2));
+
+        // A picture of the result when MIRVANE_SCREENSHOTS names a folder.
+        const QString out = qEnvironmentVariable("MIRVANE_SCREENSHOTS");
+        if (!out.isEmpty()) QVERIFY(dialog.grab().save(out + "/FEtherNetIP_Master_Access-imported.png"));
     }
 
     void mainWindowDialogsShareTheChooser()

@@ -118,6 +118,9 @@ CategoryPanelGroup::CategoryPanelGroup(const QString& object_name, QWidget* pare
 {
     setObjectName(object_name);
     setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own: the dialog opens in, and Tab walks, the panels'
+    // fields (the group still scrolls each one into view).
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(kLineStep);

@@ -207,6 +207,27 @@ private slots:
         QCOMPARE(f.edit("E_EtherNetIP_Master_IP4")->text(), QStringLiteral("20"));
     }
 
+    // The dialog opens in the node ID; Tab then walks the fields panel by
+    // panel (the panel group itself is no stop) and on to OK and Cancel.
+    void tabWalksTheFieldsFromTheNodeId()
+    {
+        Fixture f;
+        f.open();
+        TFParGen& d = *f.dialog;
+        QCOMPARE(QApplication::focusWidget(), d.E_DeviceNet_Slave_IDDevice);
+        QList<QWidget*> order = {d.CB_DeviceNet_Slave_Baudrate, d.E_DeviceNet_Slave_NumByteIn,
+                                 d.E_DeviceNet_Slave_NumByteOut};
+        order.append(QList<QWidget*>(d.E_EtherNetIP_Master_IP.begin(), d.E_EtherNetIP_Master_IP.end()));
+        order.append(QList<QWidget*>(d.E_EtherNetIP_Master_SM.begin(), d.E_EtherNetIP_Master_SM.end()));
+        order.append(d.CB_EtherNetIP_Master_GAT);
+        order.append(QList<QWidget*>(d.E_EtherNetIP_Master_GAT.begin(), d.E_EtherNetIP_Master_GAT.end()));
+        order << d.Btn_OK << d.Btn_Cancel << d.E_DeviceNet_Slave_IDDevice;
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
     void fullStopStaysInDeviceNetFields()
     {
         Fixture f;

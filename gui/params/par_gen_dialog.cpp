@@ -233,6 +233,12 @@ void TFParGen::FormShow()
     file_unreadable_ = !read;
     show_values(values);
     Move_GroupBoxs();
+    // Every opening starts at the first field, its text selected so that
+    // typing replaces it.
+    if (E_DeviceNet_Slave_IDDevice->isVisibleTo(this)) {
+        E_DeviceNet_Slave_IDDevice->setFocus(Qt::TabFocusReason);
+        E_DeviceNet_Slave_IDDevice->selectAll();
+    }
     if (!read) ctx_.prompts.error(this, qstr(unreadable_file_notice(read.message, file)));
 }
 

@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(f.edit("E_EtherNetIP_Master_IP4")->text(), QStringLiteral("20"));
     }
 
-    // The dialog opens in the node ID; Tab then walks the fields panel by
+    // The dialog opens in the node ID, its text selected; Tab then walks the fields panel by
     // panel (the panel group itself is no stop) and on to OK and Cancel.
     void tabWalksTheFieldsFromTheNodeId()
     {
@@ -215,6 +215,7 @@ private slots:
         f.open();
         TFParGen& d = *f.dialog;
         QCOMPARE(QApplication::focusWidget(), d.E_DeviceNet_Slave_IDDevice);
+        QCOMPARE(d.E_DeviceNet_Slave_IDDevice->selectedText(), QStringLiteral("10"));
         QList<QWidget*> order = {d.CB_DeviceNet_Slave_Baudrate, d.E_DeviceNet_Slave_NumByteIn,
                                  d.E_DeviceNet_Slave_NumByteOut};
         order.append(QList<QWidget*>(d.E_EtherNetIP_Master_IP.begin(), d.E_EtherNetIP_Master_IP.end()));
@@ -226,6 +227,13 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+
+        // Reopened, it starts there again.
+        d.E_EtherNetIP_Master_IP[2]->setFocus();
+        d.hide();
+        f.open();
+        QCOMPARE(d.focusWidget(), d.E_DeviceNet_Slave_IDDevice);
+        QCOMPARE(d.E_DeviceNet_Slave_IDDevice->selectedText(), QStringLiteral("10"));
     }
 
     void fullStopStaysInDeviceNetFields()

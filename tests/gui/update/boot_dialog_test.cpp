@@ -78,6 +78,23 @@ private slots:
         QCOMPARE(box_texts(b.boot), QStringList({"0", "0", "0", "0"}));
     }
 
+    // Every opening starts in the first box with its text selected, so typing
+    // replaces the remembered address.
+    void eachOpeningStartsInTheFirstBoxSelected()
+    {
+        BootFixture b;
+        for (int opening = 0; opening < 2; ++opening) {
+            b.boot.show();
+            b.boot.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&b.boot));
+            QCOMPARE(b.boot.focusWidget(), b.boot.E_IP1);
+            QCOMPARE(b.boot.E_IP1->selectedText(), QStringLiteral("192"));
+            QTest::keyClick(b.boot.E_IP1, Qt::Key_End);
+            b.boot.CB_Update_Options->setFocus();
+            b.boot.hide();
+        }
+    }
+
     void fullStopMovesToTheNextBoxAndIsNeverInserted()
     {
         BootFixture b;

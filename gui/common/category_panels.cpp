@@ -150,7 +150,7 @@ void CategoryPanelGroup::arrange()
     content_->resize(width, top);
 }
 
-void CategoryPanelGroup::route_wheel_of_controls()
+void CategoryPanelGroup::watch_controls()
 {
     for (QWidget* control : content_->findChildren<QWidget*>())
         control->installEventFilter(this);
@@ -181,6 +181,8 @@ bool CategoryPanelGroup::eventFilter(QObject* watched, QEvent* event)
         event->accept(); // else the event travels on to the parents, the group among them
         return true;
     }
+    if (event->type() == QEvent::FocusIn)
+        if (auto* control = qobject_cast<QWidget*>(watched)) ensureWidgetVisible(control);
     return QScrollArea::eventFilter(watched, event);
 }
 

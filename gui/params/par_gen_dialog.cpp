@@ -108,7 +108,7 @@ TFParGen::TFParGen(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QString
     CP_EtherNetIP_Master = CPG->add_panel(QStringLiteral("CP_EtherNetIP_Master"));
     build_device_net_panel();
     build_ethernet_ip_panel();
-    CPG->route_wheel_of_controls();
+    CPG->watch_controls();
 
     // The house OK/Cancel pair (Enter acts as OK), at this dialog's places.
     const OkCancelButtons buttons = add_ok_cancel(this);

@@ -223,9 +223,14 @@ private slots:
         order.append(d.CB_EtherNetIP_Master_GAT);
         order.append(QList<QWidget*>(d.E_EtherNetIP_Master_GAT.begin(), d.E_EtherNetIP_Master_GAT.end()));
         order << d.Btn_OK << d.Btn_Cancel << d.E_DeviceNet_Slave_IDDevice;
+        d.resize(d.width(), 260); // the panels do not fit: each field is scrolled into view
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
+            if (d.CPG->isAncestorOf(next)) {
+                const QRect shown(next->mapTo(d.CPG->viewport(), QPoint(0, 0)), next->size());
+                QVERIFY2(d.CPG->viewport()->rect().contains(shown), qPrintable(next->objectName()));
+            }
         }
 
         // Reopened, it starts there again.

@@ -95,6 +95,26 @@ private slots:
         }
     }
 
+    void tabWalksTheBoxesTheOptionsAndTheButtons()
+    {
+        BootFixture b;
+        b.boot.show();
+        b.boot.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&b.boot));
+        const QList<QWidget*> order = {b.boot.E_IP2,
+                                       b.boot.E_IP3,
+                                       b.boot.E_IP4,
+                                       b.boot.CB_Update_Options,
+                                       b.boot.CB_Update_Option_Read_Back,
+                                       b.boot.Btn_Cancel,
+                                       b.boot.Btn_Update,
+                                       b.boot.E_IP1};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
     void fullStopMovesToTheNextBoxAndIsNeverInserted()
     {
         BootFixture b;

@@ -115,6 +115,29 @@ private slots:
         }
     }
 
+    // Enter in an address box starts nothing; on a focused button it presses it.
+    void enterPressesOnlyAFocusedButton()
+    {
+        BootFixture b;
+        b.boot.show();
+        b.boot.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&b.boot));
+        b.set_address("10", "0", "0", "9");
+        QTest::keyClick(b.boot.E_IP4, Qt::Key_Return);
+        QCOMPARE(b.echo.calls.load(), 0);
+        QVERIFY(b.boot.isVisible());
+
+        b.boot.Btn_Update->setFocus();
+        QTest::keyClick(b.boot.Btn_Update, Qt::Key_Return);
+        QCOMPARE(b.echo.calls.load(), 2);
+        QCOMPARE(b.launcher.started.size(), std::size_t{1});
+
+        b.boot.Btn_Cancel->setFocus();
+        QTest::keyClick(b.boot.Btn_Cancel, Qt::Key_Enter);
+        QVERIFY(!b.boot.isVisible());
+        QCOMPARE(b.boot.result(), int(QDialog::Rejected));
+    }
+
     void fullStopMovesToTheNextBoxAndIsNeverInserted()
     {
         BootFixture b;

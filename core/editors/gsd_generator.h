@@ -14,7 +14,8 @@ struct GsdLengths {
     int GSD_Output_Len = 0; // from PROFINET_NB_IN
 };
 
-// Reads the lengths from ParGen.xml; the file must exist.
+// Reads the lengths from ParGen.xml; the file must exist. Lengths that need
+// more than 255 modules together are refused with a message naming the file.
 Status Read_GSD_Lengths(const std::filesystem::path& pargen_file, GsdLengths& lengths);
 
 // The GSD text (Windows-1252, CR LF line ends).

@@ -37,6 +37,7 @@ const char* const kSlotProperty = "languageSlot";
 // colour of its bottom-left pixel as transparent, as the flag files expect.
 QPixmap flag_pixmap(const std::filesystem::path& file)
 {
+    if (file.empty()) return {}; // neither its own flag nor the default one
     QImage image(qpath(file));
     if (image.isNull()) return {};
     QPixmap pixmap = QPixmap::fromImage(image);
@@ -144,6 +145,7 @@ void TFSoftOptions::build_buttons()
 {
     Btn_OK = button_at(P_Button, "Btn_OK", {16, 6, 110, 28});
     Btn_Cancel = button_at(P_Button, "Btn_Cancel", {134, 6, 110, 28});
+    Btn_OK->setDefault(true); // Enter confirms unless a focused button takes it
     connect(Btn_OK, &QPushButton::clicked, this, &TFSoftOptions::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

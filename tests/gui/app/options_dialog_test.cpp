@@ -297,6 +297,27 @@ private slots:
         QVERIFY(!f.timer_enabled.has_value());
     }
 
+    // Enter confirms the dialog wherever the focus is, except on a button,
+    // which takes Enter for itself; Escape cancels.
+    void enterConfirmsAndEscapeCancels()
+    {
+        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+            OptionsFixture f;
+            for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
+                f.add_language(name); // two pages: Next is shown
+            f.dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+            f.dialog.PC_Options->setCurrentWidget(f.dialog.TS_Soft_Settings);
+            f.dialog.CB_Soft_Set_Jump_Table->setFocus();
+            f.dialog.CB_Soft_Set_Jump_Table->click();
+            QTest::keyClick(f.dialog.CB_Soft_Set_Jump_Table, Qt::Key(key));
+            QVERIFY(!f.dialog.isVisible());
+            QCOMPARE(f.dialog.Show_Page, 1);
+            QCOMPARE(f.dialog.result(), key == Qt::Key_Return ? int(QDialog::Accepted) : int(QDialog::Rejected));
+            QCOMPARE(f.state.settings.Enter_Jumps_Field, key == Qt::Key_Return);
+        }
+    }
+
     void manualUpdateCheckWritesIntoTheDialog()
     {
         OptionsFixture f;

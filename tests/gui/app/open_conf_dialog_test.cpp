@@ -96,6 +96,39 @@ private slots:
         QCOMPARE(h.line(2), QStringLiteral("Beta"));
     }
 
+    // A double click on a folder opens it at once; Enter in the list opens the selected one.
+    void doubleClickOrEnterOpensTheFolder_data()
+    {
+        QTest::addColumn<bool>("double_click");
+        QTest::newRow("double click") << true;
+        QTest::newRow("enter") << false;
+    }
+    void doubleClickOrEnterOpensTheFolder()
+    {
+        QFETCH(bool, double_click);
+        MainWindowHarness h;
+        for (const char* name : {"alpha", "Beta"})
+            std::filesystem::create_directory(h.state.Projects_Dir / name);
+        auto& window = h.start();
+        auto* dialog = window.dialogs().FOpenConf;
+        test::while_shown(dialog, [&] {
+            QListWidget* list = dialog->ListBox1;
+            const QPoint at = list->visualItemRect(list->item(1)).center();
+            if (double_click) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            } else {
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Down);
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+        });
+        h.click("Btn_Open");
+
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(h.state.Project_Dir, h.state.Projects_Dir / "Beta");
+    }
+
     void cancelChangesNothing()
     {
         MainWindowHarness h;

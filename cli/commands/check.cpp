@@ -5,6 +5,8 @@
 #include "lang/language_file.h"
 #include "params/par_gen_check.h"
 #include "params/par_gen_file.h"
+#include "slaves/ethernetip_rules.h"
+#include "slaves/slave_check.h"
 
 #include <ostream>
 
@@ -34,10 +36,22 @@ StepResult check_communication_parameters(const AppState& state)
     return from_check(Controllo_Dati(values, state.Lang_List));
 }
 
+StepResult check_slave_table(const AppState& state)
+{
+    SlaveLimits limits;
+    if (Status read = read_slave_limits(state.files.ParGen_File, limits); !read)
+        return {Outcome::Unreadable, read.message};
+    RuleTable table(ethernetip_rules_table_spec());
+    if (Status read = read_ethernetip_rules(state.files.EtherNetIP_Master_Rules_File, table); !read)
+        return {Outcome::Unreadable, read.message};
+    return from_check(Controllo_dati(table, limits, state.Lang_List));
+}
+
 const std::vector<CheckStep>& check_steps()
 {
     static const std::vector<CheckStep> steps = {
         check_communication_parameters,
+        check_slave_table,
     };
     return steps;
 }

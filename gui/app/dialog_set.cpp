@@ -5,6 +5,7 @@
 #include "app/open_conf_dialog.h"
 #include "params/par_gen_dialog.h"
 #include "slaves/eds_connection_dialog.h"
+#include "slaves/ethernetip_master_access.h"
 #include "editors/profinet_file_name_dialog.h"
 #include "update/boot_dialog.h"
 
@@ -34,7 +35,7 @@ void DialogSet::create_all()
     FAbout = create<TFAbout>();
     FSoftOptions = create<TFSoftOptions>(soft_options_);
     FParGen = create<TFParGen>();
-    // FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
+    FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
     FProfinetFileName = create<TFProfinetFileName>();
     FBoot = create<TFBoot>();
     // FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
@@ -60,7 +61,7 @@ void DialogSet::Change_Language()
         FSoftOptions,
         FBoot,
         FParGen,
-        // FEtherNetIP_Master_Access,
+        FEtherNetIP_Master_Access,
         FEtherNEtIP_EDS,
         FProfinetFileName,
         // FSNMP_Trap_Access,

@@ -14,6 +14,7 @@ class ConfigDialog;
 class TFAbout;
 class TFBoot;
 class TFEtherNEtIP_EDS;
+class TFEtherNetIP_Master_Access;
 class TFNew_Project;
 class TFOpenConf;
 class TFParGen;
@@ -45,10 +46,11 @@ public:
     TFAbout* FAbout = nullptr;
     TFSoftOptions* FSoftOptions = nullptr;
     TFParGen* FParGen = nullptr;
+    TFEtherNetIP_Master_Access* FEtherNetIP_Master_Access = nullptr;
     TFProfinetFileName* FProfinetFileName = nullptr;
     TFBoot* FBoot = nullptr;
     // Still to come, in creation order:
-    // FEtherNetIP_Master_Access, FSNMP_Trap_Access,
+    // FSNMP_Trap_Access,
     // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
     // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
     // FSet_SDO_Client_Access, FSet_SDO_Server_Access.

@@ -14,6 +14,7 @@
 #include "editors/generator_actions.h"
 #include "lang/language_file.h"
 #include "params/par_gen_dialog.h"
+#include "slaves/ethernetip_master_access.h"
 #include "update/boot_dialog.h"
 #include "update/update_device.h"
 
@@ -312,13 +313,17 @@ void TFMirvaneFirmWare::Open_Parameters()
     dialogs_->FParGen->exec(); // the result does not matter here
 }
 
+void TFMirvaneFirmWare::Open_Slave_Table()
+{
+    dialogs_->FEtherNetIP_Master_Access->exec(); // the result does not matter here
+}
+
 void TFMirvaneFirmWare::Update_Device()
 {
     gui::Update_Device(ctx_, *dialogs_->FBoot, this);
 }
 
 // Placeholders: each is wired when its dialog or writer exists.
-void TFMirvaneFirmWare::Open_Slave_Table() {} // FEtherNetIP_Master_Access, modal
 void TFMirvaneFirmWare::Show_About()
 {
     dialogs_->FAbout->exec();

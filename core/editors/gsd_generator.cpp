@@ -244,16 +244,17 @@ Status Read_GSD_Lengths(const std::filesystem::path& pargen_file, GsdLengths& le
     const pugi::xml_node root = doc.root();
     lengths.GSD_Output_Len = Int_Or_Default(xml::child_text(root, "PROFINET_NB_IN"), 0);
     lengths.GSD_Input_Len = Int_Or_Default(xml::child_text(root, "PROFINET_NB_OUT"), 0);
-    // Bounded before any line is built: a hand-edited length must not make the file explode.
-    if (module_count(lengths.GSD_Input_Len) + module_count(lengths.GSD_Output_Len) > kMaxModules) {
-        const Status refused =
-            Status::failure(path_text(pargen_file) + ": PROFINET_NB_OUT " + std::to_string(lengths.GSD_Input_Len) +
-                            " and PROFINET_NB_IN " + std::to_string(lengths.GSD_Output_Len) + " need more than " +
-                            std::to_string(kMaxModules) + " GSD modules of 64 bytes.");
-        lengths = {};
-        return refused;
-    }
     return Status::success();
+}
+
+Status Check_GSD_Lengths(const GsdLengths& lengths, const std::filesystem::path& pargen_file)
+{
+    // Checked before any line is built: a hand-edited length must not make the file explode.
+    if (module_count(lengths.GSD_Input_Len) + module_count(lengths.GSD_Output_Len) <= kMaxModules)
+        return Status::success();
+    return Status::failure(path_text(pargen_file) + ": PROFINET_NB_OUT " + std::to_string(lengths.GSD_Input_Len) +
+                           " and PROFINET_NB_IN " + std::to_string(lengths.GSD_Output_Len) + " need more than " +
+                           std::to_string(kMaxModules) + " GSD modules of 64 bytes.");
 }
 
 std::string GSD_Text(const GsdLengths& lengths)

@@ -14,9 +14,12 @@ struct GsdLengths {
     int GSD_Output_Len = 0; // from PROFINET_NB_IN
 };
 
-// Reads the lengths from ParGen.xml; the file must exist. Lengths that need
-// more than 255 modules together are refused with a message naming the file.
+// Reads the lengths from ParGen.xml; the file must exist.
 Status Read_GSD_Lengths(const std::filesystem::path& pargen_file, GsdLengths& lengths);
+
+// Refuses lengths that need more than 255 modules together (a module's number
+// is two hexadecimal digits), with a message naming `pargen_file`.
+Status Check_GSD_Lengths(const GsdLengths& lengths, const std::filesystem::path& pargen_file);
 
 // The GSD text (Windows-1252, CR LF line ends).
 std::string GSD_Text(const GsdLengths& lengths);

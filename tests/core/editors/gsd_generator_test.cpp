@@ -115,7 +115,8 @@ TEST(GsdGenerator, LengthsNeedingMoreThan255ModulesAreRefused)
                                                      "</PROFINET_NB_IN><PROFINET_NB_OUT>" + c.out +
                                                      "</PROFINET_NB_OUT></Par_Gen>");
         GsdLengths lengths;
-        const Status status = Read_GSD_Lengths(project.files.ParGen_File, lengths);
+        ASSERT_TRUE(Read_GSD_Lengths(project.files.ParGen_File, lengths));
+        const Status status = Check_GSD_Lengths(lengths, project.files.ParGen_File);
         EXPECT_EQ(status.ok, c.accepted) << c.out << '/' << c.in;
         if (!c.accepted) {
             EXPECT_NE(status.message.find("ParGen.xml"), std::string::npos) << status.message;

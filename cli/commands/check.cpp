@@ -2,6 +2,10 @@
 
 #include "app/settings_file.h"
 #include "common/atomic_file.h"
+#include "editors/bacnet_access.h"
+#include "editors/canopen_pdo.h"
+#include "editors/canopen_sdo.h"
+#include "editors/mqtt_topics.h"
 #include "lang/language_file.h"
 #include "params/par_gen_check.h"
 #include "params/par_gen_file.h"
@@ -47,11 +51,60 @@ StepResult check_slave_table(const AppState& state)
     return from_check(Controllo_dati(table, limits, state.Lang_List));
 }
 
+bool file_present(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+// The two-table editors (MQTT, CANopen PDO and SDO): their file, when present.
+StepResult check_two_table_editor(const AppState& state, const TwoTableEditor& editor)
+{
+    if (!file_present(state.files.*editor.project_file)) return {};
+    bool unreadable = false;
+    const Status check = check_two_table_file(editor, state.files, state.Lang_List, unreadable);
+    return unreadable ? StepResult{Outcome::Unreadable, check.message} : from_check(check);
+}
+
+StepResult check_mqtt_topics(const AppState& state)
+{
+    return check_two_table_editor(state, mqtt_editor());
+}
+
+StepResult check_bacnet_access(const AppState& state)
+{
+    const auto& file = state.files.BACnet_Slave_SetAccess_File;
+    if (!file_present(file)) return {};
+    RuleTable table(bacnet_table_spec());
+    if (Status read = read_bacnet_objects(file, table); !read) return {Outcome::Unreadable, read.message};
+    return from_check(BACnet_Controllo_dati(table, state.Lang_List));
+}
+
+StepResult check_sdo_server(const AppState& state)
+{
+    return check_two_table_editor(state, sdo_server_editor());
+}
+
+StepResult check_sdo_client(const AppState& state)
+{
+    return check_two_table_editor(state, sdo_client_editor());
+}
+
+StepResult check_pdo(const AppState& state)
+{
+    return check_two_table_editor(state, pdo_editor());
+}
+
 const std::vector<CheckStep>& check_steps()
 {
     static const std::vector<CheckStep> steps = {
         check_communication_parameters,
         check_slave_table,
+        check_mqtt_topics,
+        check_bacnet_access,
+        check_sdo_server,
+        check_sdo_client,
+        check_pdo,
     };
     return steps;
 }

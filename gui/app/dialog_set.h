@@ -19,6 +19,13 @@ class TFNew_Project;
 class TFOpenConf;
 class TFParGen;
 class TFProfinetFileName;
+class TFBACnet_Eng_Unit;
+class TFBACnetSlaveSetAccess;
+class TFMQTT_Set_Topic;
+class TFTopicTemplate;
+class TFSet_PDO_Access;
+class TFSet_SDO_Client_Access;
+class TFSet_SDO_Server_Access;
 
 // Every dialog of the configurator, created once at start-up (after the
 // message table is loaded) and kept until the program ends. The main window
@@ -54,6 +61,13 @@ public:
     // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
     // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
     // FSet_SDO_Client_Access, FSet_SDO_Server_Access.
+    TFBACnet_Eng_Unit* FBACnet_Eng_Unit = nullptr;
+    TFBACnetSlaveSetAccess* FBACnetSlaveSetAccess = nullptr;
+    TFMQTT_Set_Topic* FMQTT_Set_Topic = nullptr;
+    TFTopicTemplate* FTopicTemplate = nullptr;
+    TFSet_PDO_Access* FSet_PDO_Access = nullptr;
+    TFSet_SDO_Client_Access* FSet_SDO_Client_Access = nullptr;
+    TFSet_SDO_Server_Access* FSet_SDO_Server_Access = nullptr;
     TFEtherNEtIP_EDS* FEtherNEtIP_EDS = nullptr;
 
 private:

@@ -183,6 +183,27 @@ private slots:
         QCOMPARE(f.next_start_text(300), "Software-Optionen");
     }
 
+    // A language name takes the focus; Enter or Space on it asks like a click.
+    void aLanguageCanBeChosenWithTheKeyboard()
+    {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            OptionsFixture f;
+            f.add_language("Deutsch", kGerman);
+            f.add_language("English");
+            f.dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+            f.slot_label(1)->setFocus();
+            QTest::keyClick(f.slot_label(1), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.slot_label(2)));
+            f.slot_label(1)->setFocus();
+            QTest::keyClick(f.slot_label(1), key);
+            QCOMPARE(f.prompts.texts("question"),
+                     QStringList{"Do you want to change the Language from English to Deutsch?"});
+            QCOMPARE(f.dialog.Language_In_Use, "Deutsch");
+            QVERIFY(f.dialog.isVisible()); // Enter chose the language; it did not confirm the dialog
+        }
+    }
+
     void answeringNoChangesNothing()
     {
         OptionsFixture f;

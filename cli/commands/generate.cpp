@@ -91,7 +91,13 @@ int run_generate(Context& ctx, const std::vector<std::string>& args)
         }
         generators::GsdLengths lengths;
         generated.status = generators::Read_GSD_Lengths(files.ParGen_File, lengths);
-        if (generated.status) generated.bytes = generators::GSD_Text(lengths);
+        if (generated.status) {
+            if (const Status checked = generators::Check_GSD_Lengths(lengths, files.ParGen_File); !checked) {
+                ctx.err << checked.message << '\n';
+                return kExitFailed;
+            }
+            generated.bytes = generators::GSD_Text(lengths);
+        }
     } else {
         generated = generators::Make_EDS_File(files, a.now);
     }

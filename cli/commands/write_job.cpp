@@ -43,6 +43,11 @@ int run_write_job(Context& ctx, const std::vector<std::string>& args)
         return kExitUsage;
     }
     job.project_dir = std::filesystem::u8path(project_text);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(job.project_dir, ec)) {
+        ctx.err << "The project folder " << path_text(job.project_dir) << " does not exist.\n";
+        return kExitUsage;
+    }
     job.master_dir = ctx.state.Master_Dir;
     if (const Status written = Compile_XML_Parameter(job, ctx.state.Exe_Dir); !written) {
         ctx.err << written.message << '\n';

@@ -20,7 +20,8 @@ Status create_project(const std::filesystem::path& projects_dir, const std::stri
     if (!is_safe_project_name(name)) return Status::failure(texts[105]);
     const auto dir = projects_dir / name;
     std::error_code ec;
-    if (std::filesystem::exists(dir, ec)) return Status::failure(texts[106]);
+    // Only a folder of that name is "already there"; a plain file makes the creation fail (105).
+    if (std::filesystem::is_directory(dir, ec)) return Status::failure(texts[106]);
     if (!std::filesystem::create_directory(dir, ec) || ec) return Status::failure(texts[105]);
     std::filesystem::create_directories(dir / "bin", ec); // a failure shows later, when bank.bin is written
     return Status::success();

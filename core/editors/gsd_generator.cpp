@@ -1,5 +1,6 @@
 #include "editors/gsd_generator.h"
 
+#include "common/atomic_file.h"
 #include "common/int_or_default.h"
 #include "common/text_codec.h"
 #include "editors/maker_identity.h"
@@ -11,6 +12,8 @@ namespace mirvane::generators {
 namespace {
 
 constexpr int kModuleBytes = 64;
+// A module's number goes into its identifier as two hexadecimal digits.
+constexpr int kMaxModules = 255;
 constexpr std::size_t kRuleWidth = 72; // width of the section rules and the banner frame
 constexpr const char* kModel = "HD40388";
 constexpr const char* kFunction = "RirerIzu/VE Rideru / ZEZEDORE Dadiv - Converter";
@@ -242,6 +245,16 @@ Status Read_GSD_Lengths(const std::filesystem::path& pargen_file, GsdLengths& le
     lengths.GSD_Output_Len = Int_Or_Default(xml::child_text(root, "PROFINET_NB_IN"), 0);
     lengths.GSD_Input_Len = Int_Or_Default(xml::child_text(root, "PROFINET_NB_OUT"), 0);
     return Status::success();
+}
+
+Status Check_GSD_Lengths(const GsdLengths& lengths, const std::filesystem::path& pargen_file)
+{
+    // Checked before any line is built: a hand-edited length must not make the file explode.
+    if (module_count(lengths.GSD_Input_Len) + module_count(lengths.GSD_Output_Len) <= kMaxModules)
+        return Status::success();
+    return Status::failure(path_text(pargen_file) + ": PROFINET_NB_OUT " + std::to_string(lengths.GSD_Input_Len) +
+                           " and PROFINET_NB_IN " + std::to_string(lengths.GSD_Output_Len) + " need more than " +
+                           std::to_string(kMaxModules) + " GSD modules of 64 bytes.");
 }
 
 std::string GSD_Text(const GsdLengths& lengths)

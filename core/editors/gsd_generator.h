@@ -17,6 +17,10 @@ struct GsdLengths {
 // Reads the lengths from ParGen.xml; the file must exist.
 Status Read_GSD_Lengths(const std::filesystem::path& pargen_file, GsdLengths& lengths);
 
+// Refuses lengths that need more than 255 modules together (a module's number
+// is two hexadecimal digits), with a message naming `pargen_file`.
+Status Check_GSD_Lengths(const GsdLengths& lengths, const std::filesystem::path& pargen_file);
+
 // The GSD text (Windows-1252, CR LF line ends).
 std::string GSD_Text(const GsdLengths& lengths);
 

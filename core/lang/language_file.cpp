@@ -10,11 +10,13 @@ namespace {
 constexpr std::string_view kPilcrow = "\xC2\xB6"; // U+00B6 in UTF-8
 constexpr std::string_view kComment = "/#/";
 
-// Index text: from the 4th character up to two places before the first "=".
+// Index text: from the 4th character up to two places before the first "=";
+// decimal digits only (no sign, no hexadecimal prefix), else -1.
 int line_index(std::string_view line, std::size_t equals)
 {
     if (equals < 4) return -1;
     const std::string_view index_text = trim(line.substr(3, equals - 1 - 3));
+    if (index_text.empty() || index_text.find_first_not_of("0123456789") != std::string_view::npos) return -1;
     return Int_Or_Default(index_text, -1);
 }
 

@@ -4,7 +4,7 @@
 
 namespace mirvane {
 
-Status keep_unreadable_copy(const std::filesystem::path& file, std::filesystem::path& kept)
+std::filesystem::path unreadable_copy_path(const std::filesystem::path& file)
 {
     std::filesystem::path candidate = file;
     candidate += ".unreadable";
@@ -14,6 +14,13 @@ Status keep_unreadable_copy(const std::filesystem::path& file, std::filesystem::
         candidate = file;
         candidate += ".unreadable." + std::to_string(n);
     }
+    return candidate;
+}
+
+Status keep_unreadable_copy(const std::filesystem::path& file, std::filesystem::path& kept)
+{
+    const std::filesystem::path candidate = unreadable_copy_path(file);
+    std::error_code ec;
     if (!std::filesystem::copy_file(file, candidate, std::filesystem::copy_options::none, ec))
         return Status::failure("The file " + path_text(file) + " cannot be kept as " + path_text(candidate) + ": " +
                                ec.message());
@@ -24,7 +31,7 @@ Status keep_unreadable_copy(const std::filesystem::path& file, std::filesystem::
 std::string unreadable_file_notice(const std::string& read_error, const std::filesystem::path& file)
 {
     return read_error + "\n\nThe default values are shown. Confirming with OK keeps a copy of the unreadable file (" +
-           path_text(file) + ".unreadable) and then writes a new one.";
+           path_text(unreadable_copy_path(file)) + ") and then writes a new one.";
 }
 
 } // namespace mirvane

@@ -11,8 +11,12 @@ namespace mirvane {
 // taken), so nothing the user had is lost. `kept` receives the copy's path.
 Status keep_unreadable_copy(const std::filesystem::path& file, std::filesystem::path& kept);
 
+// Where keep_unreadable_copy would put the copy of `file` now: the first of
+// "<name>.unreadable", "<name>.unreadable.2", ... that is not taken.
+std::filesystem::path unreadable_copy_path(const std::filesystem::path& file);
+
 // The note shown after a file could not be read: the reader's error, then
-// what the dialog does about it.
+// what the dialog does about it, naming the copy it will keep.
 std::string unreadable_file_notice(const std::string& read_error, const std::filesystem::path& file);
 
 } // namespace mirvane

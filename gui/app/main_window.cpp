@@ -131,6 +131,7 @@ FlatButton* TFMirvaneFirmWare::add_button(const char* name, const char* icon, in
     button->setGeometry(left, top, kButtonWidth, kButtonHeight);
     button->setIcon(app_icon(icon));
     button->setIconSize(QSize(24, 24));
+    button->setAutoDefault(true); // Enter presses the focused button, as Space does
     connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
     return button;
 }
@@ -141,6 +142,7 @@ FlatButton* TFMirvaneFirmWare::add_icon_button(const char* name, const char* ico
     button->setGeometry(left, 8, kIconButtonSize, kIconButtonSize);
     button->setIcon(app_icon(icon));
     button->setIconSize(QSize(32, 32));
+    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
     return button;
 }

@@ -30,6 +30,8 @@ TFOpenConf::TFOpenConf(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QSt
     Btn_OK = buttons.Btn_OK;
     Btn_Cancel = buttons.Btn_Cancel;
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
+    // A double click on a folder chooses it and opens it, like OK.
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     Set_Lang();
 }

@@ -9,6 +9,7 @@
 
 #include <QBitmap>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -37,6 +38,7 @@ const char* const kSlotProperty = "languageSlot";
 // colour of its bottom-left pixel as transparent, as the flag files expect.
 QPixmap flag_pixmap(const std::filesystem::path& file)
 {
+    if (file.empty()) return {}; // neither its own flag nor the default one
     QImage image(qpath(file));
     if (image.isNull()) return {};
     QPixmap pixmap = QPixmap::fromImage(image);
@@ -104,6 +106,9 @@ void TFSoftOptions::build_language_sheet()
             w->setCursor(Qt::PointingHandCursor);
             w->installEventFilter(this);
         }
+        // The names take the focus too, so a language can be chosen with Tab and Enter or Space.
+        L_L[i]->setFocusPolicy(Qt::StrongFocus);
+        L_L[i]->setStyleSheet(QStringLiteral("QLabel:focus { background: #f4e7b0; }"));
     }
     Btn_Prev = button_at(TS_Language, "Btn_Prev", {12, 204, 100, 24});
     L_Page_Lang = label_at(TS_Language, "L_Page_Lang", {220, 212});
@@ -144,6 +149,7 @@ void TFSoftOptions::build_buttons()
 {
     Btn_OK = button_at(P_Button, "Btn_OK", {16, 6, 110, 28});
     Btn_Cancel = button_at(P_Button, "Btn_Cancel", {134, 6, 110, 28});
+    Btn_OK->setDefault(true); // Enter confirms unless a focused button takes it
     connect(Btn_OK, &QPushButton::clicked, this, &TFSoftOptions::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -242,7 +248,11 @@ void TFSoftOptions::Btn_NextClick(bool forward)
 
 bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    const bool clicked =
+        event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const auto key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+    const bool pressed = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (clicked || pressed) {
         const QVariant slot = watched->property(kSlotProperty);
         if (slot.isValid()) {
             LangClick(slot.toInt());

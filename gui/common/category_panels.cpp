@@ -118,6 +118,9 @@ CategoryPanelGroup::CategoryPanelGroup(const QString& object_name, QWidget* pare
 {
     setObjectName(object_name);
     setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own: the dialog opens in, and Tab walks, the panels'
+    // fields (the group still scrolls each one into view).
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(kLineStep);
@@ -147,7 +150,7 @@ void CategoryPanelGroup::arrange()
     content_->resize(width, top);
 }
 
-void CategoryPanelGroup::route_wheel_of_controls()
+void CategoryPanelGroup::watch_controls()
 {
     for (QWidget* control : content_->findChildren<QWidget*>())
         control->installEventFilter(this);
@@ -178,6 +181,8 @@ bool CategoryPanelGroup::eventFilter(QObject* watched, QEvent* event)
         event->accept(); // else the event travels on to the parents, the group among them
         return true;
     }
+    if (event->type() == QEvent::FocusIn)
+        if (auto* control = qobject_cast<QWidget*>(watched)) ensureWidgetVisible(control);
     return QScrollArea::eventFilter(watched, event);
 }
 

@@ -62,8 +62,10 @@ public:
     void arrange();
 
     // Makes wheel events over the panels' controls scroll the group instead
-    // of reaching the controls (a combo box would otherwise change its item).
-    void route_wheel_of_controls();
+    // of reaching the controls (a combo box would otherwise change its item),
+    // and scrolls a control into view whenever it takes the focus, also when
+    // the focus comes from outside the group (Tab from the last button).
+    void watch_controls();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

@@ -86,7 +86,9 @@ void Make_GSD_File(GuiContext& ctx, QWidget* parent)
         return;
     }
     generators::GsdLengths lengths;
-    if (const Status read = generators::Read_GSD_Lengths(ctx.state.files.ParGen_File, lengths); !read) {
+    Status read = generators::Read_GSD_Lengths(ctx.state.files.ParGen_File, lengths);
+    if (read) read = generators::Check_GSD_Lengths(lengths, ctx.state.files.ParGen_File);
+    if (!read) {
         ctx.prompts.error(parent, qstr(read.message));
         return;
     }

@@ -108,7 +108,7 @@ TFParGen::TFParGen(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QString
     CP_EtherNetIP_Master = CPG->add_panel(QStringLiteral("CP_EtherNetIP_Master"));
     build_device_net_panel();
     build_ethernet_ip_panel();
-    CPG->route_wheel_of_controls();
+    CPG->watch_controls();
 
     // The house OK/Cancel pair (Enter acts as OK), at this dialog's places.
     const OkCancelButtons buttons = add_ok_cancel(this);
@@ -233,6 +233,12 @@ void TFParGen::FormShow()
     file_unreadable_ = !read;
     show_values(values);
     Move_GroupBoxs();
+    // Every opening starts at the first field, its text selected so that
+    // typing replaces it.
+    if (E_DeviceNet_Slave_IDDevice->isVisibleTo(this)) {
+        E_DeviceNet_Slave_IDDevice->setFocus(Qt::TabFocusReason);
+        E_DeviceNet_Slave_IDDevice->selectAll();
+    }
     if (!read) ctx_.prompts.error(this, qstr(unreadable_file_notice(read.message, file)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/gui_context.h"
+#include "common/rule_table.h"
 
 #include <functional>
 #include <optional>
@@ -19,6 +20,9 @@ struct SlaveTableCells {
     std::function<std::string(int row, int column)> get;
     std::function<void(int row, int column, const std::string& text)> set;
 };
+
+// The data rows of a rule table.
+SlaveTableCells rule_table_cells(RuleTable& table);
 
 // The filter of the EDS file dialog.
 inline const char* const kEdsFileFilter = "EtherNet/IP EDS (*.eds)";

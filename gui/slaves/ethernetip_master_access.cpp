@@ -2,6 +2,7 @@
 
 #include "common/flat_button.h"
 #include "common/rule_table_view.h"
+#include "slaves/eds_import_action.h"
 #include "slaves/ethernetip_rules.h"
 
 #include <iterator>
@@ -80,7 +81,8 @@ int TFEtherNetIP_Master_Access::delete_question_msg() const
 
 void TFEtherNetIP_Master_Access::Btn_Import_EDSClick()
 {
-    // Wired by the EDS import: file dialog, connection chooser, first free row.
+    ACG->commit_edit(); // a typed address counts when the free row is sought
+    if (Import_EDS_Connection(ctx_, this, eds_chooser_for(ctx_, this), rule_table_cells(table()))) ACG->refresh();
 }
 
 } // namespace mirvane::gui

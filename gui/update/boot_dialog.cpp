@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -54,6 +55,23 @@ FlatButton* band_button(const char* name, const char* icon, QWidget* band, int l
     button->setGeometry(left, (band->height() - kButtonHeight) / 2, width, kButtonHeight);
     return button;
 }
+
+// Enter on a focused button presses it. The buttons are no auto-default
+// buttons, so that Enter typed in an address box does not start anything.
+class EnterPressesButton final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -158,6 +176,9 @@ void TFBoot::build_buttons()
     Btn_Update = band_button("Btn_Update", "update", P_Button, update_left, kUpdateButtonWidth);
     Btn_Update->setAutoDefault(false);
     Btn_Cancel->setAutoDefault(false);
+    auto* enter = new EnterPressesButton(this);
+    Btn_Update->installEventFilter(enter);
+    Btn_Cancel->installEventFilter(enter);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Btn_Update, &QPushButton::clicked, this, &TFBoot::Btn_UpdateClick);
 }

@@ -64,6 +64,17 @@ TEST(CliGenerate, GsdWithoutParGenPrintsMessage1104)
     EXPECT_FALSE(std::filesystem::exists(out / "x.gsd"));
 }
 
+TEST(CliGenerate, GsdLengthsBeyond255ModulesAreRefused)
+{
+    test::TempDir project;
+    test::write_text(project / "ParGen.xml", "<Par_Gen><PROFINET_NB_OUT>2147483647</PROFINET_NB_OUT></Par_Gen>");
+    const auto target = project / "x.gsd";
+    const auto result = test::run_cli({"generate", "gsd", project.path().string(), "-o", target.string()});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.err.find("ParGen.xml"), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 TEST(CliGenerate, MalformedProjectFileIsNamedAndNothingIsWritten)
 {
     struct Case {

@@ -21,6 +21,7 @@ TEST(CliWriteJob, WritesTheDialogsJobIntoTheBaseFolder)
     };
     for (const auto& row : rows) {
         test::TempDir base;
+        std::filesystem::create_directories(base / "PROJECTS" / "plant");
         std::vector<std::string> args{"--base-dir", base.path().string(),
                                       "write-job",  (base / "PROJECTS" / "plant").string(),
                                       "--ip",       "10.0.0.9"};
@@ -44,6 +45,17 @@ TEST(CliWriteJob, RefusesBadArguments)
          }) {
         EXPECT_EQ(test::run_cli(args).exit_code, 2) << args.back();
     }
+    EXPECT_FALSE(std::filesystem::exists(base / "Ethernet_Update.xml"));
+}
+
+// A mistyped project folder would name an image that is not there.
+TEST(CliWriteJob, MissingProjectFolderIsRefused)
+{
+    test::TempDir base;
+    const auto result = test::run_cli(
+        {"--base-dir", base.path().string(), "write-job", (base / "PROJECTS" / "nope").string(), "--ip", "10.0.0.9"});
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_NE(result.err.find("does not exist"), std::string::npos) << result.err;
     EXPECT_FALSE(std::filesystem::exists(base / "Ethernet_Update.xml"));
 }
 

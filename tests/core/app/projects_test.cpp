@@ -25,6 +25,7 @@ TEST_F(Projects, CreateMakesTheFolderAndItsBin)
 TEST_F(Projects, CreateChecksInOrder)
 {
     std::filesystem::create_directory(projects / "Existing");
+    test::write_text(projects / "A file", "x");
     struct Case {
         std::string name;
         int message;
@@ -32,6 +33,7 @@ TEST_F(Projects, CreateChecksInOrder)
         {"", 107},     {"Existing", 106},  {"..", 105},
         {".", 105},    {"../escape", 105}, {"a/b", 105},
         {"a\\b", 105}, {"/abs", 105},      {std::string("nul\0x", 5), 105},
+        {"A file", 105},
     };
     for (const auto& c : cases) {
         const Status status = create_project(projects, c.name, texts);

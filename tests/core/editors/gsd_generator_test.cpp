@@ -94,6 +94,36 @@ TEST(GsdGenerator, MissingElementsGiveZeroLengths)
     EXPECT_NE(malformed.message.find("ParGen.xml"), std::string::npos);
 }
 
+TEST(GsdGenerator, LengthsNeedingMoreThan255ModulesAreRefused)
+{
+    struct Case {
+        const char* out; // PROFINET_NB_OUT: input length
+        const char* in;  // PROFINET_NB_IN: output length
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"16320", "0", true},       // 255 modules
+        {"16321", "0", false},      // 256
+        {"8128", "8192", true},     // 127 + 128
+        {"8129", "8192", false},    // 128 + 128
+        {"2147483647", "0", false}, // would be 33 million lines
+        {"0", "0x7FFFFFFF", false},
+    };
+    test::GeneratorProject project;
+    for (const Case& c : cases) {
+        project.write(project.files.ParGen_File, std::string("<Par_Gen><PROFINET_NB_IN>") + c.in +
+                                                     "</PROFINET_NB_IN><PROFINET_NB_OUT>" + c.out +
+                                                     "</PROFINET_NB_OUT></Par_Gen>");
+        GsdLengths lengths;
+        ASSERT_TRUE(Read_GSD_Lengths(project.files.ParGen_File, lengths));
+        const Status status = Check_GSD_Lengths(lengths, project.files.ParGen_File);
+        EXPECT_EQ(status.ok, c.accepted) << c.out << '/' << c.in;
+        if (!c.accepted) {
+            EXPECT_NE(status.message.find("ParGen.xml"), std::string::npos) << status.message;
+        }
+    }
+}
+
 TEST(GsdGenerator, FileNameGetsTheExtensionUnlessItEndsWithIt)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {

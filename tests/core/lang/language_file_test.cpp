@@ -31,6 +31,10 @@ TEST(LanguageFile, LineRules)
         {"STR2400 = x", 2399, " "},
         {"STR-1 = x", 0, "Begin"},
         {"STRx = y", 0, "Begin"},
+        {"STR$A = y", 10, "Use Step1 to open or create new configuration"}, // the index is decimal only
+        {"STR0x0B = y", 11, "Opened Configuration of the Converter : "},
+        {"STRx0C = y", 12, "Information"},
+        {"STR1 2 = y", 1, "Step 1"},
         {"  \tSTR14 = Quit = now  ", 14, "Quit = now"},
         {"STR15 = a" + P + "b", 15, "a"},
         {"STR15 = " + P + "a" + P + "b" + P, 15, "a"},

@@ -1,3 +1,4 @@
+#include "common/atomic_file.h"
 #include "params/par_gen_file.h"
 #include "params/unreadable_file.h"
 #include "temp_dir.h"
@@ -228,6 +229,9 @@ TEST(UnreadableFile, KeepsCopiesWithoutOverwritingEarlierOnes)
     EXPECT_EQ(test::read_text(file), "<broken");
 
     test::write_text(file, "<broken again");
+    // The note names the copy that OK will make, not the earlier one.
+    EXPECT_NE(unreadable_file_notice("unreadable", file).find(path_text(dir / "ParGen.xml.unreadable.2")),
+              std::string::npos);
     ASSERT_TRUE(keep_unreadable_copy(file, kept).ok);
     EXPECT_EQ(kept, dir / "ParGen.xml.unreadable.2");
     EXPECT_EQ(test::read_text(kept), "<broken again");

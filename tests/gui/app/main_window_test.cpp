@@ -1,3 +1,4 @@
+#include "app/about_dialog.h"
 #include "app/new_project_dialog.h"
 #include "app/open_conf_dialog.h"
 #include "lang/language_file.h"
@@ -58,6 +59,28 @@ private slots:
         for (const char* leaf :
              {"enable_internet", "enable_update", "enable_jump_field_tables", "Double_Click_Auto_Size"})
             QVERIFY(h.settings_file().find(std::string("<") + leaf + ">0</" + leaf + ">") != std::string::npos);
+    }
+
+    // Enter on a focused button presses it, as Space does.
+    void enterPressesTheFocusedButton()
+    {
+        MainWindowHarness h;
+        auto& window = h.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        h.button("Btn_Prm_Gen")->setFocus();
+        QTest::keyClick(h.button("Btn_Prm_Gen"), Qt::Key_Return);
+        QCOMPARE(h.prompts.texts("error"), QStringList{h.msg(18)});
+
+        QWidget* shown = nullptr;
+        QTimer::singleShot(0, [&shown] {
+            shown = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->reject();
+        });
+        h.button("Btn_Info")->setFocus();
+        QTest::keyClick(h.button("Btn_Info"), Qt::Key_Return);
+        QCOMPARE(shown, static_cast<QWidget*>(window.dialogs().FAbout));
     }
 
     void layoutFollowsTheTable_data()

@@ -35,7 +35,7 @@ private slots:
         QTest::addColumn<int>("message");
         QTest::newRow("empty") << QString() << 107;
         QTest::newRow("existing folder") << QStringLiteral("Plant") << 106;
-        QTest::newRow("existing file") << QStringLiteral("notes.txt") << 106;
+        QTest::newRow("a plain file of that name") << QStringLiteral("notes.txt") << 105;
         QTest::newRow("separator") << QStringLiteral("a/b") << 105;
         QTest::newRow("parent folder") << QStringLiteral("..") << 105;
         QTest::newRow("refused by the file system") << QString(300, QLatin1Char('x')) << 105;

@@ -73,8 +73,17 @@ private slots:
         QCOMPARE(dialog->Name_Conf, selected);
     }
 
+    // The second folder is chosen by a click and OK, by a double click, or by the keyboard and Enter.
+    void choosingAFolderOpensIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click and OK") << QStringLiteral("click");
+        QTest::newRow("double click") << QStringLiteral("double click");
+        QTest::newRow("arrow and Enter") << QStringLiteral("enter");
+    }
     void choosingAFolderOpensIt()
     {
+        QFETCH(QString, how);
         MainWindowHarness h;
         for (const char* name : {"alpha", "Beta"})
             std::filesystem::create_directory(h.state.Projects_Dir / name);
@@ -82,8 +91,18 @@ private slots:
         auto* dialog = window.dialogs().FOpenConf;
         test::while_shown(dialog, [&] {
             QListWidget* list = dialog->ListBox1;
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-            QTest::mouseClick(dialog->Btn_OK, Qt::LeftButton);
+            const QPoint second = list->visualItemRect(list->item(1)).center();
+            if (how == QLatin1String("enter")) {
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Down);
+                QTest::keyClick(list, Qt::Key_Return);
+                return;
+            }
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+            if (how == QLatin1String("double click"))
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+            else
+                QTest::mouseClick(dialog->Btn_OK, Qt::LeftButton);
         });
         h.click("Btn_Open");
 

@@ -183,6 +183,27 @@ private slots:
         QCOMPARE(f.next_start_text(300), "Software-Optionen");
     }
 
+    // A language name takes the focus; Enter or Space on it asks like a click.
+    void aLanguageCanBeChosenWithTheKeyboard()
+    {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            OptionsFixture f;
+            f.add_language("Deutsch", kGerman);
+            f.add_language("English");
+            f.dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+            f.slot_label(1)->setFocus();
+            QTest::keyClick(f.slot_label(1), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.slot_label(2)));
+            f.slot_label(1)->setFocus();
+            QTest::keyClick(f.slot_label(1), key);
+            QCOMPARE(f.prompts.texts("question"),
+                     QStringList{"Do you want to change the Language from English to Deutsch?"});
+            QCOMPARE(f.dialog.Language_In_Use, "Deutsch");
+            QVERIFY(f.dialog.isVisible()); // Enter chose the language; it did not confirm the dialog
+        }
+    }
+
     void answeringNoChangesNothing()
     {
         OptionsFixture f;
@@ -295,6 +316,27 @@ private slots:
         QVERIFY(!s.Internet_Enabled && !s.Update_Check_Enabled && !s.Enter_Jumps_Field);
         QVERIFY(s.Auto_Size_On_Double_Click);
         QVERIFY(!f.timer_enabled.has_value());
+    }
+
+    // Enter confirms the dialog wherever the focus is, except on a button,
+    // which takes Enter for itself; Escape cancels.
+    void enterConfirmsAndEscapeCancels()
+    {
+        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+            OptionsFixture f;
+            for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
+                f.add_language(name); // two pages: Next is shown
+            f.dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+            f.dialog.PC_Options->setCurrentWidget(f.dialog.TS_Soft_Settings);
+            f.dialog.CB_Soft_Set_Jump_Table->setFocus();
+            f.dialog.CB_Soft_Set_Jump_Table->click();
+            QTest::keyClick(f.dialog.CB_Soft_Set_Jump_Table, Qt::Key(key));
+            QVERIFY(!f.dialog.isVisible());
+            QCOMPARE(f.dialog.Show_Page, 1);
+            QCOMPARE(f.dialog.result(), key == Qt::Key_Return ? int(QDialog::Accepted) : int(QDialog::Rejected));
+            QCOMPARE(f.state.settings.Enter_Jumps_Field, key == Qt::Key_Return);
+        }
     }
 
     void manualUpdateCheckWritesIntoTheDialog()

@@ -186,23 +186,30 @@ private slots:
         QCOMPARE(text_of(target), text_of(test::fixture("generators/eds/expected.eds")));
     }
 
-    void malformedProjectFileShowsAnErrorAndWritesNothing()
+    // A project file that is not well-formed, or GSD lengths beyond 255 modules:
+    // one error box naming the file, and nothing is written.
+    void unusableProjectFileShowsAnErrorAndWritesNothing()
     {
         struct Case {
             const char* file;
+            const char* content;
             void (*run)(test::GuiFixture&);
         };
+        const char* const broken = "<broken";
         const Case cases[] = {
-            {"SNMP_Trap.xml", [](test::GuiFixture& f) { gui::Make_SNMP_MIB(f.ctx, nullptr); }},
-            {"EtherNetIP_Master_Rules.xml",
+            {"SNMP_Trap.xml", broken, [](test::GuiFixture& f) { gui::Make_SNMP_MIB(f.ctx, nullptr); }},
+            {"EtherNetIP_Master_Rules.xml", broken,
              [](test::GuiFixture& f) { gui::Save_GSDML_File(f.ctx, nullptr, QStringLiteral("out.xml")); }},
-            {"ParGen.xml", [](test::GuiFixture& f) { gui::Make_GSD_File(f.ctx, nullptr); }},
-            {"PDO_CANopen.xml", [](test::GuiFixture& f) { gui::Build_EDS_File(f.ctx, nullptr, kFifthOfJanuary); }},
+            {"ParGen.xml", broken, [](test::GuiFixture& f) { gui::Make_GSD_File(f.ctx, nullptr); }},
+            {"ParGen.xml", "<Par_Gen><PROFINET_NB_IN>16384</PROFINET_NB_IN></Par_Gen>",
+             [](test::GuiFixture& f) { gui::Make_GSD_File(f.ctx, nullptr); }},
+            {"PDO_CANopen.xml", broken,
+             [](test::GuiFixture& f) { gui::Build_EDS_File(f.ctx, nullptr, kFifthOfJanuary); }},
         };
         for (const Case& c : cases) {
             test::GuiFixture f;
             f.open_project("P");
-            test::write_text(f.state.Project_Dir / c.file, "<broken");
+            test::write_text(f.state.Project_Dir / c.file, c.content);
             const auto target = f.state.Project_Dir / "out.xml";
             f.prompts.file_names = {gui::qpath(target)};
             c.run(f);

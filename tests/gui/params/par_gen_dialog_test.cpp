@@ -207,6 +207,40 @@ private slots:
         QCOMPARE(f.edit("E_EtherNetIP_Master_IP4")->text(), QStringLiteral("20"));
     }
 
+    // The dialog opens in the node ID, its text selected; Tab then walks the fields panel by
+    // panel (the panel group itself is no stop) and on to OK and Cancel.
+    void tabWalksTheFieldsFromTheNodeId()
+    {
+        Fixture f;
+        f.open();
+        TFParGen& d = *f.dialog;
+        QCOMPARE(QApplication::focusWidget(), d.E_DeviceNet_Slave_IDDevice);
+        QCOMPARE(d.E_DeviceNet_Slave_IDDevice->selectedText(), QStringLiteral("10"));
+        QList<QWidget*> order = {d.CB_DeviceNet_Slave_Baudrate, d.E_DeviceNet_Slave_NumByteIn,
+                                 d.E_DeviceNet_Slave_NumByteOut};
+        order.append(QList<QWidget*>(d.E_EtherNetIP_Master_IP.begin(), d.E_EtherNetIP_Master_IP.end()));
+        order.append(QList<QWidget*>(d.E_EtherNetIP_Master_SM.begin(), d.E_EtherNetIP_Master_SM.end()));
+        order.append(d.CB_EtherNetIP_Master_GAT);
+        order.append(QList<QWidget*>(d.E_EtherNetIP_Master_GAT.begin(), d.E_EtherNetIP_Master_GAT.end()));
+        order << d.Btn_OK << d.Btn_Cancel << d.E_DeviceNet_Slave_IDDevice;
+        d.resize(d.width(), 260); // the panels do not fit: each field is scrolled into view
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+            if (d.CPG->isAncestorOf(next)) {
+                const QRect shown(next->mapTo(d.CPG->viewport(), QPoint(0, 0)), next->size());
+                QVERIFY2(d.CPG->viewport()->rect().contains(shown), qPrintable(next->objectName()));
+            }
+        }
+
+        // Reopened, it starts there again.
+        d.E_EtherNetIP_Master_IP[2]->setFocus();
+        d.hide();
+        f.open();
+        QCOMPARE(d.focusWidget(), d.E_DeviceNet_Slave_IDDevice);
+        QCOMPARE(d.E_DeviceNet_Slave_IDDevice->selectedText(), QStringLiteral("10"));
+    }
+
     void fullStopStaysInDeviceNetFields()
     {
         Fixture f;

@@ -78,6 +78,66 @@ private slots:
         QCOMPARE(box_texts(b.boot), QStringList({"0", "0", "0", "0"}));
     }
 
+    // Every opening starts in the first box with its text selected, so typing
+    // replaces the remembered address.
+    void eachOpeningStartsInTheFirstBoxSelected()
+    {
+        BootFixture b;
+        for (int opening = 0; opening < 2; ++opening) {
+            b.boot.show();
+            b.boot.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&b.boot));
+            QCOMPARE(b.boot.focusWidget(), b.boot.E_IP1);
+            QCOMPARE(b.boot.E_IP1->selectedText(), QStringLiteral("192"));
+            QTest::keyClick(b.boot.E_IP1, Qt::Key_End);
+            b.boot.CB_Update_Options->setFocus();
+            b.boot.hide();
+        }
+    }
+
+    void tabWalksTheBoxesTheOptionsAndTheButtons()
+    {
+        BootFixture b;
+        b.boot.show();
+        b.boot.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&b.boot));
+        const QList<QWidget*> order = {b.boot.E_IP2,
+                                       b.boot.E_IP3,
+                                       b.boot.E_IP4,
+                                       b.boot.CB_Update_Options,
+                                       b.boot.CB_Update_Option_Read_Back,
+                                       b.boot.Btn_Cancel,
+                                       b.boot.Btn_Update,
+                                       b.boot.E_IP1};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    // Enter in an address box starts nothing; on a focused button it presses it.
+    void enterPressesOnlyAFocusedButton()
+    {
+        BootFixture b;
+        b.boot.show();
+        b.boot.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&b.boot));
+        b.set_address("10", "0", "0", "9");
+        QTest::keyClick(b.boot.E_IP4, Qt::Key_Return);
+        QCOMPARE(b.echo.calls.load(), 0);
+        QVERIFY(b.boot.isVisible());
+
+        b.boot.Btn_Update->setFocus();
+        QTest::keyClick(b.boot.Btn_Update, Qt::Key_Return);
+        QCOMPARE(b.echo.calls.load(), 2);
+        QCOMPARE(b.launcher.started.size(), std::size_t{1});
+
+        b.boot.Btn_Cancel->setFocus();
+        QTest::keyClick(b.boot.Btn_Cancel, Qt::Key_Enter);
+        QVERIFY(!b.boot.isVisible());
+        QCOMPARE(b.boot.result(), int(QDialog::Rejected));
+    }
+
     void fullStopMovesToTheNextBoxAndIsNeverInserted()
     {
         BootFixture b;

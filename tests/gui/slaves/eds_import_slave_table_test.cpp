@@ -1,0 +1,100 @@
+#include "app/dialog_set.h"
+#include "app/main_window.h"
+#include "common/flat_button.h"
+#include "common/rule_table_view.h"
+#include "gui_fixture.h"
+#include "slaves/eds_connection_dialog.h"
+#include "slaves/eds_import_action.h"
+#include "slaves/ethernetip_master_access.h"
+
+#include <QTableView>
+#include <QtTest>
+
+using namespace mirvane;
+
+namespace {
+
+// Once `chooser` is on the screen, picks its row `row` (0-based) and presses OK.
+void pick_when_shown(gui::TFEtherNEtIP_EDS& chooser, int row)
+{
+    QTimer::singleShot(0, &chooser, [&chooser, row] {
+        QTRY_VERIFY(chooser.isVisible());
+        chooser.ACG->selectRow(row);
+        QTest::mouseClick(chooser.Btn_OK, Qt::LeftButton);
+    });
+}
+
+QString fixture_file(const char* name)
+{
+    return gui::qpath(test::fixture(std::string("eds/") + name));
+}
+
+// Columns 8 to 13 of a slave-table row as the view shows them.
+QStringList connection_cells(const QAbstractItemModel* model, int table_row)
+{
+    QStringList out;
+    for (int c = 8; c <= 13; ++c)
+        out << model->index(table_row - 1, c).data().toString();
+    return out;
+}
+
+} // namespace
+
+class EdsImportSlaveTableTest : public QObject {
+    Q_OBJECT
+private slots:
+    void twoImportsFillRowsOneAndTwoOfTheSlaveTable()
+    {
+        test::GuiFixture f;
+        f.open_project("P");
+        gui::TFEtherNetIP_Master_Access dialog(f.ctx);
+        QVERIFY(dialog.FormShow());
+        dialog.table().set_cell(1, 14, "press");
+        gui::TFEtherNEtIP_EDS& chooser = gui::eds_chooser_for(f.ctx, &dialog);
+        const QString file = fixture_file("adapter-template-param-points.eds");
+        f.prompts.file_names = {file, file};
+
+        pick_when_shown(chooser, 0);
+        QTest::mouseClick(dialog.Btn_Import_EDS, Qt::LeftButton);
+        pick_when_shown(chooser, 2);
+        QTest::mouseClick(dialog.Btn_Import_EDS, Qt::LeftButton);
+
+        // Instance T > O, Conn. Point T > O, Instance O > T, Conn. Point O > T, Dim Header T > O, O > T.
+        const QAbstractItemModel* model = dialog.ACG->model();
+        QCOMPARE(connection_cells(model, 1), QStringList({"1", "101", "1", "100", "4", "Default"}));
+        QCOMPARE(connection_cells(model, 2), QStringList({"1", "101", "1", "193", "4", "3"}));
+        QCOMPARE(connection_cells(model, 3), QStringList({"", "", "", "", "", ""}));
+        const std::vector<std::string> row1 = dialog.table().row_values(1);
+        QCOMPARE(row1[0], std::string("Y"));      // Enable
+        QCOMPARE(row1[1], std::string());         // IP Address
+        QCOMPARE(row1[13], std::string("press")); // Mnemonic
+        QCOMPARE(f.prompts.texts("open"),
+                 QStringList({QStringLiteral("EtherNet/IP EDS (*.eds)"), QStringLiteral("EtherNet/IP EDS (*.eds)")}));
+        QCOMPARE(f.prompts.shown.size(), std::size_t(2));
+
+        // A picture of the result when MIRVANE_SCREENSHOTS names a folder.
+        const QString out = qEnvironmentVariable("MIRVANE_SCREENSHOTS");
+        if (!out.isEmpty()) QVERIFY(dialog.grab().save(out + "/FEtherNetIP_Master_Access-imported.png"));
+    }
+
+    void mainWindowDialogsShareTheChooser()
+    {
+        test::GuiFixture f;
+        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        f.open_project("P");
+        gui::DialogSet& dialogs = window.dialogs();
+        QVERIFY(dialogs.FEtherNEtIP_EDS);
+        QCOMPARE(&gui::eds_chooser_for(f.ctx, dialogs.FEtherNetIP_Master_Access), dialogs.FEtherNEtIP_EDS);
+
+        QVERIFY(dialogs.FEtherNetIP_Master_Access->FormShow());
+        f.prompts.file_names = {fixture_file("compact-plc-help-commas.eds")};
+        pick_when_shown(*dialogs.FEtherNEtIP_EDS, 1);
+        dialogs.FEtherNetIP_Master_Access->Btn_Import_EDSClick();
+        QCOMPARE(dialogs.FEtherNEtIP_EDS->List_Conn.size(), std::size_t(3));
+        QCOMPARE(connection_cells(dialogs.FEtherNetIP_Master_Access->ACG->model(), 1),
+                 QStringList({"3", "100", "3", "150", "Default", "Default"}));
+    }
+};
+
+QTEST_MAIN(EdsImportSlaveTableTest)
+#include "eds_import_slave_table_test.moc"

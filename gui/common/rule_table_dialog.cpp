@@ -8,6 +8,8 @@
 
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace mirvane::gui {
 
 RuleTableDialog::RuleTableDialog(GuiContext& ctx, const QString& object_name, QWidget* parent)
@@ -143,7 +145,25 @@ void RuleTableDialog::show_table(int i)
 int RuleTableDialog::exec()
 {
     if (!FormShow()) return QDialog::Rejected;
+    apply_tab_order();
+    // Each opening starts in the table, whichever button closed it last time.
+    view(active_table())->setFocus();
     return ConfigDialog::exec();
+}
+
+void RuleTableDialog::apply_tab_order()
+{
+    // The band's buttons exist before the tables (and an editor may add its own buttons
+    // later): the tables come first, then the buttons left to right.
+    std::vector<QWidget*> order;
+    for (const Slot& slot : slots_)
+        order.push_back(slot.view);
+    QList<FlatButton*> buttons = P_Button->findChildren<FlatButton*>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const FlatButton* a, const FlatButton* b) { return a->x() < b->x(); });
+    order.insert(order.end(), buttons.begin(), buttons.end());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 bool RuleTableDialog::FormShow()

@@ -22,7 +22,8 @@ class RuleTableView;
 //
 // Each opening (exec) runs FormShow: reset every table, prepare_tables(),
 // load_tables(); when loading fails (a file that is not well-formed) the error
-// is shown and the dialog does not open. OK runs Controllo_dati() and
+// is shown and the dialog does not open. An opening gives the focus to the
+// active table; Tab runs over the tables, then the band's buttons left to right. OK runs Controllo_dati() and
 // save_tables() and closes only when both succeed.
 class RuleTableDialog : public ConfigDialog {
     Q_OBJECT
@@ -91,6 +92,7 @@ protected:
     virtual void rows_changed(int i);
 
 private:
+    void apply_tab_order();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     struct Slot {

@@ -41,6 +41,8 @@ public:
         PageControl1->setTabText(1, msg(1209));
     }
     Status Controllo_dati() override { return check_result; }
+    // A further band button, added after the tables like an editor's own buttons.
+    gui::FlatButton* add_extra_button() { return add_band_button(QStringLiteral("Btn_Extra"), 6); }
 
     Status load_result;
     Status check_result;
@@ -158,6 +160,32 @@ private slots:
         d.save_result = Status::success();
         d.Btn_OKClick();
         QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    void everyOpeningFocusesTheFirstTableThenTabRunsOverTheButtons()
+    {
+        test::GuiFixture f;
+        TwoTabEditor d(f.ctx);
+        d.add_extra_button();
+        for (int opening = 0; opening < 2; ++opening) {
+            d.Btn_Cancel->setFocus(); // where the last closing left it
+            d.PageControl1->setCurrentIndex(1);
+            QString focused;
+            QStringList chain;
+            QTimer::singleShot(0, &d, [&] {
+                focused = d.focusWidget() ? d.focusWidget()->objectName() : QString();
+                QWidget* w = d.focusWidget();
+                do {
+                    if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) chain << w->objectName();
+                    w = w->nextInFocusChain();
+                } while (w && w != d.focusWidget() && chain.size() < 8);
+                d.reject();
+            });
+            d.exec();
+            QCOMPARE(focused, QStringLiteral("ACG_Read"));
+            QCOMPARE(chain, (QStringList{"ACG_Read", "Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow",
+                                         "Btn_PasteRow", "Btn_Extra"}));
+        }
     }
 
     void aFailedLoadKeepsTheDialogClosed()

@@ -43,6 +43,8 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(GuiContext& ctx, QWidget* parent)
     ASG_Units->setGeometry(kMargin, top + 22, kClientWidth - 2 * kMargin,
                            kClientHeight - style::kButtonBandHeight - top - 22 - kMargin);
     ASG_Units->verticalHeader()->hide();
+    // Arrows move in the list; Tab goes on to the buttons.
+    ASG_Units->setTabKeyNavigation(false);
     ASG_Units->verticalHeader()->setDefaultSectionSize(ASG_Units->fontMetrics().height() + 6);
     ASG_Units->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ASG_Units->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -43,6 +43,8 @@ TFTopicTemplate::TFTopicTemplate(GuiContext& ctx, QWidget* parent)
     RE_TopicTemplate = new QTextEdit(Splitter1);
     RE_TopicTemplate->setObjectName(QStringLiteral("RE_TopicTemplate"));
     RE_TopicTemplate->setAcceptRichText(false);
+    // Tab leaves the template for the keyword list and the buttons; a tab character has no place in a template.
+    RE_TopicTemplate->setTabChangesFocus(true);
 
     auto* list_panel = new QWidget(Splitter1);
     auto* list_layout = new QVBoxLayout(list_panel);
@@ -53,6 +55,8 @@ TFTopicTemplate::TFTopicTemplate(GuiContext& ctx, QWidget* parent)
     ASG_Keywords = new QTableWidget(1, 2, list_panel);
     ASG_Keywords->setObjectName(QStringLiteral("ASG_Keywords"));
     ASG_Keywords->verticalHeader()->hide();
+    // Arrows move in the list; Tab goes on to the buttons.
+    ASG_Keywords->setTabKeyNavigation(false);
     ASG_Keywords->verticalHeader()->setDefaultSectionSize(ASG_Keywords->fontMetrics().height() + 6);
     ASG_Keywords->setColumnWidth(0, 140);
     ASG_Keywords->horizontalHeader()->setStretchLastSection(true);

@@ -124,6 +124,28 @@ private slots:
         QCOMPARE(chooser.ASG_Units->item(0, 1)->text(), QStringLiteral("milliamperes"));
     }
 
+    void chooserByKeyboardArrowsTabAndSpace()
+    {
+        test::GuiFixture f;
+        gui::TFBACnet_Eng_Unit chooser(f.ctx);
+        chooser.Eng_Unit = QStringLiteral("percent");
+        const int percent_row =
+            chooser.ASG_Units->findItems(QStringLiteral("percent"), Qt::MatchExactly).front()->row();
+        const QString next_unit = chooser.ASG_Units->item(percent_row + 1, 1)->text();
+        QStringList focus;
+        QTimer::singleShot(0, &chooser, [&] {
+            focus << chooser.focusWidget()->objectName();
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Down);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+            focus << chooser.focusWidget()->objectName();
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Space);
+            if (chooser.isVisible()) chooser.reject(); // Space missed OK: end the test, do not hang
+        });
+        QCOMPARE(chooser.exec(), int(QDialog::Accepted));
+        QCOMPARE(focus, (QStringList{"ASG_Units", "Btn_OK"}));
+        QCOMPARE(chooser.Eng_Unit, next_unit);
+    }
+
     void edeFileNameAndOverwriteQuestion()
     {
         test::GuiFixture f;

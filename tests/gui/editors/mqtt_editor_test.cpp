@@ -174,6 +174,27 @@ private slots:
         QVERIFY(!(t.ASG_Keywords->item(0, 1)->flags() & Qt::ItemIsEditable));
     }
 
+    void tabLeavesTheTemplateForTheKeywordsAndTheButtons()
+    {
+        test::GuiFixture f;
+        gui::TFTopicTemplate t(f.ctx);
+        t.TopicTemplate = 1;
+        t.Working_Mode = 1;
+        t.set_text(QStringLiteral("$VALUE$"));
+        QStringList chain;
+        QTimer::singleShot(0, &t, [&] {
+            for (int step = 0; step < 4; ++step) {
+                QWidget* focused = t.focusWidget();
+                chain << (focused ? focused->objectName() : QString());
+                if (focused) QTest::keyClick(focused, Qt::Key_Tab);
+            }
+            t.reject();
+        });
+        t.exec();
+        QCOMPARE(chain, (QStringList{"RE_TopicTemplate", "ASG_Keywords", "Btn_OK", "Btn_Cancel"}));
+        QCOMPARE(t.text(), QStringLiteral("$VALUE$"));
+    }
+
     void insertRowOnTheSubscribeTab()
     {
         Editor e;

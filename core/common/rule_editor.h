@@ -1,0 +1,107 @@
+#pragma once
+
+#include "app/project_files.h"
+#include "common/rule_table.h"
+#include "common/rule_table_file.h"
+#include "common/rule_table_ops.h"
+#include "common/status.h"
+#include "lang/message_table.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mirvane {
+
+using RuleTables = std::vector<RuleTable>;
+
+// One table of a rule-table editor and where its dialog shows it.
+struct RuleEditorTable {
+    TableSpec spec;
+    std::string grid_name;            // objectName of the grid (ACG_...)
+    std::string tab_name;             // objectName of its tab sheet (TS_...); empty when the editor has one table
+    int tab_caption_msg = kNoMessage; // caption of that tab
+};
+
+// The message indices of an editor dialog's own texts.
+struct RuleEditorTexts {
+    int caption = kNoMessage;
+    int subtitle = kNoMessage;        // L_SW_Desc
+    int button_captions = kNoMessage; // first of six: OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row
+    int button_hints = kNoMessage;    // first of the six hints, same order
+    int delete_question = kNoMessage; // "Are you sure to delete the Row number ", then the row number
+};
+
+// A whole table editor as data: its dialog's name, size and texts, its tables,
+// its project file and its check. One model, one view and one file reader and
+// writer serve every editor described this way.
+struct RuleEditorSpec {
+    std::string dialog_name;
+    int client_width = 0;
+    int client_height = 0;
+    RuleEditorTexts texts;
+    std::vector<RuleEditorTable> tables;
+    RuleFileSpec file;
+    std::filesystem::path ProjectFiles::*file_path = nullptr;
+    bool insert_enables = true; // Insert Row puts "Y" in column 1 of the new row
+    // Runs at each opening after the reset, before the file is read: item lists
+    // and limits the editor sets anew each time.
+    std::function<void(RuleTables&)> prepare;
+    // Controllo_dati: ok, or the message of the first failure.
+    std::function<Status(const RuleTables&, const MessageTable&)> check;
+};
+
+// The state of an open editor: its tables and one copy flag per table (set by a
+// copy in that table, cleared in the others and at each opening).
+class RuleEditor {
+public:
+    explicit RuleEditor(RuleEditorSpec spec);
+
+    const RuleEditorSpec& spec() const { return spec_; }
+    RuleTables& tables() { return tables_; }
+    const RuleTables& tables() const { return tables_; }
+    RuleTable& table(int t) { return tables_.at(static_cast<std::size_t>(t)); }
+    const RuleTable& table(int t) const { return tables_.at(static_cast<std::size_t>(t)); }
+    int table_count() const { return static_cast<int>(tables_.size()); }
+
+    // FormShow: reset every table, prepare, read the file (a missing one reads
+    // nothing), renumber, clear the copy flags. A file that is not well-formed
+    // fails naming it; the editor must then not be shown.
+    Status open(const std::filesystem::path& file);
+
+    // Controllo_dati.
+    Status check(const MessageTable& texts) const;
+
+    // Replaces the file with the tables' rows (every row up to each table's first empty key cell).
+    Status save(const std::filesystem::path& file) const;
+    std::string file_text() const;
+
+    // The row buttons, acting on table t.
+    void delete_row(int t, int r);
+    void insert_row(int t, int r);
+    void copy_row(int t, int r, std::vector<std::string>& copy_row_list);
+    PasteDecision paste_decision(int t, int r, const std::vector<std::string>& copy_row_list) const;
+    void paste_row(int t, int r, const std::vector<std::string>& copy_row_list);
+    bool copied(int t) const { return copied_.at(static_cast<std::size_t>(t)); }
+
+private:
+    std::vector<const RuleTable*> const_tables() const;
+
+    RuleEditorSpec spec_;
+    RuleTables tables_;
+    std::vector<bool> copied_;
+};
+
+// The outcome of checking an editor's file from the command line.
+struct RuleEditorFileCheck {
+    bool present = false; // the project holds the file
+    Status read;          // fails when the file is not well-formed
+    Status check;         // Controllo_dati of what was read
+};
+
+// Opens the editor's file from the project as the dialog does and runs its check.
+RuleEditorFileCheck check_rule_editor_file(const RuleEditorSpec& spec, const ProjectFiles& files,
+                                           const MessageTable& texts);
+
+} // namespace mirvane

@@ -12,42 +12,63 @@ RuleEditor::RuleEditor(RuleEditorSpec spec) : spec_(std::move(spec)), copied_(sp
         tables_.emplace_back(table.spec);
 }
 
-Status RuleEditor::open(const std::filesystem::path& file)
+Status read_editor_file(const RuleEditorSpec& spec, const std::filesystem::path& file, const RuleTablePtrs& tables)
 {
-    for (RuleTable& table : tables_)
-        table.reset();
-    if (spec_.prepare) spec_.prepare(tables_);
-    std::vector<RuleTable*> targets;
-    for (RuleTable& table : tables_)
-        targets.push_back(&table);
-    const Status read = read_rule_file(file, spec_.file, targets);
-    for (RuleTable& table : tables_)
-        table.renumber();
-    copied_.assign(tables_.size(), false);
+    const Status read = read_rule_file(file, spec.file, tables);
+    for (RuleTable* table : tables)
+        table->renumber();
     return read;
 }
 
-Status RuleEditor::check(const MessageTable& texts) const
+Status write_editor_file(const RuleEditorSpec& spec, const std::filesystem::path& file,
+                         const ConstRuleTablePtrs& tables)
 {
-    return spec_.check ? spec_.check(tables_, texts) : Status::success();
+    return write_rule_file(file, spec.file, tables);
 }
 
-std::vector<const RuleTable*> RuleEditor::const_tables() const
+Status check_editor_tables(const RuleEditorSpec& spec, const ConstRuleTablePtrs& tables, const MessageTable& texts)
 {
-    std::vector<const RuleTable*> result;
+    return spec.check ? spec.check(tables, texts) : Status::success();
+}
+
+RuleTablePtrs RuleEditor::table_ptrs()
+{
+    RuleTablePtrs result;
+    for (RuleTable& table : tables_)
+        result.push_back(&table);
+    return result;
+}
+
+ConstRuleTablePtrs RuleEditor::table_ptrs() const
+{
+    ConstRuleTablePtrs result;
     for (const RuleTable& table : tables_)
         result.push_back(&table);
     return result;
 }
 
+Status RuleEditor::open(const std::filesystem::path& file)
+{
+    for (RuleTable& table : tables_)
+        table.reset();
+    if (spec_.prepare) spec_.prepare(table_ptrs());
+    copied_.assign(tables_.size(), false);
+    return read_editor_file(spec_, file, table_ptrs());
+}
+
+Status RuleEditor::check(const MessageTable& texts) const
+{
+    return check_editor_tables(spec_, table_ptrs(), texts);
+}
+
 Status RuleEditor::save(const std::filesystem::path& file) const
 {
-    return write_rule_file(file, spec_.file, const_tables());
+    return write_editor_file(spec_, file, table_ptrs());
 }
 
 std::string RuleEditor::file_text() const
 {
-    return rule_file_text(spec_.file, const_tables());
+    return rule_file_text(spec_.file, table_ptrs());
 }
 
 void RuleEditor::delete_row(int t, int r)

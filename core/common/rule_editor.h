@@ -14,7 +14,10 @@
 
 namespace mirvane {
 
-using RuleTables = std::vector<RuleTable>;
+// An editor's tables in the order of its spec, wherever they live (the core
+// RuleEditor or a dialog's views).
+using RuleTablePtrs = std::vector<RuleTable*>;
+using ConstRuleTablePtrs = std::vector<const RuleTable*>;
 
 // One table of a rule-table editor and where its dialog shows it.
 struct RuleEditorTable {
@@ -47,10 +50,18 @@ struct RuleEditorSpec {
     bool insert_enables = true; // Insert Row puts "Y" in column 1 of the new row
     // Runs at each opening after the reset, before the file is read: item lists
     // and limits the editor sets anew each time.
-    std::function<void(RuleTables&)> prepare;
+    std::function<void(const RuleTablePtrs&)> prepare;
     // Controllo_dati: ok, or the message of the first failure.
-    std::function<Status(const RuleTables&, const MessageTable&)> check;
+    std::function<Status(const ConstRuleTablePtrs&, const MessageTable&)> check;
 };
+
+// The steps of an opening and of OK, for tables the caller holds.
+// Reads the editor's file into the reset and prepared tables, then renumbers
+// them (a missing file reads nothing; one that is not well-formed fails naming it).
+Status read_editor_file(const RuleEditorSpec& spec, const std::filesystem::path& file, const RuleTablePtrs& tables);
+Status write_editor_file(const RuleEditorSpec& spec, const std::filesystem::path& file,
+                         const ConstRuleTablePtrs& tables);
+Status check_editor_tables(const RuleEditorSpec& spec, const ConstRuleTablePtrs& tables, const MessageTable& texts);
 
 // The state of an open editor: its tables and one copy flag per table (set by a
 // copy in that table, cleared in the others and at each opening).
@@ -59,8 +70,6 @@ public:
     explicit RuleEditor(RuleEditorSpec spec);
 
     const RuleEditorSpec& spec() const { return spec_; }
-    RuleTables& tables() { return tables_; }
-    const RuleTables& tables() const { return tables_; }
     RuleTable& table(int t) { return tables_.at(static_cast<std::size_t>(t)); }
     const RuleTable& table(int t) const { return tables_.at(static_cast<std::size_t>(t)); }
     int table_count() const { return static_cast<int>(tables_.size()); }
@@ -86,10 +95,11 @@ public:
     bool copied(int t) const { return copied_.at(static_cast<std::size_t>(t)); }
 
 private:
-    std::vector<const RuleTable*> const_tables() const;
+    RuleTablePtrs table_ptrs();
+    ConstRuleTablePtrs table_ptrs() const;
 
     RuleEditorSpec spec_;
-    RuleTables tables_;
+    std::vector<RuleTable> tables_;
     std::vector<bool> copied_;
 };
 

@@ -81,9 +81,9 @@ RuleEditorSpec editor_spec()
     spec.tables = {RuleEditorTable{table_spec(), "ACG_CAN_Receive", {}, kNoMessage}};
     spec.file = file_spec("Receive_Frames");
     spec.file_path = &ProjectFiles::CAN_Rec_Frames_File;
-    spec.prepare = [](RuleTables& tables) { set_byte_items(tables.at(0), Byte1); };
-    spec.check = [](const RuleTables& tables, const MessageTable& texts) {
-        return Controllo_dati(tables.at(0), texts);
+    spec.prepare = [](const RuleTablePtrs& tables) { set_byte_items(*tables.at(0), Byte1); };
+    spec.check = [](const ConstRuleTablePtrs& tables, const MessageTable& texts) {
+        return Controllo_dati(*tables.at(0), texts);
     };
     return spec;
 }
@@ -133,9 +133,9 @@ RuleEditorSpec editor_spec()
             rules.set_cell(r, Time, "0");
     };
     spec.file_path = &ProjectFiles::CAN_Send_Frames_File;
-    spec.prepare = [](RuleTables& tables) { set_byte_items(tables.at(0), Byte1); };
-    spec.check = [](const RuleTables& tables, const MessageTable& texts) {
-        return Controllo_dati(tables.at(0), texts);
+    spec.prepare = [](const RuleTablePtrs& tables) { set_byte_items(*tables.at(0), Byte1); };
+    spec.check = [](const ConstRuleTablePtrs& tables, const MessageTable& texts) {
+        return Controllo_dati(*tables.at(0), texts);
     };
     return spec;
 }

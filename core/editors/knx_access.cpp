@@ -68,9 +68,9 @@ RuleEditorSpec editor_spec()
     spec.file = RuleFileSpec{"BACnet_to_KNX", "SW_VERSION = 1.000", {rows}};
     spec.file_path = &ProjectFiles::KNX_SetAccess_File;
     // Max_Num_Byte is set at each opening, and with it the Position choices.
-    spec.prepare = [](RuleTables& tables) { tables.at(0).set_items(Position, number_items(Max_Num_Byte)); };
-    spec.check = [](const RuleTables& tables, const MessageTable& texts) {
-        return Controllo_dati(tables.at(0), texts);
+    spec.prepare = [](const RuleTablePtrs& tables) { tables.at(0)->set_items(Position, number_items(Max_Num_Byte)); };
+    spec.check = [](const ConstRuleTablePtrs& tables, const MessageTable& texts) {
+        return Controllo_dati(*tables.at(0), texts);
     };
     return spec;
 }

@@ -107,12 +107,12 @@ RuleEditorSpec editor_spec()
         "SNMP_Trap", "SW_VERSION = 1.000", {RuleFileTable{"SNMP_Trap_Read", {}}, RuleFileTable{"SNMP_Trap_Write", {}}}};
     spec.file_path = &ProjectFiles::SNMP_Trap_File;
     // NByte_IN and NByte_OUT are set at each opening, and with them the Position choices.
-    spec.prepare = [](RuleTables& tables) {
-        tables.at(Read_Table).set_items(Read_Position, number_items(NByte_IN));
-        tables.at(Write_Table).set_items(Write_Position, number_items(NByte_OUT));
+    spec.prepare = [](const RuleTablePtrs& tables) {
+        tables.at(Read_Table)->set_items(Read_Position, number_items(NByte_IN));
+        tables.at(Write_Table)->set_items(Write_Position, number_items(NByte_OUT));
     };
-    spec.check = [](const RuleTables& tables, const MessageTable& texts) {
-        return Controllo_dati(tables.at(Read_Table), tables.at(Write_Table), texts);
+    spec.check = [](const ConstRuleTablePtrs& tables, const MessageTable& texts) {
+        return Controllo_dati(*tables.at(Read_Table), *tables.at(Write_Table), texts);
     };
     return spec;
 }

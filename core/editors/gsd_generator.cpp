@@ -145,7 +145,7 @@ void add_baud_rates(TextLines& lines)
 
 int module_count(int length)
 {
-    return length <= 0 ? 0 : (length + kModuleBytes - 1) / kModuleBytes;
+    return length <= 0 ? 0 : length / kModuleBytes + (length % kModuleBytes != 0 ? 1 : 0);
 }
 
 void add_slave_values(TextLines& lines, const GsdLengths& lengths)

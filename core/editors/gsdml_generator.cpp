@@ -14,7 +14,7 @@ std::string quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-// Attribute value text: markup characters escaped and every non-ASCII
+// Attribute value text: markup characters and every non-ASCII or control
 // character written as a character reference, so the file stays plain ASCII
 // and reads the same under its declared encoding and as UTF-8.
 std::string attribute_value(const std::string& utf8)
@@ -22,36 +22,17 @@ std::string attribute_value(const std::string& utf8)
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte < 0x80) {
-            switch (byte) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                if (byte < 0x20) {
-                    out += "&#" + std::to_string(byte) + ";";
-                } else {
-                    out += static_cast<char>(byte);
-                }
-            }
-            ++i;
-            continue;
+        std::uint32_t code = byte;
+        std::size_t length = 1;
+        if (byte >= 0x80) {
+            length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            code = byte & (length == 4 ? 0x07u : length == 3 ? 0x0Fu : 0x1Fu);
+            for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+                code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
         }
-        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-        std::uint32_t code = byte & (length == 4 ? 0x07u : length == 3 ? 0x0Fu : 0x1Fu);
-        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < utf8.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3Fu);
-        out += "&#x" + hex_upper(code, 1) + ";";
-        i += static_cast<std::size_t>(length);
+        const bool plain = code >= 0x20 && code < 0x80 && code != '&' && code != '<' && code != '>' && code != '"';
+        out += plain ? std::string(1, static_cast<char>(code)) : "&#x" + hex_upper(code, 1) + ";";
+        i += length;
     }
     return out;
 }

@@ -15,36 +15,26 @@ void collect_table(pugi::xml_node table, std::vector<std::string>& descs, std::v
     }
 }
 
-enum class ObjectKind { Read, Write, Notification };
+// How one kind of object line differs from the others.
+struct ObjectKind {
+    const char* unnamed_prefix; // name when the description is empty, followed by k
+    bool named_by_description;
+    const char* head;
+    const char* access;
+    const char* parent;
+};
+constexpr ObjectKind kReadObject{"bufferinval", true, " OBJECT-TYPE", "read-only", "bufferinval"};
+constexpr ObjectKind kWriteObject{"bufferoutval", true, " OBJECT-TYPE", "read-write", "bufferoutval"};
+constexpr ObjectKind kNotification{"trapval", false, " NOTIFICATION-TYPE", "read-only", "trapsval"};
 
 // One object or notification line for entry k (from 1).
-std::string object_line(ObjectKind kind, const std::string& desc, bool is_int, std::size_t k)
+std::string object_line(const ObjectKind& kind, const std::string& desc, bool is_int, std::size_t k)
 {
     const std::string number = std::to_string(k);
-    const std::string syntax = is_int ? "INTEGER" : "OCTET STRING";
-    std::string name, head, access, parent;
-    switch (kind) {
-    case ObjectKind::Read:
-        name = desc.empty() ? "bufferinval" + number : desc;
-        head = " OBJECT-TYPE";
-        access = "read-only";
-        parent = "bufferinval";
-        break;
-    case ObjectKind::Write:
-        name = desc.empty() ? "bufferoutval" + number : desc;
-        head = " OBJECT-TYPE";
-        access = "read-write";
-        parent = "bufferoutval";
-        break;
-    case ObjectKind::Notification:
-        name = "trapval" + number;
-        head = " NOTIFICATION-TYPE";
-        access = "read-only";
-        parent = "trapsval";
-        break;
-    }
-    return name + head + " SYNTAX " + syntax + " MAX-ACCESS " + access + " STATUS current DESCRIPTION \"" + desc +
-           "\" ::= { " + parent + " " + number + " }";
+    const std::string name =
+        kind.named_by_description && !desc.empty() ? desc : std::string(kind.unnamed_prefix) + number;
+    return name + kind.head + " SYNTAX " + (is_int ? "INTEGER" : "OCTET STRING") + " MAX-ACCESS " + kind.access +
+           " STATUS current DESCRIPTION \"" + desc + "\" ::= { " + kind.parent + " " + number + " }";
 }
 
 void add_block_lines(TextLines& lines, const char* block, const char* access)
@@ -119,18 +109,18 @@ std::string MIB_Text(const SnmpObjects& objects)
     add_block_lines(lines, "bufferin", "read-only");
     lines.add(" bufferinval OBJECT IDENTIFIER::= { bufferin 9 }");
     for (std::size_t i = 0; i < objects.SNMP_Read_Descs.size(); ++i)
-        lines.add(object_line(ObjectKind::Read, objects.SNMP_Read_Descs[i], objects.Read_Int_Flags[i], i + 1));
+        lines.add(object_line(kReadObject, objects.SNMP_Read_Descs[i], objects.Read_Int_Flags[i], i + 1));
 
     lines.add("bufferout OBJECT IDENTIFIER::= { data 5 }");
     add_block_lines(lines, "bufferout", "read-write");
     lines.add(" bufferoutval OBJECT IDENTIFIER::= { bufferout 9 }");
     for (std::size_t i = 0; i < objects.SNMP_Write_Descs.size(); ++i)
-        lines.add(object_line(ObjectKind::Write, objects.SNMP_Write_Descs[i], objects.Write_Int_Flags[i], i + 1));
+        lines.add(object_line(kWriteObject, objects.SNMP_Write_Descs[i], objects.Write_Int_Flags[i], i + 1));
 
     lines.add("traps OBJECT IDENTIFIER::= { application 2 }");
     lines.add(" trapsval OBJECT IDENTIFIER::= { traps 1 }");
     for (std::size_t i = 0; i < objects.SNMP_Read_Descs.size(); ++i)
-        lines.add(object_line(ObjectKind::Notification, objects.SNMP_Read_Descs[i], objects.Read_Int_Flags[i], i + 1));
+        lines.add(object_line(kNotification, objects.SNMP_Read_Descs[i], objects.Read_Int_Flags[i], i + 1));
     lines.add("END");
     return utf8_to_cp1252(lines.joined());
 }

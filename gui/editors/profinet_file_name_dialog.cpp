@@ -1,5 +1,6 @@
 #include "editors/profinet_file_name_dialog.h"
 
+#include "app/ok_cancel_band.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
 #include "editors/gsdml_generator.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kClientWidth = 540;
 constexpr int kClientHeight = 205;
-constexpr int kButtonWidth = 96;
-constexpr int kButtonHeight = 30;
 
 // The three columns of the name: fixed part, user part, fixed part.
 constexpr int kFix1Left = 16;
@@ -56,16 +55,10 @@ TFProfinetFileName::TFProfinetFileName(GuiContext& ctx, QWidget* parent, const g
     for (QLabel* fixed : {L_XML_Fix1, L_XML_Fix2})
         fixed->setFont(style::verdana(12, true));
 
-    const int top = (P_Button->height() - kButtonHeight) / 2;
-    const int cancel_left = kClientWidth - 12 - kButtonWidth;
-    Btn_OK = new FlatButton(QStringLiteral("Btn_OK"), P_Button);
-    Btn_OK->setGeometry(cancel_left - 8 - kButtonWidth, top, kButtonWidth, kButtonHeight);
-    Btn_OK->setDefault(true);
-    Btn_Cancel = new FlatButton(QStringLiteral("Btn_Cancel"), P_Button);
-    Btn_Cancel->setGeometry(cancel_left, top, kButtonWidth, kButtonHeight);
-    Btn_Cancel->setAutoDefault(false);
+    const OkCancelButtons buttons = add_ok_cancel(this);
+    Btn_OK = buttons.Btn_OK;
+    Btn_Cancel = buttons.Btn_Cancel;
     connect(Btn_OK, &QPushButton::clicked, this, &TFProfinetFileName::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     Set_Lang();
 }

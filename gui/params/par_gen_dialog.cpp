@@ -244,7 +244,8 @@ void TFParGen::Btn_OKClick()
         return;
     }
     const std::filesystem::path& file = ctx_.state.files.ParGen_File;
-    if (file_unreadable_ && std::filesystem::exists(file)) {
+    std::error_code ec;
+    if (file_unreadable_ && std::filesystem::exists(file, ec)) {
         std::filesystem::path kept;
         if (const Status copy = keep_unreadable_copy(file, kept); !copy) {
             ctx_.prompts.error(this, qstr(copy.message));

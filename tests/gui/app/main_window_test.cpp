@@ -169,6 +169,7 @@ private slots:
     {
         MainWindowHarness h;
         std::filesystem::create_directory(h.state.Projects_Dir / "Plant 1");
+        test::write_text(h.state.Projects_Dir / "Plant 1" / "ParGen.xml", "<Par_Gen/>"); // else the GSD button refuses
         Settings settings;
         settings.Project_Name = "Plant 1";
         h.remember(settings);

@@ -1,0 +1,72 @@
+#include "slaves/ethernetip_master_access.h"
+
+#include "common/flat_button.h"
+#include "common/rule_table_view.h"
+#include "slaves/ethernetip_rules.h"
+
+namespace mirvane::gui {
+
+namespace {
+
+constexpr int kCaption = 800;
+constexpr int kDescription = 801;
+constexpr int kFirstButtonCaption = 802; // OK, Cancel, Delete, Insert, Copy, Paste
+constexpr int kFirstButtonHint = 808;
+constexpr int kDeleteQuestion = 840;
+constexpr int kImportCaption = 859;
+constexpr int kImportHint = 860;
+
+} // namespace
+
+TFEtherNetIP_Master_Access::TFEtherNetIP_Master_Access(GuiContext& ctx, QWidget* parent)
+    : RuleTableDialog(ctx, QStringLiteral("FEtherNetIP_Master_Access"), parent)
+{
+    ACG = add_table(ethernetip_rules_table_spec(), QStringLiteral("ACG"));
+    Btn_Import_EDS = add_band_button(QStringLiteral("Btn_Import_EDS"), 6);
+    connect(Btn_Import_EDS, &QPushButton::clicked, this, &TFEtherNetIP_Master_Access::Btn_Import_EDSClick);
+    set_editor_size(kClientWidth, kClientHeight);
+    Set_Lang();
+}
+
+void TFEtherNetIP_Master_Access::Set_Lang()
+{
+    setWindowTitle(msg(kCaption));
+    L_SW_Desc->setText(msg(kDescription));
+    apply_common_texts(kFirstButtonCaption, kFirstButtonHint);
+    Btn_Import_EDS->setText(msg(kImportCaption));
+    Btn_Import_EDS->set_hint(msg(kImportHint));
+}
+
+void TFEtherNetIP_Master_Access::prepare_tables()
+{
+    limits_ = SlaveLimits{};
+}
+
+Status TFEtherNetIP_Master_Access::load_tables()
+{
+    const ProjectFiles& files = ctx_.state.files;
+    if (Status read = read_slave_limits(files.ParGen_File, limits_); !read) return read;
+    return read_ethernetip_rules(files.EtherNetIP_Master_Rules_File, table());
+}
+
+Status TFEtherNetIP_Master_Access::Controllo_dati()
+{
+    return mirvane::Controllo_dati(table(), limits_, ctx_.state.Lang_List);
+}
+
+Status TFEtherNetIP_Master_Access::save_tables()
+{
+    return write_ethernetip_rules(ctx_.state.files.EtherNetIP_Master_Rules_File, table());
+}
+
+int TFEtherNetIP_Master_Access::delete_question_msg() const
+{
+    return kDeleteQuestion;
+}
+
+void TFEtherNetIP_Master_Access::Btn_Import_EDSClick()
+{
+    // Wired by the EDS import: file dialog, connection chooser, first free row.
+}
+
+} // namespace mirvane::gui

@@ -4,7 +4,10 @@
 #include "app/open_conf_dialog.h"
 #include "params/par_gen_dialog.h"
 #include "slaves/eds_connection_dialog.h"
+#include "editors/can_frames_dialogs.h"
+#include "editors/knx_access_dialog.h"
 #include "editors/profinet_file_name_dialog.h"
+#include "editors/snmp_trap_access_dialog.h"
 
 namespace mirvane::gui {
 
@@ -32,12 +35,12 @@ void DialogSet::create_all()
     // FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
     FProfinetFileName = create<TFProfinetFileName>();
     // FBoot = create<TFBoot>();
-    // FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
-    // FReceiveCAN = create<TFReceiveCAN>();
-    // FTransmitCAN = create<TFTransmitCAN>();
+    FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
+    FReceiveCAN = create<TFReceiveCAN>();
+    FTransmitCAN = create<TFTransmitCAN>();
     // FBACnet_Eng_Unit = create<TFBACnet_Eng_Unit>();
     // FBACnetSlaveSetAccess = create<TFBACnetSlaveSetAccess>();
-    // FKNXAccess = create<TFKNXAccess>();
+    FKNXAccess = create<TFKNXAccess>();
     // FMQTT_Set_Topic = create<TFMQTT_Set_Topic>();
     // FTopicTemplate = create<TFTopicTemplate>();
     // FSet_PDO_Access = create<TFSet_PDO_Access>();
@@ -58,15 +61,15 @@ void DialogSet::Change_Language()
         // FEtherNetIP_Master_Access,
         FEtherNEtIP_EDS,
         FProfinetFileName,
-        // FSNMP_Trap_Access,
-        // FReceiveCAN,
-        // FTransmitCAN,
+        FSNMP_Trap_Access,
+        FReceiveCAN,
+        FTransmitCAN,
         // FSet_PDO_Access,
         // FSet_SDO_Client_Access,
         // FSet_SDO_Server_Access,
         // FBACnetSlaveSetAccess,
         // FBACnet_Eng_Unit,
-        // FKNXAccess,
+        FKNXAccess,
         // FMQTT_Set_Topic,
         // FTopicTemplate,
     };

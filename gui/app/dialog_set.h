@@ -11,10 +11,14 @@ namespace mirvane::gui {
 
 class ConfigDialog;
 class TFEtherNEtIP_EDS;
+class TFKNXAccess;
 class TFNew_Project;
 class TFOpenConf;
 class TFParGen;
 class TFProfinetFileName;
+class TFReceiveCAN;
+class TFSNMP_Trap_Access;
+class TFTransmitCAN;
 
 // Every dialog of the configurator, created once at start-up (after the
 // message table is loaded) and kept until the program ends. The main window
@@ -38,10 +42,13 @@ public:
     TFOpenConf* FOpenConf = nullptr;
     TFParGen* FParGen = nullptr;
     TFProfinetFileName* FProfinetFileName = nullptr;
+    TFSNMP_Trap_Access* FSNMP_Trap_Access = nullptr;
+    TFReceiveCAN* FReceiveCAN = nullptr;
+    TFTransmitCAN* FTransmitCAN = nullptr;
+    TFKNXAccess* FKNXAccess = nullptr;
     // Still to come, in creation order: FAbout, FSoftOptions,
-    // FEtherNetIP_Master_Access, FBoot, FSNMP_Trap_Access,
-    // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
-    // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
+    // FEtherNetIP_Master_Access, FBoot, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
+    // FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
     // FSet_SDO_Client_Access, FSet_SDO_Server_Access, FEtherNEtIP_EDS.
     TFEtherNEtIP_EDS* FEtherNEtIP_EDS = nullptr;
 

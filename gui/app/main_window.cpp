@@ -7,7 +7,10 @@
 #include "app/settings_file.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
+#include "editors/can_frames_dialogs.h"
 #include "editors/generator_actions.h"
+#include "editors/knx_access_dialog.h"
+#include "editors/snmp_trap_access_dialog.h"
 #include "lang/language_file.h"
 #include "params/par_gen_dialog.h"
 
@@ -313,15 +316,27 @@ void TFMirvaneFirmWare::PROFINET_XML()
 {
     gui::PROFINET_XML(ctx_, this, *dialogs_->FProfinetFileName);
 }
-void TFMirvaneFirmWare::Open_SNMP_Trap_Access() {}    // FSNMP_Trap_Access
+void TFMirvaneFirmWare::Open_SNMP_Trap_Access()
+{
+    dialogs_->FSNMP_Trap_Access->exec();
+}
 void TFMirvaneFirmWare::SNMP_MIB_File()
 {
     Make_SNMP_MIB(ctx_, this);
 }
 void TFMirvaneFirmWare::Open_MQTT_Set_Topic() {}      // FMQTT_Set_Topic
-void TFMirvaneFirmWare::Open_Receive_CAN() {}         // FReceiveCAN
-void TFMirvaneFirmWare::Open_Transmit_CAN() {}        // FTransmitCAN
-void TFMirvaneFirmWare::Open_KNX_Access() {}          // FKNXAccess
+void TFMirvaneFirmWare::Open_Receive_CAN()
+{
+    dialogs_->FReceiveCAN->exec();
+}
+void TFMirvaneFirmWare::Open_Transmit_CAN()
+{
+    dialogs_->FTransmitCAN->exec();
+}
+void TFMirvaneFirmWare::Open_KNX_Access()
+{
+    dialogs_->FKNXAccess->exec();
+}
 void TFMirvaneFirmWare::Open_BACnet_Slave_Access() {} // FBACnetSlaveSetAccess
 void TFMirvaneFirmWare::BACnet_EDE_File() {}          // save dialog, then the EDE writer
 void TFMirvaneFirmWare::PROFIBUS_GSD_File()

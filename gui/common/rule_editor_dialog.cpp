@@ -1,0 +1,83 @@
+#include "common/rule_editor_dialog.h"
+
+#include "common/rule_table_model.h"
+#include "common/rule_table_view.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace mirvane::gui {
+
+RuleEditorDialog::RuleEditorDialog(GuiContext& ctx, RuleEditorSpec spec, QWidget* parent)
+    : RuleTableDialog(ctx, qstr(spec.dialog_name), parent), spec_(std::move(spec))
+{
+    for (int i = 0; i < static_cast<int>(spec_.tables.size()); ++i) {
+        const RuleEditorTable& table = spec_.tables[static_cast<std::size_t>(i)];
+        RuleTableView* grid = add_table(table.spec, qstr(table.grid_name), qstr(table.tab_name));
+        connect(grid->rule_model(), &RuleTableModel::cell_edited, this,
+                [this, i](int, int column) { cell_edited(i, column); });
+    }
+    set_editor_size(spec_.client_width, spec_.client_height);
+    Set_Lang();
+}
+
+void RuleEditorDialog::Set_Lang()
+{
+    setWindowTitle(msg(spec_.texts.caption));
+    L_SW_Desc->setText(msg(spec_.texts.subtitle));
+    apply_common_texts(spec_.texts.button_captions, spec_.texts.button_hints);
+    if (!PageControl1) return;
+    for (int i = 0; i < table_count(); ++i)
+        PageControl1->setTabText(i, msg(spec_.tables[static_cast<std::size_t>(i)].tab_caption_msg));
+}
+
+RuleTablePtrs RuleEditorDialog::table_ptrs()
+{
+    RuleTablePtrs tables;
+    for (int i = 0; i < table_count(); ++i)
+        tables.push_back(&table(i));
+    return tables;
+}
+
+ConstRuleTablePtrs RuleEditorDialog::const_table_ptrs()
+{
+    ConstRuleTablePtrs tables;
+    for (int i = 0; i < table_count(); ++i)
+        tables.push_back(&table(i));
+    return tables;
+}
+
+const std::filesystem::path& RuleEditorDialog::file() const
+{
+    return ctx_.state.files.*spec_.file_path;
+}
+
+void RuleEditorDialog::prepare_tables()
+{
+    if (spec_.prepare) spec_.prepare(table_ptrs());
+}
+
+Status RuleEditorDialog::load_tables()
+{
+    return read_editor_file(spec_, file(), table_ptrs());
+}
+
+Status RuleEditorDialog::save_tables()
+{
+    return write_editor_file(spec_, file(), const_table_ptrs());
+}
+
+Status RuleEditorDialog::Controllo_dati()
+{
+    return check_editor_tables(spec_, const_table_ptrs(), ctx_.state.Lang_List);
+}
+
+void RuleEditorDialog::cell_edited(int table_index, int column)
+{
+    RuleTable& edited = table(table_index);
+    if (column != 1 || edited.spec().numbering != RowNumbering::EnabledOnly) return;
+    edited.renumber();
+    view(table_index)->refresh();
+}
+
+} // namespace mirvane::gui

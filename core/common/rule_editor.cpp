@@ -12,6 +12,11 @@ RuleEditor::RuleEditor(RuleEditorSpec spec) : spec_(std::move(spec)), copied_(sp
         tables_.emplace_back(table.spec);
 }
 
+std::function<Status(const ConstRuleTablePtrs&, const MessageTable&)> single_table_check(TableCheck check)
+{
+    return [check](const ConstRuleTablePtrs& tables, const MessageTable& texts) { return check(*tables.at(0), texts); };
+}
+
 Status read_editor_file(const RuleEditorSpec& spec, const std::filesystem::path& file, const RuleTablePtrs& tables)
 {
     const Status read = read_rule_file(file, spec.file, tables);

@@ -55,6 +55,10 @@ struct RuleEditorSpec {
     std::function<Status(const ConstRuleTablePtrs&, const MessageTable&)> check;
 };
 
+// The check of an editor with one table, from a check of that table.
+using TableCheck = Status (*)(const RuleTable& table, const MessageTable& texts);
+std::function<Status(const ConstRuleTablePtrs&, const MessageTable&)> single_table_check(TableCheck check);
+
 // The steps of an opening and of OK, for tables the caller holds.
 // Reads the editor's file into the reset and prepared tables, then renumbers
 // them (a missing file reads nothing; one that is not well-formed fails naming it).

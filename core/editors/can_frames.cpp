@@ -3,6 +3,7 @@
 #include "common/text_codec.h"
 
 #include <string>
+#include <utility>
 
 namespace mirvane {
 
@@ -44,9 +45,22 @@ void set_byte_items(RuleTable& table, int first_byte_column)
         table.set_items(c, items);
 }
 
-RuleFileSpec file_spec(const char* root)
+// What the two CAN editors share: one table of 512 frames under the file's
+// root, the byte items set at each opening, and a check over that table.
+RuleEditorSpec can_editor_spec(const char* dialog_name, int client_width, RuleEditorTexts texts, TableSpec table,
+                               const char* grid_name, const char* root, int first_byte_column)
 {
-    return RuleFileSpec{root, CAN_Version_Comment, {RuleFileTable{}}};
+    RuleEditorSpec spec;
+    spec.dialog_name = dialog_name;
+    spec.client_width = client_width;
+    spec.client_height = 337;
+    spec.texts = texts;
+    spec.tables = {RuleEditorTable{std::move(table), grid_name, {}, kNoMessage}};
+    spec.file = RuleFileSpec{root, CAN_Version_Comment, {RuleFileTable{}}};
+    spec.prepare = [first_byte_column](const RuleTablePtrs& tables) {
+        set_byte_items(*tables.at(0), first_byte_column);
+    };
+    return spec;
 }
 
 } // namespace
@@ -73,18 +87,10 @@ TableSpec table_spec()
 
 RuleEditorSpec editor_spec()
 {
-    RuleEditorSpec spec;
-    spec.dialog_name = "FReceiveCAN";
-    spec.client_width = 1010;
-    spec.client_height = 337;
-    spec.texts = {1400, 1401, 1402, 1423, 1458};
-    spec.tables = {RuleEditorTable{table_spec(), "ACG_CAN_Receive", {}, kNoMessage}};
-    spec.file = file_spec("Receive_Frames");
+    RuleEditorSpec spec = can_editor_spec("FReceiveCAN", 1010, {1400, 1401, 1402, 1423, 1458}, table_spec(),
+                                          "ACG_CAN_Receive", "Receive_Frames", Byte1);
     spec.file_path = &ProjectFiles::CAN_Rec_Frames_File;
-    spec.prepare = [](const RuleTablePtrs& tables) { set_byte_items(*tables.at(0), Byte1); };
-    spec.check = [](const ConstRuleTablePtrs& tables, const MessageTable& texts) {
-        return Controllo_dati(*tables.at(0), texts);
-    };
+    spec.check = single_table_check(Controllo_dati);
     return spec;
 }
 
@@ -119,24 +125,15 @@ TableSpec table_spec()
 
 RuleEditorSpec editor_spec()
 {
-    RuleEditorSpec spec;
-    spec.dialog_name = "FTransmitCAN";
-    spec.client_width = 1100;
-    spec.client_height = 337;
-    spec.texts = {1300, 1301, 1302, 1325, 1361};
-    RuleEditorTable table{table_spec(), "ACG_CAN_Transmit", {}, kNoMessage};
-    spec.tables = {table};
-    spec.file = file_spec("Transmit_Frames");
+    RuleEditorSpec spec = can_editor_spec("FTransmitCAN", 1100, {1300, 1301, 1302, 1325, 1361}, table_spec(),
+                                          "ACG_CAN_Transmit", "Transmit_Frames", Byte1);
     // A row sent on timer without a Time in the file gets 0 ms; other rows leave Time empty.
     spec.file.tables[0].after_row = [](pugi::xml_node file_row, RuleTable& rules, int r) {
         if (!file_row.attribute("Time") && to_upper_ascii(trim(rules.cell(r, OnTimer))) == Check_Yes)
             rules.set_cell(r, Time, "0");
     };
     spec.file_path = &ProjectFiles::CAN_Send_Frames_File;
-    spec.prepare = [](const RuleTablePtrs& tables) { set_byte_items(*tables.at(0), Byte1); };
-    spec.check = [](const ConstRuleTablePtrs& tables, const MessageTable& texts) {
-        return Controllo_dati(*tables.at(0), texts);
-    };
+    spec.check = single_table_check(Controllo_dati);
     return spec;
 }
 

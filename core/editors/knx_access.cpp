@@ -69,9 +69,7 @@ RuleEditorSpec editor_spec()
     spec.file_path = &ProjectFiles::KNX_SetAccess_File;
     // Max_Num_Byte is set at each opening, and with it the Position choices.
     spec.prepare = [](const RuleTablePtrs& tables) { tables.at(0)->set_items(Position, number_items(Max_Num_Byte)); };
-    spec.check = [](const ConstRuleTablePtrs& tables, const MessageTable& texts) {
-        return Controllo_dati(*tables.at(0), texts);
-    };
+    spec.check = single_table_check(Controllo_dati);
     return spec;
 }
 

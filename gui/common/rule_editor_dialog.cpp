@@ -59,6 +59,7 @@ void RuleEditorDialog::prepare_tables()
 
 Status RuleEditorDialog::load_tables()
 {
+    view(0)->setFocus(); // the first table has the focus when the dialog shows
     return read_editor_file(spec_, file(), table_ptrs());
 }
 

@@ -85,6 +85,10 @@ private slots:
         const QModelIndex byte_cell = dialog.ACG_CAN_Receive->rule_model()->cell_index(1, receive_can::Byte1);
         QCOMPARE(dialog.ACG_CAN_Receive->rule_model()->items_model(receive_can::Byte1)->rowCount(), 1501);
         QCOMPARE(byte_cell.data().toString(), QStringLiteral("0"));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.ACG_CAN_Receive));
         dialog.Btn_OKClick();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(test::read_text(file),

@@ -9,6 +9,8 @@
 #include "lang/language_file.h"
 #include "params/par_gen_check.h"
 #include "params/par_gen_file.h"
+#include "slaves/ethernetip_rules.h"
+#include "slaves/slave_check.h"
 
 #include <ostream>
 
@@ -36,6 +38,17 @@ StepResult check_communication_parameters(const AppState& state)
     ParGenValues values;
     if (Status read = read_par_gen(state.files.ParGen_File, values); !read) return {Outcome::Unreadable, read.message};
     return from_check(Controllo_Dati(values, state.Lang_List));
+}
+
+StepResult check_slave_table(const AppState& state)
+{
+    SlaveLimits limits;
+    if (Status read = read_slave_limits(state.files.ParGen_File, limits); !read)
+        return {Outcome::Unreadable, read.message};
+    RuleTable table(ethernetip_rules_table_spec());
+    if (Status read = read_ethernetip_rules(state.files.EtherNetIP_Master_Rules_File, table); !read)
+        return {Outcome::Unreadable, read.message};
+    return from_check(Controllo_dati(table, limits, state.Lang_List));
 }
 
 // A hidden editor's file, checked only when the project holds it.
@@ -67,6 +80,7 @@ const std::vector<CheckStep>& check_steps()
 {
     static const std::vector<CheckStep> steps = {
         check_communication_parameters,
+        check_slave_table,
         // The hidden editors, in the order of the main window's buttons.
         check_snmp_trap,
         check_receive_can,

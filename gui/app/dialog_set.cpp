@@ -1,25 +1,30 @@
 #include "app/dialog_set.h"
 
+#include "app/about_dialog.h"
 #include "app/new_project_dialog.h"
 #include "app/open_conf_dialog.h"
 #include "params/par_gen_dialog.h"
 #include "slaves/eds_connection_dialog.h"
 #include "editors/can_frames_dialogs.h"
 #include "editors/knx_access_dialog.h"
+#include "slaves/ethernetip_master_access.h"
 #include "editors/profinet_file_name_dialog.h"
 #include "editors/snmp_trap_access_dialog.h"
 
 namespace mirvane::gui {
 
-DialogSet::DialogSet(GuiContext& ctx, QWidget* main_window, std::function<void()> main_window_set_lang)
-    : ctx_(ctx), main_window_(main_window), main_window_set_lang_(std::move(main_window_set_lang))
+DialogSet::DialogSet(GuiContext& ctx, QWidget* main_window, std::function<void()> main_window_set_lang,
+                     SoftOptionsLinks soft_options)
+    : ctx_(ctx), main_window_(main_window), main_window_set_lang_(std::move(main_window_set_lang)),
+      soft_options_(std::move(soft_options))
 {
+    soft_options_.Change_Language = [this] { Change_Language(); };
     create_all();
 }
 
-template <typename Dialog> Dialog* DialogSet::create()
+template <typename Dialog, typename... Extra> Dialog* DialogSet::create(Extra&&... extra)
 {
-    auto* dialog = new Dialog(ctx_, main_window_);
+    auto* dialog = new Dialog(ctx_, main_window_, std::forward<Extra>(extra)...);
     created_.push_back(dialog);
     return dialog;
 }
@@ -29,10 +34,10 @@ void DialogSet::create_all()
     // Creation order. Each dialog applies its texts in its constructor.
     FNew_Project = create<TFNew_Project>();
     FOpenConf = create<TFOpenConf>();
-    // FAbout = create<TFAbout>();
-    // FSoftOptions = create<TFSoftOptions>();
+    FAbout = create<TFAbout>();
+    FSoftOptions = create<TFSoftOptions>(soft_options_);
     FParGen = create<TFParGen>();
-    // FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
+    FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
     FProfinetFileName = create<TFProfinetFileName>();
     // FBoot = create<TFBoot>();
     FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
@@ -55,10 +60,10 @@ void DialogSet::Change_Language()
     // Order of re-applying texts; FAbout's texts are fixed.
     ConfigDialog* const order[] = {
         FNew_Project, FOpenConf,
-        // FSoftOptions,
+        FSoftOptions,
         // FBoot,
         FParGen,
-        // FEtherNetIP_Master_Access,
+        FEtherNetIP_Master_Access,
         FEtherNEtIP_EDS,
         FProfinetFileName,
         FSNMP_Trap_Access,

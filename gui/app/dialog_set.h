@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/soft_options_dialog.h"
 #include "common/gui_context.h"
 
 #include <functional>
@@ -10,7 +11,9 @@ class QWidget;
 namespace mirvane::gui {
 
 class ConfigDialog;
+class TFAbout;
 class TFEtherNEtIP_EDS;
+class TFEtherNetIP_Master_Access;
 class TFKNXAccess;
 class TFNew_Project;
 class TFOpenConf;
@@ -30,7 +33,10 @@ class DialogSet {
 public:
     // `main_window_set_lang` re-applies the main window's own texts; it runs
     // first in Change_Language().
-    DialogSet(GuiContext& ctx, QWidget* main_window, std::function<void()> main_window_set_lang);
+    // `soft_options` are the main window's timer and version query for the
+    // options dialog; its Change_Language is this set's.
+    DialogSet(GuiContext& ctx, QWidget* main_window, std::function<void()> main_window_set_lang,
+              SoftOptionsLinks soft_options = {});
 
     // Re-applies the texts of the main window and of every dialog, in order.
     void Change_Language();
@@ -40,25 +46,28 @@ public:
 
     TFNew_Project* FNew_Project = nullptr;
     TFOpenConf* FOpenConf = nullptr;
+    TFAbout* FAbout = nullptr;
+    TFSoftOptions* FSoftOptions = nullptr;
     TFParGen* FParGen = nullptr;
+    TFEtherNetIP_Master_Access* FEtherNetIP_Master_Access = nullptr;
     TFProfinetFileName* FProfinetFileName = nullptr;
     TFSNMP_Trap_Access* FSNMP_Trap_Access = nullptr;
     TFReceiveCAN* FReceiveCAN = nullptr;
     TFTransmitCAN* FTransmitCAN = nullptr;
     TFKNXAccess* FKNXAccess = nullptr;
-    // Still to come, in creation order: FAbout, FSoftOptions,
-    // FEtherNetIP_Master_Access, FBoot, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
-    // FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
-    // FSet_SDO_Client_Access, FSet_SDO_Server_Access, FEtherNEtIP_EDS.
+    // Still to come, in creation order: FBoot, FBACnet_Eng_Unit,
+    // FBACnetSlaveSetAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
+    // FSet_SDO_Client_Access, FSet_SDO_Server_Access.
     TFEtherNEtIP_EDS* FEtherNEtIP_EDS = nullptr;
 
 private:
     void create_all();
-    template <typename Dialog> Dialog* create();
+    template <typename Dialog, typename... Extra> Dialog* create(Extra&&... extra);
 
     GuiContext& ctx_;
     QWidget* main_window_;
     std::function<void()> main_window_set_lang_;
+    SoftOptionsLinks soft_options_;
     std::vector<ConfigDialog*> created_;
 };
 

@@ -1,10 +1,14 @@
 #include "app/main_window.h"
 
+#include "app/about_dialog.h"
 #include "app/dialog_set.h"
 #include "app/icons/app_icons.h"
 #include "app/new_project_dialog.h"
 #include "app/open_conf_dialog.h"
 #include "app/settings_file.h"
+#include "app/soft_options_dialog.h"
+#include "app/version_check.h"
+#include "app/version_query.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
 #include "editors/can_frames_dialogs.h"
@@ -13,6 +17,7 @@
 #include "editors/snmp_trap_access_dialog.h"
 #include "lang/language_file.h"
 #include "params/par_gen_dialog.h"
+#include "slaves/ethernetip_master_access.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -71,7 +76,10 @@ TFMirvaneFirmWare::TFMirvaneFirmWare(AppState& state, Prompts& prompts, Browser&
     setObjectName(QStringLiteral("FMirvaneFirmWare"));
     FormCreate();
     // Every other dialog is created once, now that the message table is loaded.
-    dialogs_ = std::make_unique<DialogSet>(ctx_, this, [this] { Set_Lang(); });
+    HTTP1 = new HttpVersionQuery(ctx_.state, this);
+    dialogs_ = std::make_unique<DialogSet>(
+        ctx_, this, [this] { Set_Lang(); },
+        SoftOptionsLinks{{}, [this](bool enabled) { set_timer_enabled(*Timer_Update, enabled); }, HTTP1});
 }
 
 TFMirvaneFirmWare::~TFMirvaneFirmWare() = default;
@@ -304,13 +312,20 @@ void TFMirvaneFirmWare::Open_Parameters()
     dialogs_->FParGen->exec(); // the result does not matter here
 }
 
-// Placeholders: each is wired when its dialog or writer exists.
-void TFMirvaneFirmWare::Open_Slave_Table() {} // FEtherNetIP_Master_Access, modal
-void TFMirvaneFirmWare::Update_Device() {}    // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
-void TFMirvaneFirmWare::Show_About() {}       // FAbout, modal
-bool TFMirvaneFirmWare::Show_Soft_Options()   // FSoftOptions, modal
+void TFMirvaneFirmWare::Open_Slave_Table()
 {
-    return false;
+    dialogs_->FEtherNetIP_Master_Access->exec(); // the result does not matter here
+}
+
+// Placeholders: each is wired when its dialog or writer exists.
+void TFMirvaneFirmWare::Update_Device() {} // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
+void TFMirvaneFirmWare::Show_About()
+{
+    dialogs_->FAbout->exec();
+}
+bool TFMirvaneFirmWare::Show_Soft_Options()
+{
+    return dialogs_->FSoftOptions->exec() == QDialog::Accepted;
 }
 void TFMirvaneFirmWare::PROFINET_XML()
 {
@@ -368,9 +383,21 @@ void TFMirvaneFirmWare::apply_update_timer_rule()
         Timer_Update->start(); // a running timer keeps its count-down
 }
 
-void TFMirvaneFirmWare::Timer_UpdateTimer() {} // the version check fills this
+void TFMirvaneFirmWare::Timer_UpdateTimer()
+{
+    run_update_timer_tick(*Timer_Update, *HTTP1, ctx_.state.settings, [this](bool newer) {
+        if (newer) {
+            LL_Update->setText(qstr(update_link_text(ctx_.state.Web_Base, ctx_.state.msg(19))));
+            LL_Update->adjustSize();
+        }
+        LL_Update->setVisible(newer);
+    });
+}
 
-void TFMirvaneFirmWare::LL_UpdateLinkClick() {} // the version check fills this
+void TFMirvaneFirmWare::LL_UpdateLinkClick()
+{
+    ctx_.browser.open(qstr(download_page_url(ctx_.state.Web_Base)));
+}
 
 void TFMirvaneFirmWare::L_TalvenorClick()
 {

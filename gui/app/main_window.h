@@ -14,6 +14,7 @@ class QTimer;
 namespace mirvane::gui {
 
 class DialogSet;
+class VersionQuery;
 class FlatButton;
 
 // The step launcher of the configurator: product identity, the open
@@ -80,6 +81,7 @@ public:
     FlatButton* Btn_CreateBin = nullptr;
     std::array<FlatButton*, 14> hidden_buttons{}; // in the order of hidden_button_table()
     QTimer* Timer_Update = nullptr;
+    VersionQuery* HTTP1 = nullptr; // Version_Query of the maker's web site
 
 public slots:
     void Timer_UpdateTimer();

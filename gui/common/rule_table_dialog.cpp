@@ -2,6 +2,7 @@
 
 #include "common/flat_button.h"
 #include "common/house_style.h"
+#include "common/rule_table_model.h"
 #include "common/rule_table_ops.h"
 #include "common/rule_table_view.h"
 
@@ -58,6 +59,13 @@ RuleTableView* RuleTableDialog::add_table(TableSpec spec, const QString& view_na
     }
     slot.view = new RuleTableView(*slot.table, ctx_.state.settings, holder);
     slot.view->setObjectName(view_name);
+    // Index_Row_Build: a tick in the Enable column renumbers a table numbered by enabled rows.
+    RuleTableView* view = slot.view;
+    connect(view->rule_model(), &RuleTableModel::cell_edited, this, [view](int, int column) {
+        if (column != 1 || view->table().spec().numbering != RowNumbering::EnabledOnly) return;
+        view->table().renumber();
+        view->refresh();
+    });
     slots_.push_back(std::move(slot));
     return slots_.back().view;
 }
@@ -159,8 +167,15 @@ bool RuleTableDialog::FormShow()
     return true;
 }
 
+void RuleTableDialog::commit_edits()
+{
+    for (Slot& slot : slots_)
+        slot.view->commit_edit();
+}
+
 void RuleTableDialog::Btn_OKClick()
 {
+    commit_edits();
     if (const Status check = Controllo_dati(); !check) {
         ctx_.prompts.error(this, qstr(check.message));
         return;
@@ -179,6 +194,7 @@ void RuleTableDialog::rows_changed(int i)
 
 void RuleTableDialog::Btn_DelRowClick()
 {
+    commit_edits();
     const int i = active_table();
     const int row = view(i)->current_row();
     if (!table(i).is_data_row(row)) return;
@@ -190,6 +206,7 @@ void RuleTableDialog::Btn_DelRowClick()
 
 void RuleTableDialog::Btn_InsRowClick()
 {
+    commit_edits();
     const int i = active_table();
     Grid_Insert_Row(table(i), view(i)->current_row(), insert_enables());
     rows_changed(i);
@@ -197,6 +214,7 @@ void RuleTableDialog::Btn_InsRowClick()
 
 void RuleTableDialog::Btn_CopyRowClick()
 {
+    commit_edits();
     const int i = active_table();
     const int row = view(i)->current_row();
     if (!table(i).is_data_row(row)) return;
@@ -207,6 +225,7 @@ void RuleTableDialog::Btn_CopyRowClick()
 
 void RuleTableDialog::Btn_PasteRowClick()
 {
+    commit_edits();
     const int i = active_table();
     const int row = view(i)->current_row();
     const std::vector<std::string>& buffer = ctx_.state.Copy_Row_List;

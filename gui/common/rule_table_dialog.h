@@ -73,6 +73,8 @@ protected:
     // Captions from `first_caption` (OK, Cancel, Delete, Insert, Copy, Paste) and
     // hints from `first_hint` in the same order; the headers and hints of every table.
     void apply_common_texts(int first_caption, int first_hint);
+    // Ends any cell editing, keeping what was typed (before a button acts).
+    void commit_edits();
     // Makes a table's tab active and its cells fresh.
     void show_table(int i);
 

@@ -100,6 +100,14 @@ void RuleTableView::select_row(int row)
     selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
 }
 
+void RuleTableView::commit_edit()
+{
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor || state() != QAbstractItemView::EditingState) return;
+    commitData(editor);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 std::vector<int> RuleTableView::visible_columns() const
 {
     std::vector<int> shown;

@@ -43,6 +43,9 @@ public:
     // Selects every cell of a table row and makes it current.
     void select_row(int row);
 
+    // Writes an open cell editor's text into the table and closes the editor.
+    void commit_edit();
+
     // The columns shown, in order (column 0 first).
     std::vector<int> visible_columns() const;
 

@@ -4,6 +4,7 @@
 #include "slaves/ethernetip_master_access.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace mirvane;
@@ -117,6 +118,25 @@ private slots:
         QCOMPARE(row_of(again, 2), row2);
         QCOMPARE(again.table().cell(4, 2), std::string());
         QCOMPARE(again.table().cell(4, 1), std::string("Y"));
+    }
+
+    void textBeingTypedCountsWhenAButtonActs()
+    {
+        Fixture f;
+        TFEtherNetIP_Master_Access d(f.ctx);
+        QVERIFY(d.FormShow());
+        fill(d.table(), 1);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.ACG->set_current_cell(1, 7);
+        d.ACG->edit(d.ACG->currentIndex());
+        auto* line = d.ACG->findChild<QLineEdit*>();
+        QVERIFY(line);
+        line->setText(QStringLiteral("0"));
+        d.Btn_OKClick();
+        QCOMPARE(f.prompts.texts("error"),
+                 QStringList{QStringLiteral("Error row 1!! Poll Time must be between 1 and 100000000")});
+        QCOMPARE(d.table().cell(1, 7), std::string("0"));
     }
 
     void limitsComeCrossedFromParGen()

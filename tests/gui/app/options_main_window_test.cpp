@@ -1,0 +1,112 @@
+#include "app/about_dialog.h"
+#include "app/dialog_set.h"
+#include "app/main_window.h"
+#include "app/open_conf_dialog.h"
+#include "app/settings_file.h"
+#include "app/soft_options_dialog.h"
+#include "common/flat_button.h"
+#include "gui_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace mirvane;
+
+namespace {
+
+// Runs `inside` once the modal dialog opened by `open` is on screen.
+void while_modal(const std::function<void()>& open, const std::function<void()>& inside)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        inside();
+        ran = true;
+    });
+    open();
+    QVERIFY(ran);
+}
+
+} // namespace
+
+class OptionsMainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void confirmedOptionsAreSavedAndStartTheTimer()
+    {
+        test::GuiFixture f;
+        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        QVERIFY(!window.Timer_Update->isActive());
+        gui::TFSoftOptions* options = window.dialogs().FSoftOptions;
+        while_modal([&] { window.Btn_Opz->click(); },
+                    [&] {
+                        QVERIFY(options->isVisible());
+                        options->CB_En_Con->setChecked(true);
+                        options->CB_Update->setChecked(true);
+                        options->Btn_OK->click();
+                    });
+        const Settings saved = read_settings(f.state.Exe_Dir);
+        QVERIFY(saved.Internet_Enabled && saved.Update_Check_Enabled);
+        QVERIFY(window.Timer_Update->isActive());
+        QCOMPARE(window.Timer_Update->interval(), 60000);
+    }
+
+    void cancelledOptionsWriteNothing()
+    {
+        test::GuiFixture f;
+        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::TFSoftOptions* options = window.dialogs().FSoftOptions;
+        while_modal([&] { window.Btn_Opz->click(); },
+                    [&] {
+                        options->CB_En_Con->setChecked(true);
+                        options->CB_Update->setChecked(true);
+                        options->Btn_Cancel->click();
+                    });
+        QVERIFY(!std::filesystem::exists(f.state.Exe_Dir / Settings_File_Name));
+        QVERIFY(!window.Timer_Update->isActive());
+    }
+
+    void aLanguageChoiceReachesEveryDialogAndTheNextStart()
+    {
+        test::GuiFixture f;
+        test::write_text(f.state.Language_Dir / "Deutsch.lng", "STR0 = Anfang\n"
+                                                               "STR200 = Konfiguration \xC3\xB6"
+                                                               "ffnen\n"
+                                                               "STR300 = Software-Optionen\n");
+        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::TFSoftOptions* options = window.dialogs().FSoftOptions;
+        while_modal([&] { window.Btn_Opz->click(); },
+                    [&] {
+                        QTest::mouseClick(options->L_L[0], Qt::LeftButton, {}, QPoint(2, 2));
+                        QCOMPARE(window.L_Begin->text(), QStringLiteral("Anfang")); // at once
+                        options->Btn_OK->click();
+                    });
+        QCOMPARE(window.dialogs().FOpenConf->windowTitle(), QString::fromUtf8("Konfiguration \xC3\xB6"
+                                                                              "ffnen"));
+        QCOMPARE(options->windowTitle(), QStringLiteral("Software-Optionen"));
+        QCOMPARE(read_settings(f.state.Exe_Dir).Language_Name, "Deutsch");
+
+        AppState next;
+        next.set_base_dir(f.state.Exe_Dir);
+        gui::TFMirvaneFirmWare restarted(next, f.prompts, f.browser);
+        QCOMPARE(restarted.L_Begin->text(), QStringLiteral("Anfang"));
+    }
+
+    void infoButtonShowsTheAboutBox()
+    {
+        test::GuiFixture f;
+        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::TFAbout* about = window.dialogs().FAbout;
+        while_modal([&] { window.Btn_Info->click(); },
+                    [&] {
+                        QVERIFY(about->isVisible());
+                        about->LbButton1->click();
+                    });
+        QVERIFY(!about->isVisible());
+    }
+};
+
+QTEST_MAIN(OptionsMainWindowTest)
+#include "options_main_window_test.moc"

@@ -1,0 +1,98 @@
+#include "app/dialog_set.h"
+#include "app/main_window.h"
+#include "app/settings_file.h"
+#include "app/soft_options_dialog.h"
+#include "app/version_check.h"
+#include "common/flat_button.h"
+#include "gui_fixture.h"
+#include "version_site.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace mirvane;
+
+namespace {
+
+// The main window started with the given flags in the settings file, asking `site`.
+struct Started {
+    test::GuiFixture f;
+    test::TinySite site;
+    std::unique_ptr<gui::TFMirvaneFirmWare> window;
+
+    Started(bool internet, bool check)
+    {
+        f.state.settings.Internet_Enabled = internet;
+        f.state.settings.Update_Check_Enabled = check;
+        Save_Setting(f.state.settings, f.state.Exe_Dir);
+        f.state.Web_Base = site.base();
+        window = std::make_unique<gui::TFMirvaneFirmWare>(f.state, f.prompts, f.browser);
+    }
+};
+
+} // namespace
+
+class VersionTimerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void timerAtStart_data()
+    {
+        QTest::addColumn<bool>("internet");
+        QTest::addColumn<bool>("check");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("internet only") << true << false;
+        QTest::newRow("check only") << false << true;
+        QTest::newRow("none") << false << false;
+    }
+    void timerAtStart()
+    {
+        QFETCH(bool, internet);
+        QFETCH(bool, check);
+        Started s(internet, check);
+        QCOMPARE(s.window->Timer_Update->isActive(), internet && check);
+        QCOMPARE(s.window->Timer_Update->interval(), First_Check_Interval_Ms);
+        QVERIFY(s.window->LL_Update->isHidden());
+    }
+
+    void eachTickShowsOrHidesTheLink()
+    {
+        Started s(true, true);
+        s.site.responses << test::http_response(200, "VER. 1.002") << test::http_response(200, "VER. 1.001");
+        QLabel* link = s.window->LL_Update;
+
+        s.window->Timer_UpdateTimer();
+        QVERIFY(!s.window->Timer_Update->isActive()); // while the site is asked
+        QTRY_VERIFY(!link->isHidden());
+        const QString download = QString::fromStdString(download_page_url(s.f.state.Web_Base));
+        QCOMPARE(link->text(), "<a href=\"" + download + "\">New Version Available. Click Here for more Details</a>");
+        QVERIFY(s.window->Timer_Update->isActive());
+        QCOMPARE(s.window->Timer_Update->interval(), Next_Check_Interval_Ms);
+        emit link->linkActivated(download);
+        QCOMPARE(s.f.browser.opened, QStringList{download});
+
+        s.window->Timer_UpdateTimer();
+        QTRY_VERIFY(link->isHidden());
+        QTRY_VERIFY(s.window->Timer_Update->isActive());
+        QCOMPARE(s.site.requests.size(), 2);
+    }
+
+    void theManualCheckLeavesTheMainWindowAlone()
+    {
+        Started s(true, true);
+        s.site.responses << test::http_response(200, "VER. 1.002");
+        gui::TFSoftOptions* options = s.window->dialogs().FSoftOptions;
+        QTimer::singleShot(0, [&] {
+            options->Btn_Check_Update->click();
+            QTRY_VERIFY(!options->LL_Check_Update->isHidden());
+            options->Btn_Cancel->click();
+        });
+        s.window->Btn_Opz->click();
+        QVERIFY(options->LL_Check_Update->text().contains("New Version Available"));
+        QVERIFY(s.window->LL_Update->isHidden());
+    }
+};
+
+QTEST_MAIN(VersionTimerTest)
+#include "version_timer_test.moc"

@@ -1,6 +1,5 @@
 #include "common/rule_editor_dialog.h"
 
-#include "common/rule_table_model.h"
 #include "common/rule_table_view.h"
 
 #include <QLabel>
@@ -11,12 +10,8 @@ namespace mirvane::gui {
 RuleEditorDialog::RuleEditorDialog(GuiContext& ctx, RuleEditorSpec spec, QWidget* parent)
     : RuleTableDialog(ctx, qstr(spec.dialog_name), parent), spec_(std::move(spec))
 {
-    for (int i = 0; i < static_cast<int>(spec_.tables.size()); ++i) {
-        const RuleEditorTable& table = spec_.tables[static_cast<std::size_t>(i)];
-        RuleTableView* grid = add_table(table.spec, qstr(table.grid_name), qstr(table.tab_name));
-        connect(grid->rule_model(), &RuleTableModel::cell_edited, this,
-                [this, i](int, int column) { cell_edited(i, column); });
-    }
+    for (const RuleEditorTable& table : spec_.tables)
+        add_table(table.spec, qstr(table.grid_name), qstr(table.tab_name));
     set_editor_size(spec_.client_width, spec_.client_height);
     Set_Lang();
 }
@@ -71,14 +66,6 @@ Status RuleEditorDialog::save_tables()
 Status RuleEditorDialog::Controllo_dati()
 {
     return check_editor_tables(spec_, const_table_ptrs(), ctx_.state.Lang_List);
-}
-
-void RuleEditorDialog::cell_edited(int table_index, int column)
-{
-    RuleTable& edited = table(table_index);
-    if (column != 1 || edited.spec().numbering != RowNumbering::EnabledOnly) return;
-    edited.renumber();
-    view(table_index)->refresh();
 }
 
 } // namespace mirvane::gui

@@ -30,7 +30,6 @@ private:
     RuleTablePtrs table_ptrs();
     ConstRuleTablePtrs const_table_ptrs();
     const std::filesystem::path& file() const;
-    void cell_edited(int table_index, int column);
 
     RuleEditorSpec spec_;
 };

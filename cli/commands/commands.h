@@ -9,5 +9,8 @@ int run_messages(Context& ctx, const std::vector<std::string>& args);
 int run_check(Context& ctx, const std::vector<std::string>& args);
 int run_eds_connections(Context& ctx, const std::vector<std::string>& args);
 int run_generate(Context& ctx, const std::vector<std::string>& args);
+int run_build_image(Context& ctx, const std::vector<std::string>& args);
+int run_dump_image(Context& ctx, const std::vector<std::string>& args);
+int run_write_job(Context& ctx, const std::vector<std::string>& args);
 
 } // namespace mirvane::cli

@@ -10,6 +10,7 @@
 #include "slaves/ethernetip_master_access.h"
 #include "editors/profinet_file_name_dialog.h"
 #include "editors/snmp_trap_access_dialog.h"
+#include "update/boot_dialog.h"
 
 namespace mirvane::gui {
 
@@ -39,7 +40,7 @@ void DialogSet::create_all()
     FParGen = create<TFParGen>();
     FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
     FProfinetFileName = create<TFProfinetFileName>();
-    // FBoot = create<TFBoot>();
+    FBoot = create<TFBoot>();
     FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
     FReceiveCAN = create<TFReceiveCAN>();
     FTransmitCAN = create<TFTransmitCAN>();
@@ -61,7 +62,7 @@ void DialogSet::Change_Language()
     ConfigDialog* const order[] = {
         FNew_Project, FOpenConf,
         FSoftOptions,
-        // FBoot,
+        FBoot,
         FParGen,
         FEtherNetIP_Master_Access,
         FEtherNEtIP_EDS,

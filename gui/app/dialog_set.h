@@ -12,6 +12,7 @@ namespace mirvane::gui {
 
 class ConfigDialog;
 class TFAbout;
+class TFBoot;
 class TFEtherNEtIP_EDS;
 class TFEtherNetIP_Master_Access;
 class TFKNXAccess;
@@ -51,11 +52,12 @@ public:
     TFParGen* FParGen = nullptr;
     TFEtherNetIP_Master_Access* FEtherNetIP_Master_Access = nullptr;
     TFProfinetFileName* FProfinetFileName = nullptr;
+    TFBoot* FBoot = nullptr;
     TFSNMP_Trap_Access* FSNMP_Trap_Access = nullptr;
     TFReceiveCAN* FReceiveCAN = nullptr;
     TFTransmitCAN* FTransmitCAN = nullptr;
     TFKNXAccess* FKNXAccess = nullptr;
-    // Still to come, in creation order: FBoot, FBACnet_Eng_Unit,
+    // Still to come, in creation order: FBACnet_Eng_Unit,
     // FBACnetSlaveSetAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
     // FSet_SDO_Client_Access, FSet_SDO_Server_Access.
     TFEtherNEtIP_EDS* FEtherNEtIP_EDS = nullptr;

@@ -18,6 +18,8 @@
 #include "lang/language_file.h"
 #include "params/par_gen_dialog.h"
 #include "slaves/ethernetip_master_access.h"
+#include "update/boot_dialog.h"
+#include "update/update_device.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -317,8 +319,11 @@ void TFMirvaneFirmWare::Open_Slave_Table()
     dialogs_->FEtherNetIP_Master_Access->exec(); // the result does not matter here
 }
 
-// Placeholders: each is wired when its dialog or writer exists.
-void TFMirvaneFirmWare::Update_Device() {} // Build_Bank_Image, Save_Bank_File, FBoot (Form_Type 1)
+void TFMirvaneFirmWare::Update_Device()
+{
+    gui::Update_Device(ctx_, *dialogs_->FBoot, this);
+}
+
 void TFMirvaneFirmWare::Show_About()
 {
     dialogs_->FAbout->exec();

@@ -1,0 +1,26 @@
+#include "update/update_device.h"
+
+#include "update/bank_image.h"
+#include "update/boot_dialog.h"
+
+namespace mirvane::gui {
+
+void Update_Device(GuiContext& ctx, TFBoot& boot, QWidget* parent)
+{
+    const AppState& s = ctx.state;
+    if (!s.project_open()) return;
+    const BankImageBuild build = Build_Bank_Image(s.files.ParGen_File, s.files.EtherNetIP_Master_Rules_File);
+    if (!build.status) {
+        ctx.prompts.error(parent, qstr(build.status.message));
+        return;
+    }
+    const Status saved = Save_Bank_File(bank_file_path(s.Project_Dir), build.image);
+    if (!saved) {
+        ctx.prompts.error(parent, qstr(saved.message));
+        return;
+    }
+    boot.Form_Type = 1;
+    boot.exec();
+}
+
+} // namespace mirvane::gui

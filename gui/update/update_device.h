@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/gui_context.h"
+
+class QWidget;
+
+namespace mirvane::gui {
+
+class TFBoot;
+
+// Step 4: builds the project's bank.bin, then opens the update dialog over
+// Ethernet. A project file that is not well-formed, or an image that cannot
+// be written, gives an error box and the dialog does not open.
+void Update_Device(GuiContext& ctx, TFBoot& boot, QWidget* parent);
+
+} // namespace mirvane::gui

@@ -1,0 +1,147 @@
+// Step 4 from the main window's point of view: the image is built and
+// written, then the update dialog opens; the device check runs against
+// loopback only.
+#include "common/flat_button.h"
+#include "gui_fixture.h"
+#include "update/bank_image.h"
+#include "update/boot_dialog.h"
+#include "update/process_launcher.h"
+#include "update/update_device.h"
+#include "update_fakes.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+using namespace mirvane;
+using gui::TFBoot;
+
+namespace {
+
+// A stand-in for the update tool that leaves a mark in the program folder.
+void install_stand_in_tool(const std::filesystem::path& exe_dir, const std::string& body)
+{
+    const auto tool = update_tool_path(exe_dir);
+    test::write_text(tool, "#!/bin/sh\n" + body + "\n");
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+}
+
+// Runs Step 4; while the dialog is open, `in_dialog` runs and then the
+// dialog is closed. Returns whether the dialog opened.
+bool press_update_device(test::GuiFixture& f, TFBoot& boot, const std::function<void()>& in_dialog = {})
+{
+    bool opened = false;
+    QTimer::singleShot(0, &boot, [&] {
+        if (!boot.isVisible()) return;
+        opened = true;
+        if (in_dialog) in_dialog();
+        boot.reject();
+    });
+    gui::Update_Device(f.ctx, boot, nullptr);
+    QCoreApplication::processEvents();
+    return opened;
+}
+
+} // namespace
+
+class UpdateDeviceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void runsFromEndToEndAgainstLoopback()
+    {
+        const auto probe = make_system_echo_client()->echo("127.0.0.1", "probe", std::chrono::milliseconds(400));
+        if (probe.kind == EchoReply::Kind::Unusable) QSKIP(("no ICMP socket here: " + probe.error).c_str());
+
+        test::GuiFixture f;
+        f.open_project("plant");
+        test::write_text(f.state.files.ParGen_File, "<Par_Gen><DNETS_ID_DEV>5</DNETS_ID_DEV></Par_Gen>");
+        f.state.settings.Last_IP_Address = "127.0.0.1";
+        install_stand_in_tool(f.state.Exe_Dir,
+                              "cp \"$(dirname \"$0\")/Ethernet_Update.xml\" \"$(dirname \"$0\")/seen.xml\"");
+        TFBoot boot(f.ctx, nullptr);
+
+        QVERIFY(press_update_device(f, boot, [&] { boot.Btn_Update->click(); }));
+        QVERIFY2(f.prompts.shown.empty(), qPrintable(f.prompts.last_text()));
+        QCOMPARE(boot.Form_Type, 1);
+        const std::string image = test::read_text(bank_file_path(f.state.Project_Dir));
+        QCOMPARE(image.size(), bank::kImageSize);
+        QCOMPARE(static_cast<unsigned char>(image[bank::kSlaveId]), 5);
+        const std::string job = test::read_text(f.state.Exe_Dir / "seen.xml"); // what the tool found
+        QVERIFY(job.find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>") != std::string::npos);
+        QVERIFY(job.find(bank_file_path(f.state.Project_Dir).string()) != std::string::npos);
+        QCOMPARE(f.state.settings.Last_IP_Address, std::string("127.0.0.1"));
+    }
+
+    void malformedProjectFileStopsBeforeTheDialog()
+    {
+        test::GuiFixture f;
+        f.open_project("plant");
+        test::write_text(f.state.files.EtherNetIP_Master_Rules_File, "<EtherNetIP_Master_Access><row");
+        test::FakeEcho echo; // nothing leaves this machine
+        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
+        QVERIFY(!press_update_device(f, boot));
+        const QStringList errors = f.prompts.texts("error");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.front().contains("EtherNetIP_Master_Rules.xml"));
+        QVERIFY(!std::filesystem::exists(bank_file_path(f.state.Project_Dir)));
+    }
+
+    void imageThatCannotBeWrittenIsReported()
+    {
+        test::GuiFixture f;
+        f.open_project("plant");
+        std::filesystem::remove(f.state.Project_Dir / "bin");
+        test::write_text(f.state.Project_Dir / "bin", "not a folder");
+        test::FakeEcho echo; // nothing leaves this machine
+        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
+        QVERIFY(!press_update_device(f, boot));
+        const QStringList errors = f.prompts.texts("error");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.front().contains("bank.bin"));
+    }
+
+    void missingBinFolderIsCreated()
+    {
+        test::GuiFixture f;
+        f.open_project("plant");
+        std::filesystem::remove(f.state.Project_Dir / "bin");
+        test::FakeEcho echo; // nothing leaves this machine
+        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
+        QVERIFY(press_update_device(f, boot));
+        QCOMPARE(std::filesystem::file_size(bank_file_path(f.state.Project_Dir)), bank::kImageSize);
+    }
+
+    void toolThatOutlivesTheLimitIsLeftRunning()
+    {
+        test::GuiFixture f;
+        f.open_project("plant");
+        install_stand_in_tool(f.state.Exe_Dir, "echo $$ > \"$(dirname \"$0\")/pid.txt\"; exec sleep 30");
+        test::FakeEcho echo;
+        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
+        boot.tool_wait_limit_ms = 300;
+        bool wait_window_seen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "FToolWait" && w->isVisible()) wait_window_seen = true;
+        });
+        poll.start(20);
+        boot.show();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        boot.Btn_Update->click();
+        QVERIFY(elapsed.elapsed() < 5000);
+        QVERIFY(wait_window_seen);
+        QVERIFY(f.prompts.shown.empty());
+        const int pid = std::stoi(test::read_text(f.state.Exe_Dir / "pid.txt"));
+        QCOMPARE(::kill(pid, 0), 0); // still running
+        ::kill(pid, SIGTERM);
+    }
+};
+
+QTEST_MAIN(UpdateDeviceTest)
+#include "update_device_test.moc"

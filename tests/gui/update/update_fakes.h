@@ -1,0 +1,50 @@
+#pragma once
+
+#include "update/echo_client.h"
+#include "update/ms_clock.h"
+#include "update/process_launcher.h"
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+namespace mirvane::test {
+
+// A device that always gives the same reply; each echo may take real time so
+// a check lasts long enough to press buttons meanwhile.
+class FakeEcho final : public EchoClient {
+public:
+    EchoReply reply{EchoReply::Kind::Answered, 8, {}};
+    int delay_ms = 0;
+    std::atomic<int> calls{0};
+
+    EchoReply echo(const std::string&, std::string_view, std::chrono::milliseconds) override
+    {
+        ++calls;
+        if (delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        return reply;
+    }
+};
+
+// Time that moves only when the check pauses.
+class FakeClock final : public MsClock {
+public:
+    std::atomic<std::int64_t> now{0};
+    std::int64_t now_ms() override { return now; }
+    void sleep_ms(std::int64_t ms) override { now += ms; }
+};
+
+// Records what was started; every program ends at once.
+class FakeLauncher final : public ProcessLauncher {
+public:
+    std::vector<std::filesystem::path> started;
+    Status start(const std::filesystem::path& program) override
+    {
+        started.push_back(program);
+        return Status::success();
+    }
+    bool running() override { return false; }
+};
+
+} // namespace mirvane::test

@@ -5,7 +5,7 @@
 
 namespace mirvane {
 
-RuleEditor::RuleEditor(RuleEditorSpec spec) : spec_(std::move(spec)), copied_(spec_.tables.size(), false)
+RuleEditor::RuleEditor(RuleEditorSpec spec) : spec_(std::move(spec))
 {
     tables_.reserve(spec_.tables.size());
     for (const RuleEditorTable& table : spec_.tables)
@@ -57,7 +57,6 @@ Status RuleEditor::open(const std::filesystem::path& file)
     for (RuleTable& table : tables_)
         table.reset();
     if (spec_.prepare) spec_.prepare(table_ptrs());
-    copied_.assign(tables_.size(), false);
     return read_editor_file(spec_, file, table_ptrs());
 }
 
@@ -74,33 +73,6 @@ Status RuleEditor::save(const std::filesystem::path& file) const
 std::string RuleEditor::file_text() const
 {
     return rule_file_text(spec_.file, table_ptrs());
-}
-
-void RuleEditor::delete_row(int t, int r)
-{
-    Grid_Delete_Row(table(t), r);
-}
-
-void RuleEditor::insert_row(int t, int r)
-{
-    Grid_Insert_Row(table(t), r, spec_.insert_enables);
-}
-
-void RuleEditor::copy_row(int t, int r, std::vector<std::string>& copy_row_list)
-{
-    Grid_Copy_Row(table(t), r, copy_row_list);
-    copied_.assign(tables_.size(), false);
-    copied_.at(static_cast<std::size_t>(t)) = true;
-}
-
-PasteDecision RuleEditor::paste_decision(int t, int r, const std::vector<std::string>& copy_row_list) const
-{
-    return Grid_Paste_Decision(table(t), r, copied(t), copy_row_list);
-}
-
-void RuleEditor::paste_row(int t, int r, const std::vector<std::string>& copy_row_list)
-{
-    Grid_Paste_Row(table(t), r, copy_row_list);
 }
 
 RuleEditorFileCheck check_rule_editor_file(const RuleEditorSpec& spec, const ProjectFiles& files,

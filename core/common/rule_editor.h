@@ -3,7 +3,6 @@
 #include "app/project_files.h"
 #include "common/rule_table.h"
 #include "common/rule_table_file.h"
-#include "common/rule_table_ops.h"
 #include "common/status.h"
 #include "lang/message_table.h"
 
@@ -67,8 +66,8 @@ Status write_editor_file(const RuleEditorSpec& spec, const std::filesystem::path
                          const ConstRuleTablePtrs& tables);
 Status check_editor_tables(const RuleEditorSpec& spec, const ConstRuleTablePtrs& tables, const MessageTable& texts);
 
-// The state of an open editor: its tables and one copy flag per table (set by a
-// copy in that table, cleared in the others and at each opening).
+// An editor's tables outside any dialog: opened, checked and saved as the
+// dialog does it (the command line's check, tests).
 class RuleEditor {
 public:
     explicit RuleEditor(RuleEditorSpec spec);
@@ -79,8 +78,8 @@ public:
     int table_count() const { return static_cast<int>(tables_.size()); }
 
     // FormShow: reset every table, prepare, read the file (a missing one reads
-    // nothing), renumber, clear the copy flags. A file that is not well-formed
-    // fails naming it; the editor must then not be shown.
+    // nothing), renumber. A file that is not well-formed fails naming it; the
+    // editor must then not be shown.
     Status open(const std::filesystem::path& file);
 
     // Controllo_dati.
@@ -90,21 +89,12 @@ public:
     Status save(const std::filesystem::path& file) const;
     std::string file_text() const;
 
-    // The row buttons, acting on table t.
-    void delete_row(int t, int r);
-    void insert_row(int t, int r);
-    void copy_row(int t, int r, std::vector<std::string>& copy_row_list);
-    PasteDecision paste_decision(int t, int r, const std::vector<std::string>& copy_row_list) const;
-    void paste_row(int t, int r, const std::vector<std::string>& copy_row_list);
-    bool copied(int t) const { return copied_.at(static_cast<std::size_t>(t)); }
-
 private:
     RuleTablePtrs table_ptrs();
     ConstRuleTablePtrs table_ptrs() const;
 
     RuleEditorSpec spec_;
     std::vector<RuleTable> tables_;
-    std::vector<bool> copied_;
 };
 
 // The outcome of checking an editor's file from the command line.

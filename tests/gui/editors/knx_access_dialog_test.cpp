@@ -62,6 +62,22 @@ private slots:
         dialog.reject();
     }
 
+    void cancel_writes_nothing()
+    {
+        test::GuiFixture f;
+        f.open_project("Plant");
+        const std::string saved = "<BACnet_to_KNX><KNX_in_Write/></BACnet_to_KNX><!--SW_VERSION = 1.000-->";
+        test::write_text(f.state.files.KNX_SetAccess_File, saved);
+        TFKNXAccess dialog(f.ctx, nullptr);
+        QVERIFY(dialog.FormShow());
+        dialog.table().set_cell(1, Source_Address, "1.1.1");
+        dialog.Btn_Cancel->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(test::read_text(f.state.files.KNX_SetAccess_File), saved);
+        QVERIFY(dialog.FormShow()); // the next opening shows the file again
+        QCOMPARE(dialog.table().cell(1, Source_Address), std::string(""));
+    }
+
     void ok_checks_then_writes_disabled_rows_too()
     {
         test::GuiFixture f;

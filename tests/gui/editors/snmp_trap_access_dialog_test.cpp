@@ -5,9 +5,9 @@
 #include "editors/snmp_trap_access_dialog.h"
 #include "gui_fixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QLabel>
 #include <QtTest>
 
 using namespace mirvane;
@@ -103,6 +103,15 @@ private slots:
         d.Btn_DelRowClick(); // on the read table's current row 2
         QCOMPARE(f.gui.prompts.last_text(), f.gui.ctx.msg(1275) + "2");
         QCOMPARE(f.read().cell(2, Read_Community_Name), std::string(""));
+
+        d.PageControl1->setCurrentIndex(Write_Table); // insert acts on the write table only
+        f.write().set_cell(1, Write_Description, "first");
+        d.ACG_SNMP_Write->set_current_cell(1, Write_Description);
+        d.Btn_InsRowClick();
+        QCOMPARE(f.write().cell(1, Write_Description), std::string(""));
+        QCOMPARE(f.write().cell(1, Write_Enable), std::string("Y"));
+        QCOMPARE(f.write().cell(2, Write_Description), std::string("first"));
+        QCOMPARE(f.read().cell(1, Read_Description), std::string("temp1"));
     }
 
     void duplicate_descriptions_across_tables_block_ok()

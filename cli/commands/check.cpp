@@ -3,8 +3,12 @@
 #include "app/settings_file.h"
 #include "common/atomic_file.h"
 #include "common/rule_editor.h"
+#include "editors/bacnet_access.h"
 #include "editors/can_frames.h"
+#include "editors/canopen_pdo.h"
+#include "editors/canopen_sdo.h"
 #include "editors/knx_access.h"
+#include "editors/mqtt_topics.h"
 #include "editors/snmp_trap_access.h"
 #include "lang/language_file.h"
 #include "params/par_gen_check.h"
@@ -76,6 +80,50 @@ StepResult check_knx_access(const AppState& state)
     return check_rule_editor(knx::editor_spec(), state);
 }
 
+bool file_present(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+// The two-table editors (MQTT, CANopen PDO and SDO): their file, when present.
+StepResult check_two_table_editor(const AppState& state, const TwoTableEditor& editor)
+{
+    if (!file_present(state.files.*editor.project_file)) return {};
+    bool unreadable = false;
+    const Status check = check_two_table_file(editor, state.files, state.Lang_List, unreadable);
+    return unreadable ? StepResult{Outcome::Unreadable, check.message} : from_check(check);
+}
+
+StepResult check_mqtt_topics(const AppState& state)
+{
+    return check_two_table_editor(state, mqtt_editor());
+}
+
+StepResult check_bacnet_access(const AppState& state)
+{
+    const auto& file = state.files.BACnet_Slave_SetAccess_File;
+    if (!file_present(file)) return {};
+    RuleTable table(bacnet_table_spec());
+    if (Status read = read_bacnet_objects(file, table); !read) return {Outcome::Unreadable, read.message};
+    return from_check(BACnet_Controllo_dati(table, state.Lang_List));
+}
+
+StepResult check_sdo_server(const AppState& state)
+{
+    return check_two_table_editor(state, sdo_server_editor());
+}
+
+StepResult check_sdo_client(const AppState& state)
+{
+    return check_two_table_editor(state, sdo_client_editor());
+}
+
+StepResult check_pdo(const AppState& state)
+{
+    return check_two_table_editor(state, pdo_editor());
+}
+
 const std::vector<CheckStep>& check_steps()
 {
     static const std::vector<CheckStep> steps = {
@@ -83,9 +131,14 @@ const std::vector<CheckStep>& check_steps()
         check_slave_table,
         // The hidden editors, in the order of the main window's buttons.
         check_snmp_trap,
+        check_mqtt_topics,
         check_receive_can,
         check_transmit_can,
         check_knx_access,
+        check_bacnet_access,
+        check_sdo_server,
+        check_sdo_client,
+        check_pdo,
     };
     return steps;
 }

@@ -20,8 +20,15 @@ class TFNew_Project;
 class TFOpenConf;
 class TFParGen;
 class TFProfinetFileName;
+class TFBACnetSlaveSetAccess;
+class TFBACnet_Eng_Unit;
+class TFMQTT_Set_Topic;
 class TFReceiveCAN;
 class TFSNMP_Trap_Access;
+class TFSet_PDO_Access;
+class TFSet_SDO_Client_Access;
+class TFSet_SDO_Server_Access;
+class TFTopicTemplate;
 class TFTransmitCAN;
 
 // Every dialog of the configurator, created once at start-up (after the
@@ -57,9 +64,13 @@ public:
     TFReceiveCAN* FReceiveCAN = nullptr;
     TFTransmitCAN* FTransmitCAN = nullptr;
     TFKNXAccess* FKNXAccess = nullptr;
-    // Still to come, in creation order: FBACnet_Eng_Unit,
-    // FBACnetSlaveSetAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
-    // FSet_SDO_Client_Access, FSet_SDO_Server_Access.
+    TFBACnet_Eng_Unit* FBACnet_Eng_Unit = nullptr;
+    TFBACnetSlaveSetAccess* FBACnetSlaveSetAccess = nullptr;
+    TFMQTT_Set_Topic* FMQTT_Set_Topic = nullptr;
+    TFTopicTemplate* FTopicTemplate = nullptr;
+    TFSet_PDO_Access* FSet_PDO_Access = nullptr;
+    TFSet_SDO_Client_Access* FSet_SDO_Client_Access = nullptr;
+    TFSet_SDO_Server_Access* FSet_SDO_Server_Access = nullptr;
     TFEtherNEtIP_EDS* FEtherNEtIP_EDS = nullptr;
 
 private:

@@ -11,9 +11,15 @@
 #include "app/version_query.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
+#include "editors/bacnet_ede_action.h"
+#include "editors/bacnet_slave_access_dialog.h"
 #include "editors/can_frames_dialogs.h"
+#include "editors/canopen_pdo_dialog.h"
+#include "editors/canopen_sdo_client_dialog.h"
+#include "editors/canopen_sdo_server_dialog.h"
 #include "editors/generator_actions.h"
 #include "editors/knx_access_dialog.h"
+#include "editors/mqtt_set_topic_dialog.h"
 #include "editors/snmp_trap_access_dialog.h"
 #include "lang/language_file.h"
 #include "params/par_gen_dialog.h"
@@ -344,7 +350,10 @@ void TFMirvaneFirmWare::SNMP_MIB_File()
 {
     Make_SNMP_MIB(ctx_, this);
 }
-void TFMirvaneFirmWare::Open_MQTT_Set_Topic() {}      // FMQTT_Set_Topic
+void TFMirvaneFirmWare::Open_MQTT_Set_Topic()
+{
+    dialogs_->FMQTT_Set_Topic->exec();
+}
 void TFMirvaneFirmWare::Open_Receive_CAN()
 {
     dialogs_->FReceiveCAN->exec();
@@ -357,15 +366,30 @@ void TFMirvaneFirmWare::Open_KNX_Access()
 {
     dialogs_->FKNXAccess->exec();
 }
-void TFMirvaneFirmWare::Open_BACnet_Slave_Access() {} // FBACnetSlaveSetAccess
-void TFMirvaneFirmWare::BACnet_EDE_File() {}          // save dialog, then the EDE writer
+void TFMirvaneFirmWare::Open_BACnet_Slave_Access()
+{
+    dialogs_->FBACnetSlaveSetAccess->exec();
+}
+void TFMirvaneFirmWare::BACnet_EDE_File()
+{
+    gui::BACnet_EDE_File(ctx_, this);
+}
 void TFMirvaneFirmWare::PROFIBUS_GSD_File()
 {
     Make_GSD_File(ctx_, this);
 }
-void TFMirvaneFirmWare::Open_SDO_Server_Access() {}   // FSet_SDO_Server_Access
-void TFMirvaneFirmWare::Open_SDO_Client_Access() {}   // FSet_SDO_Client_Access
-void TFMirvaneFirmWare::Open_PDO_Access() {}          // FSet_PDO_Access
+void TFMirvaneFirmWare::Open_SDO_Server_Access()
+{
+    dialogs_->FSet_SDO_Server_Access->exec();
+}
+void TFMirvaneFirmWare::Open_SDO_Client_Access()
+{
+    dialogs_->FSet_SDO_Client_Access->exec();
+}
+void TFMirvaneFirmWare::Open_PDO_Access()
+{
+    dialogs_->FSet_PDO_Access->exec();
+}
 void TFMirvaneFirmWare::Build_EDS_File()
 {
     gui::Build_EDS_File(ctx_, this);

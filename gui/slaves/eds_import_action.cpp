@@ -5,6 +5,13 @@
 
 namespace mirvane::gui {
 
+TFEtherNEtIP_EDS& eds_chooser_for(GuiContext& ctx, QWidget* dialog)
+{
+    QWidget* owner = dialog->parentWidget() ? dialog->parentWidget() : dialog;
+    if (auto* chooser = owner->findChild<TFEtherNEtIP_EDS*>(QString(), Qt::FindDirectChildrenOnly)) return *chooser;
+    return *new TFEtherNEtIP_EDS(ctx, owner);
+}
+
 std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, TFEtherNEtIP_EDS& chooser,
                                          const SlaveTableCells& table)
 {

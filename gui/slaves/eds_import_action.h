@@ -23,6 +23,11 @@ struct SlaveTableCells {
 // The filter of the EDS file dialog.
 inline const char* const kEdsFileFilter = "EtherNet/IP EDS (*.eds)";
 
+// The connection chooser for `dialog`: the one created with the other
+// dialogs (a child of the same main window), or else one of the dialog's own,
+// made on first use and kept.
+TFEtherNEtIP_EDS& eds_chooser_for(GuiContext& ctx, QWidget* dialog);
+
 // Import EDS of the slave table: asks for an EDS file, lets the user choose
 // one of its connections in `chooser` and copies that connection's six
 // cells into the first free row of the table. Returns the row filled;

@@ -120,6 +120,20 @@ private slots:
         QCOMPARE(f.prompts.shown.size(), std::size_t(1)); // the file dialog only
     }
 
+    void chooserIsTheSharedOneOrTheDialogsOwn()
+    {
+        test::GuiFixture f;
+        QWidget main_window;
+        auto* shared = new gui::TFEtherNEtIP_EDS(f.ctx, &main_window);
+        auto* table_dialog = new QDialog(&main_window);
+        QCOMPARE(&gui::eds_chooser_for(f.ctx, table_dialog), shared);
+
+        QDialog alone;
+        gui::TFEtherNEtIP_EDS& own = gui::eds_chooser_for(f.ctx, &alone);
+        QCOMPARE(own.parent(), &alone);
+        QCOMPARE(&gui::eds_chooser_for(f.ctx, &alone), &own);
+    }
+
     void fileWithoutConnectionShowsMessage2315AndCopiesNothing()
     {
         test::GuiFixture f;

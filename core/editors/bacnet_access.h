@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/rule_table.h"
+#include "common/rule_table_file.h"
+#include "common/status.h"
+#include "lang/message_table.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace mirvane {
+
+// Columns of the BACnet object table of TFBACnetSlaveSetAccess (real indices).
+enum BACnetColumn : int {
+    BACnet_Enable = 1,
+    BACnet_Object_Type = 2,
+    BACnet_Instance = 3,
+    BACnet_Name = 4, // the key: a row is saved while its name is not blank
+    BACnet_Position = 5,
+    BACnet_Length = 6,
+    BACnet_Eng_Unit = 7,
+    BACnet_Mnemonic = 8,
+};
+
+inline constexpr int BACnet_Rule_Rows = 256;
+inline constexpr int BACnet_Name_Max_Length = 64;
+inline constexpr std::int32_t BACnet_Array_Size = 1440;
+inline constexpr std::int32_t BACnet_Max_Instance = 4194302;
+inline constexpr const char* BACnet_Version_Comment = "SW_VERSION = 1.001";
+
+// An object type the device exposes: its text in the table, its BACnet code
+// and the abbreviation EDE key names use.
+struct BACnetObjectType {
+    std::string_view name;
+    int code;
+    std::string_view abbreviation;
+};
+
+// Analog, binary and multi-state inputs, outputs and values.
+const std::vector<BACnetObjectType>& bacnet_object_types();
+std::optional<BACnetObjectType> bacnet_object_type(std::string_view name);
+
+// The table: Enable, Object Type, Instance, Object Name, Position, Length,
+// Eng. Unit, Mnemonic; 256 objects.
+TableSpec bacnet_table_spec();
+
+// BACnet_Slave_SetAccess.xml: root `BACnet_Slave_SetAccess`, the version
+// comment after it, one `row` per saved object directly under the root.
+RuleFileSpec bacnet_file_spec();
+
+Status read_bacnet_objects(const std::filesystem::path& file, RuleTable& table);
+Status write_bacnet_objects(const std::filesystem::path& file, const RuleTable& table);
+
+// Controllo_dati: enabled rows up to the first blank name, each rule in order;
+// then no two enabled objects may share a name, nor a type and an instance.
+Status BACnet_Controllo_dati(const RuleTable& table, const MessageTable& texts);
+
+} // namespace mirvane

@@ -1,0 +1,110 @@
+#include "editors/canopen_pdo.h"
+
+#include "common/int_or_default.h"
+#include "common/rule_table_check.h"
+#include "common/text_codec.h"
+
+#include <string>
+
+namespace mirvane {
+
+namespace {
+
+constexpr int Msg_Error_Row = 2068;
+
+// Message indices of one table's rules.
+struct PdoMessages {
+    int cob_id;
+    int dimension;
+    int first_address; // Add B1; Add B2..B8 follow
+    int time;          // TimeOut or Send Time
+    std::int32_t time_limit;
+};
+
+constexpr PdoMessages kReceiveMessages{2069, 2070, 2071, 2079, 65535};
+constexpr PdoMessages kTransmitMessages{2080, 2081, 2082, 2090, 100000000};
+
+ColumnSpec text_column(int header, int hint, int width, std::string attribute)
+{
+    return make_column(CellKind::Text, header, hint, width, std::move(attribute));
+}
+
+// COB-ID, Dimension and Add B1..B8 from the given header and hint messages.
+void add_frame_columns(TableSpec& spec, int first_header, int first_hint)
+{
+    spec.columns.push_back(text_column(first_header, first_hint, 62, "COB-ID"));
+    spec.columns.push_back(text_column(first_header + 1, first_hint + 1, 70, "Dimension"));
+    for (int k = 0; k < 8; ++k)
+        spec.columns.push_back(
+            text_column(first_header + 2 + k, first_hint + 2 + k, 48, "Address_B" + std::to_string(k + 1)));
+}
+
+TableSpec receive_spec()
+{
+    TableSpec spec;
+    spec.rule_rows = PDO_Rule_Rows;
+    spec.columns.push_back(row_number_column(2016, 32));
+    add_frame_columns(spec, 2017, 2043);
+    spec.columns.push_back(text_column(2027, 2053, 62, "TimeOut"));
+    spec.columns.push_back(text_column(2028, 2054, 150, "Mnemonic"));
+    return spec;
+}
+
+TableSpec transmit_spec()
+{
+    TableSpec spec;
+    spec.rule_rows = PDO_Rule_Rows;
+    spec.columns.push_back(row_number_column(2029, 32));
+    add_frame_columns(spec, 2030, 2055);
+    spec.columns.push_back(text_column(2040, 2065, 70, "Send_Time"));
+    spec.columns.push_back(make_column(CellKind::CheckBox, 2041, 2066, 70, "On_Change"));
+    spec.columns.push_back(text_column(2042, 2067, 88, "Mnemonic"));
+    return spec;
+}
+
+Status check_table(const RuleTable& table, const PdoMessages& messages, std::int32_t size, const MessageTable& texts)
+{
+    for (int r = 1; r < table.row_count(); ++r) {
+        if (trim(table.cell(r, PDO_COB_ID)).empty()) break;
+        auto fail = [&](int message, std::int32_t high) {
+            return canopen_range_failure(texts, Msg_Error_Row, r, message, high);
+        };
+        if (!int_in_range(table.cell(r, PDO_COB_ID), 0, 2047)) return fail(messages.cob_id, 2047);
+        if (!int_in_range(table.cell(r, PDO_Dimension), 1, 8)) return fail(messages.dimension, 8);
+        const int dimension = Int_Or_Default(table.cell(r, PDO_Dimension), -1);
+        for (int k = 0; k < dimension; ++k) {
+            if (!int_in_range(table.cell(r, PDO_Address_B1 + k), 0, size - 1))
+                return fail(messages.first_address + k, size - 1);
+        }
+        if (!int_in_range(table.cell(r, PDO_TimeOut), 0, messages.time_limit))
+            return fail(messages.time, messages.time_limit);
+    }
+    return Status::success();
+}
+
+} // namespace
+
+const TwoTableEditor& pdo_editor()
+{
+    static const TwoTableEditor editor{
+        {2000, 2001, 2002, 2008, {2014, 2015}, 2091},
+        798,
+        337,
+        {receive_spec(), transmit_spec()},
+        {"PDO_CANopen", CANopen_Version_Comment, {{"Receive_PDO", {}}, {"Transmit_PDO", {}}}},
+        &ProjectFiles::PDO_CANopen_File,
+        [](const RuleTable& receive, const RuleTable& transmit, const MessageTable& texts) {
+            return PDO_Controllo_dati(receive, transmit, CanopenSizes{}, texts);
+        },
+    };
+    return editor;
+}
+
+Status PDO_Controllo_dati(const RuleTable& receive, const RuleTable& transmit, const CanopenSizes& sizes,
+                          const MessageTable& texts)
+{
+    if (Status status = check_table(receive, kReceiveMessages, sizes.PROFINET_NByte_IN, texts); !status) return status;
+    return check_table(transmit, kTransmitMessages, sizes.PROFINET_NByte_OUT, texts);
+}
+
+} // namespace mirvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "editors/canopen_pdo_sdo_common.h"
+
+namespace mirvane {
+
+// Columns of the receive table (sga) and the transmit table (sgb); real indices.
+enum PdoColumn : int {
+    PDO_COB_ID = 1,
+    PDO_Dimension = 2,
+    PDO_Address_B1 = 3, // Add B1 .. Add B8 are columns 3 .. 10
+    PDO_TimeOut = 11,   // receive
+    PDO_Send_Time = 11, // transmit
+    PDO_Receive_Mnemonic = 12,
+    PDO_On_Change = 12, // transmit
+    PDO_Transmit_Mnemonic = 13,
+};
+
+inline constexpr int PDO_Rule_Rows = 30;
+
+// TFSet_PDO_Access: "Receive PDO" and "Transmit PDO", 30 rules each, file
+// PDO_CANopen.xml (root PDO_CANopen, groups Receive_PDO and Transmit_PDO).
+const TwoTableEditor& pdo_editor();
+
+// Controllo_dati: the receive table against PROFINET_NByte_IN, then the
+// transmit table against PROFINET_NByte_OUT.
+Status PDO_Controllo_dati(const RuleTable& receive, const RuleTable& transmit, const CanopenSizes& sizes,
+                          const MessageTable& texts);
+
+} // namespace mirvane

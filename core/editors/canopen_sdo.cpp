@@ -1,0 +1,163 @@
+#include "editors/canopen_sdo.h"
+
+#include "common/int_or_default.h"
+#include "common/rule_table_check.h"
+#include "common/text_codec.h"
+
+#include <string>
+
+namespace mirvane {
+
+namespace {
+
+constexpr int Msg_Client_Error_Row = 2160;
+constexpr int Msg_Server_Error_Row = 2250;
+constexpr std::int32_t kMaxPollTime = 100000000;
+
+// Where one SDO table keeps its values and which messages its rules give.
+// A column of 0 means the table has no such column (the server has no device
+// or poll time); so does a message of kNoMessage.
+struct SdoLayout {
+    int device_column;
+    int index_column;
+    int first_address_column;
+    int device_msg;
+    int index_msg; // SubIndex, N Byte and (client) Poll Time follow
+    int first_address_msg;
+    std::int32_t index_low;
+    std::int32_t index_high;
+    std::int32_t poll_low; // client only
+};
+
+constexpr SdoLayout kClientRead{1, 2, SDO_Client_Read_Address_B1, 2161, 2162, 2166, 0x1000, 0xFFFF, 1};
+constexpr SdoLayout kClientWrite{1, 2, SDO_Client_Write_Address_B1, 2170, 2171, 2175, 0x1000, 0xFFFF, 0};
+constexpr SdoLayout kServerRead{0, 1, SDO_Server_Address_B1, kNoMessage, 2251, 2254, 0x2000, 0x5FFF, 0};
+constexpr SdoLayout kServerWrite{0, 1, SDO_Server_Address_B1, kNoMessage, 2258, 2261, 0x2000, 0x5FFF, 0};
+
+ColumnSpec text_column(int header, int hint, int width, std::string attribute)
+{
+    return make_column(CellKind::Text, header, hint, width, std::move(attribute));
+}
+
+void add_addresses(TableSpec& spec, int first_header, int first_hint)
+{
+    for (int k = 0; k < 4; ++k)
+        spec.columns.push_back(text_column(first_header + k, first_hint + k, 70, "Address_B" + std::to_string(k + 1)));
+}
+
+// Client tables: ID Device, Index, SubIndex, N Byte, Poll Time, [On Change,]
+// Add Byte1..4, Mnemonic.
+TableSpec client_spec(int first_header, int first_hint, bool on_change)
+{
+    TableSpec spec;
+    spec.rule_rows = SDO_Client_Rule_Rows;
+    spec.columns.push_back(row_number_column(first_header - 1, 36));
+    spec.columns.push_back(text_column(first_header, first_hint, 70, "Device_ID"));
+    spec.columns.push_back(text_column(first_header + 1, first_hint + 1, 62, "Index"));
+    spec.columns.push_back(text_column(first_header + 2, first_hint + 2, 62, "SubIndex"));
+    spec.columns.push_back(text_column(first_header + 3, first_hint + 3, 55, "NByte"));
+    spec.columns.push_back(text_column(first_header + 4, first_hint + 4, 70, "Poll_Time"));
+    int offset = 5;
+    if (on_change) {
+        spec.columns.push_back(make_column(CellKind::CheckBox, first_header + 5, first_hint + 5, 70, "On_Change"));
+        offset = 6;
+    }
+    add_addresses(spec, first_header + offset, first_hint + offset);
+    spec.columns.push_back(
+        text_column(first_header + offset + 4, first_hint + offset + 4, on_change ? 60 : 120, "Mnemonic"));
+    return spec;
+}
+
+// Server tables: Index, SubIndex, N Byte, Add Byte1..4, Mnemonic.
+TableSpec server_spec(int first_header, int first_hint)
+{
+    TableSpec spec;
+    spec.rule_rows = SDO_Server_Rule_Rows;
+    spec.columns.push_back(row_number_column(first_header - 1, 36));
+    spec.columns.push_back(text_column(first_header, first_hint, 62, "Index"));
+    spec.columns.push_back(text_column(first_header + 1, first_hint + 1, 62, "SubIndex"));
+    spec.columns.push_back(text_column(first_header + 2, first_hint + 2, 55, "NByte"));
+    add_addresses(spec, first_header + 3, first_hint + 3);
+    spec.columns.push_back(text_column(first_header + 7, first_hint + 7, 230, "Mnemonic"));
+    return spec;
+}
+
+Status check_table(const RuleTable& table, const SdoLayout& layout, std::int32_t size, int prefix_msg,
+                   const MessageTable& texts)
+{
+    const bool client = layout.device_column != 0;
+    const int subindex = layout.index_column + 1;
+    const int nbyte = layout.index_column + 2;
+    const int poll_time = layout.index_column + 3;
+    for (int r = 1; r < table.row_count(); ++r) {
+        if (trim(table.cell(r, 1)).empty()) break;
+        auto fail = [&](int message, std::int32_t high) {
+            return canopen_range_failure(texts, prefix_msg, r, message, high);
+        };
+        if (client && !int_in_range(table.cell(r, layout.device_column), 1, 127)) return fail(layout.device_msg, 127);
+        if (!int_in_range(table.cell(r, layout.index_column), layout.index_low, layout.index_high))
+            return fail(layout.index_msg, layout.index_high);
+        if (!int_in_range(table.cell(r, subindex), 0, 255)) return fail(layout.index_msg + 1, 255);
+        const std::int32_t bytes = Int_Or_Default(table.cell(r, nbyte), -1);
+        if (bytes != 1 && bytes != 2 && bytes != 4) return fail(layout.index_msg + 2, 4);
+        if (client && !int_in_range(table.cell(r, poll_time), layout.poll_low, kMaxPollTime))
+            return fail(layout.index_msg + 3, kMaxPollTime);
+        for (int k = 0; k < bytes; ++k) {
+            if (!int_in_range(table.cell(r, layout.first_address_column + k), 0, size - 1))
+                return fail(layout.first_address_msg + k, size - 1);
+        }
+    }
+    return Status::success();
+}
+
+} // namespace
+
+const TwoTableEditor& sdo_client_editor()
+{
+    static const TwoTableEditor editor{
+        {2100, 2101, 2102, 2108, {2114, 2115}, 2179},
+        798,
+        337,
+        {client_spec(2117, 2139, false), client_spec(2128, 2149, true)},
+        {"SDO_Client_CANopen", CANopen_Version_Comment, {{"SDO_Read", {}}, {"SDO_Write", {}}}},
+        &ProjectFiles::SDO_Client_CANopen_File,
+        [](const RuleTable& read, const RuleTable& write, const MessageTable& texts) {
+            return SDO_Client_Controllo_dati(read, write, CanopenSizes{}, texts);
+        },
+    };
+    return editor;
+}
+
+const TwoTableEditor& sdo_server_editor()
+{
+    static const TwoTableEditor editor{
+        {2200, 2201, 2202, 2208, {2214, 2215}, 2265},
+        749,
+        337,
+        {server_spec(2217, 2234), server_spec(2226, 2242)},
+        {"SDO_Server_CANopen", CANopen_Version_Comment, {{"SDO_Read", {}}, {"SDO_Write", {}}}},
+        &ProjectFiles::SDO_Server_CANopen_File,
+        [](const RuleTable& read, const RuleTable& write, const MessageTable& texts) {
+            return SDO_Server_Controllo_dati(read, write, CanopenSizes{}, texts);
+        },
+    };
+    return editor;
+}
+
+Status SDO_Client_Controllo_dati(const RuleTable& read, const RuleTable& write, const CanopenSizes& sizes,
+                                 const MessageTable& texts)
+{
+    if (Status status = check_table(read, kClientRead, sizes.PROFINET_NByte_IN, Msg_Client_Error_Row, texts); !status)
+        return status;
+    return check_table(write, kClientWrite, sizes.PROFINET_NByte_OUT, Msg_Client_Error_Row, texts);
+}
+
+Status SDO_Server_Controllo_dati(const RuleTable& read, const RuleTable& write, const CanopenSizes& sizes,
+                                 const MessageTable& texts)
+{
+    if (Status status = check_table(read, kServerRead, sizes.PROFINET_NByte_IN, Msg_Server_Error_Row, texts); !status)
+        return status;
+    return check_table(write, kServerWrite, sizes.PROFINET_NByte_OUT, Msg_Server_Error_Row, texts);
+}
+
+} // namespace mirvane

@@ -1,0 +1,32 @@
+#include "editors/bacnet_ede_action.h"
+
+#include "common/atomic_file.h"
+#include "editors/bacnet_ede.h"
+
+namespace mirvane::gui {
+
+namespace {
+constexpr int kMsgOverwrite = 70;
+}
+
+void BACnet_EDE_File(GuiContext& ctx, QWidget* parent, const generators::LocalDateTime& now)
+{
+    if (!ctx.state.project_open()) return;
+    const QString chosen = ctx.prompts.save_file(parent, QString(), qpath(ctx.state.Project_Dir),
+                                                 QStringLiteral("CSV (MS-DOS) (*.csv)"), QString());
+    if (chosen.isEmpty()) return;
+    const std::filesystem::path path = fspath(qstr(EDE_File_Name(sstr(chosen))));
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) &&
+        ctx.prompts.question(parent, ctx.msg(kMsgOverwrite), true) != Prompts::Answer::Yes)
+        return;
+    const generators::GeneratedFile file = Make_EDE_File(ctx.state.files, ctx.state.settings.Project_Name, now);
+    if (!file.status) {
+        ctx.prompts.error(parent, qstr(file.status.message));
+        return;
+    }
+    if (const Status written = write_file_atomically(path, file.bytes); !written)
+        ctx.prompts.error(parent, qstr(written.message));
+}
+
+} // namespace mirvane::gui

@@ -1,0 +1,65 @@
+#include "editors/bacnet_slave_access_dialog.h"
+
+#include "common/rule_table_model.h"
+#include "common/rule_table_view.h"
+#include "editors/bacnet_access.h"
+#include "editors/bacnet_eng_unit_dialog.h"
+#include "editors/cell_double_click.h"
+
+namespace mirvane::gui {
+
+namespace {
+
+constexpr int kCaption = 1500;
+constexpr int kSubtitle = 1501;
+constexpr int kFirstButtonCaption = 1502; // OK, Cancel, Delete, Insert, Copy, Paste
+constexpr int kFirstButtonHint = 1508;
+constexpr int kDeleteQuestion = 1514;
+
+} // namespace
+
+TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(GuiContext& ctx, QWidget* parent)
+    : RuleTableDialog(ctx, QStringLiteral("FBACnetSlaveSetAccess"), parent)
+{
+    ACG_BACnet = add_table(bacnet_table_spec(), QStringLiteral("ACG_BACnet"));
+    set_editor_size(kClientWidth, kClientHeight);
+    on_cell_double_click(ACG_BACnet, BACnet_Eng_Unit, [this](int row) { Choose_Eng_Unit(row); });
+    Set_Lang();
+}
+
+void TFBACnetSlaveSetAccess::Set_Lang()
+{
+    setWindowTitle(msg(kCaption));
+    L_SW_Desc->setText(msg(kSubtitle));
+    apply_common_texts(kFirstButtonCaption, kFirstButtonHint);
+}
+
+Status TFBACnetSlaveSetAccess::Controllo_dati()
+{
+    return BACnet_Controllo_dati(table(), ctx_.state.Lang_List);
+}
+
+void TFBACnetSlaveSetAccess::Choose_Eng_Unit(int row)
+{
+    if (!FBACnet_Eng_Unit) FBACnet_Eng_Unit = new TFBACnet_Eng_Unit(ctx_, this);
+    FBACnet_Eng_Unit->Eng_Unit = qstr(table().cell(row, BACnet_Eng_Unit));
+    if (FBACnet_Eng_Unit->exec() != QDialog::Accepted) return;
+    ACG_BACnet->rule_model()->set_cell(row, BACnet_Eng_Unit, sstr(FBACnet_Eng_Unit->Eng_Unit));
+}
+
+Status TFBACnetSlaveSetAccess::load_tables()
+{
+    return read_bacnet_objects(ctx_.state.files.BACnet_Slave_SetAccess_File, table());
+}
+
+Status TFBACnetSlaveSetAccess::save_tables()
+{
+    return write_bacnet_objects(ctx_.state.files.BACnet_Slave_SetAccess_File, table());
+}
+
+int TFBACnetSlaveSetAccess::delete_question_msg() const
+{
+    return kDeleteQuestion;
+}
+
+} // namespace mirvane::gui

@@ -1,0 +1,16 @@
+#include "editors/canopen_pdo_dialog.h"
+
+#include "editors/canopen_pdo.h"
+
+namespace mirvane::gui {
+
+TFSet_PDO_Access::TFSet_PDO_Access(GuiContext& ctx, QWidget* parent)
+    : CanopenEditorDialog(ctx, pdo_editor(),
+                          {QStringLiteral("FSet_PDO_Access"),
+                           {QStringLiteral("sga"), QStringLiteral("sgb")},
+                           {QStringLiteral("TS_Receive_PDO"), QStringLiteral("TS_Transmit_PDO")}},
+                          PDO_Controllo_dati, parent)
+{
+}
+
+} // namespace mirvane::gui

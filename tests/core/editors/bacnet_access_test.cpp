@@ -1,0 +1,129 @@
+#include "editors/bacnet_access.h"
+#include "editors/bacnet_units.h"
+#include "editors2_table_helpers.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirvane;
+
+namespace {
+
+// Enable, Object Type, Instance, Name, Position, Length, Eng. Unit, Mnemonic.
+const std::vector<std::string> kTemperature = {"Y", "Analog Input", "1", "Temp_1", "0", "2", "degrees-celsius", "t"};
+const std::vector<std::string> kPump = {"Y", "Binary Output", "1", "Pump_1", "2", "1", "", "pump"};
+
+Status check(const RuleTable& table)
+{
+    return BACnet_Controllo_dati(table, MessageTable());
+}
+
+} // namespace
+
+TEST(BACnetAccess, ShapeAndTexts)
+{
+    RuleTable table(bacnet_table_spec());
+    table.apply_texts(MessageTable());
+    EXPECT_EQ(table.row_count(), BACnet_Rule_Rows + 1);
+    EXPECT_EQ(table.cell(0, BACnet_Object_Type), "Object Type");
+    EXPECT_EQ(table.cell(0, BACnet_Eng_Unit), "Eng. Unit");
+    EXPECT_EQ(table.cell(1, BACnet_Enable), "Y");
+    EXPECT_EQ(table.column(BACnet_Object_Type).items.size(), bacnet_object_types().size());
+    EXPECT_EQ(table.column(BACnet_Name).max_length, 64);
+}
+
+TEST(BACnetAccess, Rules)
+{
+    const MessageTable texts;
+    struct Case {
+        int column;
+        std::string text;
+        int message; // 0: passes
+        std::string suffix;
+    };
+    const Case cases[] = {
+        {BACnet_Object_Type, "Analog Thing", 1540, ""},
+        {BACnet_Object_Type, "", 1540, ""},
+        {BACnet_Instance, "4194303", 1541, ""},
+        {BACnet_Instance, "0x3FFFFE", 0, ""},
+        {BACnet_Position, "1440", 1542, "1439"},
+        {BACnet_Length, "3", 1543, ""},
+        {BACnet_Position, "1438", 1544, "1439"}, // four bytes from 1438 run past 1439
+        {BACnet_Eng_Unit, "furlongs", 1545, ""},
+        {BACnet_Eng_Unit, " ", 0, ""},
+        {BACnet_Instance, "1", 1546, "1"}, // Analog Input 1 again
+        {BACnet_Name, "Temp_1", 1547, "1"},
+    };
+    for (const Case& c : cases) {
+        RuleTable table(bacnet_table_spec());
+        test::set_row(table, 1, kTemperature);
+        test::set_row(table, 2, kTemperature);
+        table.set_cell(2, BACnet_Instance, "2");
+        table.set_cell(2, BACnet_Name, "Temp_2");
+        table.set_cell(2, BACnet_Length, "4");
+        table.set_cell(2, c.column, c.text);
+        const Status status = check(table);
+        if (c.message == 0) {
+            EXPECT_TRUE(status) << c.text << ": " << status.message;
+        } else {
+            EXPECT_EQ(status.message, test::row_error(texts, 1515, 2, c.message, c.suffix)) << c.text;
+        }
+    }
+}
+
+TEST(BACnetAccess, DisabledRowsAreNeitherCheckedNorCountedAsDuplicates)
+{
+    RuleTable table(bacnet_table_spec());
+    test::set_row(table, 1, kTemperature);
+    table.set_cell(1, BACnet_Enable, "N");
+    table.set_cell(1, BACnet_Length, "7");
+    test::set_row(table, 2, kTemperature);
+    test::set_row(table, 3, kPump);
+    EXPECT_TRUE(check(table)) << check(table).message;
+    table.set_cell(5, BACnet_Object_Type, "nonsense"); // after the blank name of row 4
+    EXPECT_TRUE(check(table));
+}
+
+TEST(BACnetAccess, FileRoundTrip)
+{
+    test::TempDir dir;
+    const auto file = dir / "BACnet_Slave_SetAccess.xml";
+    RuleTable table(bacnet_table_spec());
+    test::set_row(table, 1, kTemperature);
+    test::set_row(table, 2, kPump);
+    table.set_cell(2, BACnet_Enable, "N");
+    ASSERT_TRUE(write_bacnet_objects(file, table));
+    EXPECT_EQ(test::read_text(file),
+              "<BACnet_Slave_SetAccess><row Enable=\"Y\" ObjectType=\"Analog Input\" Instance=\"1\" Name=\"Temp_1\" "
+              "Position=\"0\" Length=\"2\" EngUnit=\"degrees-celsius\" Mnemonic=\"t\"/><row Enable=\"N\" "
+              "ObjectType=\"Binary Output\" Instance=\"1\" Name=\"Pump_1\" Position=\"2\" Length=\"1\" EngUnit=\"\" "
+              "Mnemonic=\"pump\"/></BACnet_Slave_SetAccess><!--SW_VERSION = 1.001-->");
+    RuleTable back(bacnet_table_spec());
+    ASSERT_TRUE(read_bacnet_objects(file, back));
+    for (int r = 1; r <= BACnet_Rule_Rows; ++r)
+        EXPECT_EQ(back.row_values(r), table.row_values(r)) << r;
+}
+
+TEST(BACnetAccess, MalformedFileNamesItAndLeavesTheTable)
+{
+    test::TempDir dir;
+    const auto file = dir / "BACnet_Slave_SetAccess.xml";
+    test::write_text(file, "<BACnet_Slave_SetAccess><row");
+    RuleTable table(bacnet_table_spec());
+    const Status status = read_bacnet_objects(file, table);
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.message.find("BACnet_Slave_SetAccess.xml"), std::string::npos);
+    EXPECT_EQ(table.cell(1, BACnet_Name), "");
+}
+
+TEST(BACnetUnits, CodesByName)
+{
+    EXPECT_EQ(engineering_unit_code("degrees-celsius"), 62);
+    EXPECT_EQ(engineering_unit_code("percent"), 98);
+    EXPECT_FALSE(engineering_unit_code("Degrees-Celsius"));
+    int previous = -1;
+    for (const EngineeringUnit& unit : bacnet_engineering_units()) {
+        EXPECT_GT(unit.code, previous) << unit.name;
+        previous = unit.code;
+    }
+}

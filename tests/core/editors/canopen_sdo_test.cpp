@@ -1,0 +1,133 @@
+#include "editors/canopen_sdo.h"
+#include "editors2_table_helpers.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirvane;
+
+namespace {
+
+struct SdoTables {
+    explicit SdoTables(const TwoTableEditor& editor) : read(editor.tables[0]), write(editor.tables[1]) {}
+    RuleTable read;
+    RuleTable write;
+};
+
+// ID, Index, SubIndex, N Byte, Poll Time, [On Change,] Add Byte1..4, Mnemonic.
+const std::vector<std::string> kClientRead = {"5", "0x6000", "1", "2", "100", "10", "11", "", "", "temp"};
+const std::vector<std::string> kClientWrite = {"5", "$6200", "0", "4", "0", "Y", "0", "1", "2", "1439", "out"};
+// Index, SubIndex, N Byte, Add Byte1..4, Mnemonic.
+const std::vector<std::string> kServer = {"$2000", "0", "1", "0", "", "", "", "in"};
+
+Status client_check(const RuleTable& read, const RuleTable& write)
+{
+    return SDO_Client_Controllo_dati(read, write, CanopenSizes{}, MessageTable());
+}
+
+Status server_check(const RuleTable& read, const RuleTable& write)
+{
+    return SDO_Server_Controllo_dati(read, write, CanopenSizes{}, MessageTable());
+}
+
+} // namespace
+
+TEST(SdoEditors, ShapesAndFiles)
+{
+    EXPECT_EQ(sdo_client_editor().tables[0].rule_rows, 256);
+    EXPECT_EQ(sdo_server_editor().tables[1].rule_rows, 500);
+    EXPECT_EQ(sdo_server_editor().client_width, 749);
+    EXPECT_EQ(sdo_client_editor().tables[0].columns.size(), 11u);
+    EXPECT_EQ(sdo_client_editor().tables[1].columns.size(), 12u);
+    EXPECT_EQ(sdo_client_editor().tables[1].columns[SDO_Client_On_Change].kind, CellKind::CheckBox);
+    EXPECT_EQ(sdo_server_editor().tables[0].columns.size(), 9u);
+}
+
+TEST(SdoClientEditor, Rules)
+{
+    test::expect_rule_cases(
+        sdo_client_editor(), kClientRead, kClientWrite, 2160,
+        {
+            {false, SDO_Client_Device_ID, "0", 2161, ""},
+            {false, SDO_Client_Device_ID, "128", 2161, ""},
+            {false, SDO_Client_Index, "0xFFF", 2162, ""},
+            {false, SDO_Client_Index, "0x10000", 2162, ""},
+            {false, SDO_Client_Index, "4096", 0, ""},
+            {false, SDO_Client_SubIndex, "256", 2163, ""},
+            {false, SDO_Client_NByte, "3", 2164, ""},
+            {false, SDO_Client_Poll_Time, "0", 2165, ""},
+            {false, SDO_Client_Poll_Time, "100000001", 2165, ""},
+            {false, SDO_Client_Read_Address_B1 + 1, "1440", 2167, "1439"},
+            {false, SDO_Client_Read_Address_B1 + 2, "garbage", 0, ""}, // N Byte 2: Add Byte3 and 4 unchecked
+            {true, SDO_Client_Poll_Time, "0", 0, ""},
+            {true, SDO_Client_Poll_Time, "-1", 2174, ""},
+            {true, SDO_Client_Device_ID, "1.5", 2170, ""},
+            {true, SDO_Client_Write_Address_B1 + 3, "1440", 2178, "1439"},
+            {true, SDO_Client_Write_Address_B1, "-1", 2175, "1439"},
+        },
+        client_check);
+}
+
+TEST(SdoClientEditor, NByteFourChecksAllFourAddresses)
+{
+    SdoTables t(sdo_client_editor());
+    test::set_row(t.read, 1, kClientRead);
+    t.read.set_cell(1, SDO_Client_NByte, "4");
+    EXPECT_EQ(client_check(t.read, t.write).message, test::row_error(MessageTable(), 2160, 1, 2168, "1439"));
+}
+
+TEST(SdoServerEditor, Rules)
+{
+    test::expect_rule_cases(sdo_server_editor(), kServer, kServer, 2250,
+                            {
+                                {false, SDO_Server_Index, "0x1000", 2251, ""},
+                                {false, SDO_Server_Index, "$2000", 0, ""},
+                                {false, SDO_Server_Index, "0x5FFF", 0, ""},
+                                {false, SDO_Server_Index, "0x6000", 2251, ""},
+                                {false, SDO_Server_SubIndex, "x100", 2252, ""},
+                                {false, SDO_Server_NByte, "8", 2253, ""},
+                                {false, SDO_Server_Address_B1, "1440", 2254, "1439"},
+                                {true, SDO_Server_Index, "8191", 2258, ""},
+                                {true, SDO_Server_NByte, "0", 2260, ""},
+                            },
+                            server_check);
+}
+
+TEST(SdoServerEditor, WriteTableAddressesUseTheOutputSize)
+{
+    SdoTables t(sdo_server_editor());
+    test::set_row(t.write, 1, kServer);
+    t.write.set_cell(1, SDO_Server_NByte, "2");
+    t.write.set_cell(1, SDO_Server_Address_B1 + 1, "100");
+    CanopenSizes sizes;
+    sizes.PROFINET_NByte_OUT = 100;
+    EXPECT_EQ(SDO_Server_Controllo_dati(t.read, t.write, sizes, MessageTable()).message,
+              test::row_error(MessageTable(), 2250, 1, 2262, "99"));
+}
+
+TEST(SdoEditors, FileRoundTrip)
+{
+    test::TempDir dir;
+    for (const TwoTableEditor* editor : {&sdo_client_editor(), &sdo_server_editor()}) {
+        const auto file = dir / (editor->file.root + ".xml");
+        SdoTables t(*editor);
+        const bool client = editor == &sdo_client_editor();
+        test::set_row(t.read, 1, client ? kClientRead : kServer);
+        test::set_row(t.write, 1, client ? kClientWrite : kServer);
+        test::set_row(t.write, 2, client ? kClientWrite : kServer);
+        ASSERT_TRUE(write_two_tables(file, *editor, t.read, t.write));
+        const std::string text = test::read_text(file);
+        EXPECT_EQ(text.rfind("<" + editor->file.root + "><SDO_Read><row ", 0), 0u) << text;
+        EXPECT_NE(text.find("</SDO_Write></" + editor->file.root + "><!--SW_VERSION = 1.001-->"), std::string::npos);
+        SdoTables back(*editor);
+        ASSERT_TRUE(read_two_tables(file, *editor, back.read, back.write));
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(back.read.row_values(r), t.read.row_values(r));
+            EXPECT_EQ(back.write.row_values(r), t.write.row_values(r));
+        }
+    }
+    EXPECT_NE(test::read_text(dir / "SDO_Client_CANopen.xml")
+                  .find("<row Device_ID=\"5\" Index=\"$6200\" SubIndex=\"0\" NByte=\"4\" Poll_Time=\"0\" "
+                        "On_Change=\"Y\" Address_B1=\"0\""),
+              std::string::npos);
+}

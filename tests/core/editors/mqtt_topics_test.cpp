@@ -1,0 +1,152 @@
+#include "editors/mqtt_topics.h"
+#include "editors2_table_helpers.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirvane;
+
+namespace {
+
+struct MqttTables {
+    RuleTable publish{mqtt_editor().tables[0]};
+    RuleTable subscribe{mqtt_editor().tables[1]};
+};
+
+Status check(const MqttTables& t)
+{
+    return MQTT_Controllo_dati(t.publish, t.subscribe, MessageTable());
+}
+
+// Topic, Retained, QoS, Data Type, Dimension, Position, IP, Input Template, Template, OnChange, Mnemonic.
+const std::vector<std::string> kPublish = {"plant/temp", "Y", "1", "Float", "4", "1569", "", "", "$VALUE$", "N", "t"};
+// Topic, Retained, QoS, Data Type, Dimension, Position, IP, Port, Type, Input Template, Template, Mnemonic.
+const std::vector<std::string> kSubscribe = {"plant/set", "", "0", "Int", "2", "0", "", "", "", "", "$VALUE$", "s"};
+
+} // namespace
+
+TEST(MqttEditor, ShapeOfWorkingModeOne)
+{
+    const TwoTableEditor& editor = mqtt_editor();
+    EXPECT_EQ(editor.client_width, 1100);
+    EXPECT_EQ(editor.file.version_comment, "");
+    const TableSpec& pub = editor.tables[0];
+    const TableSpec& sub = editor.tables[1];
+    EXPECT_EQ(pub.rule_rows, 1024);
+    EXPECT_EQ(pub.columns.size(), 12u);
+    EXPECT_EQ(sub.columns.size(), 13u);
+    for (int c : {MQTT_Pub_IPAddress, MQTT_Pub_InputTemplate, MQTT_Pub_OnChange})
+        EXPECT_TRUE(pub.columns[c].hidden) << c;
+    for (int c : {MQTT_Sub_Retained, MQTT_Sub_IPAddress, MQTT_Sub_Port, MQTT_Sub_EthType, MQTT_Sub_InputTemplate})
+        EXPECT_TRUE(sub.columns[c].hidden) << c;
+    EXPECT_FALSE(pub.columns[MQTT_Pub_Template].hidden);
+    EXPECT_EQ(pub.columns[MQTT_Pub_Template].kind, CellKind::EditableList);
+    EXPECT_EQ(pub.columns[MQTT_Pub_DataType].items, (std::vector<std::string>{"Int", "Float", "String", "Base64"}));
+    EXPECT_EQ(mqtt_template_column(0), 9);
+    EXPECT_EQ(mqtt_template_column(1), 11);
+}
+
+TEST(MqttEditor, TemplateCheckCountsDollarSigns)
+{
+    EXPECT_FALSE(Error_In_Topic_Template(""));
+    EXPECT_FALSE(Error_In_Topic_Template("$VALUE$ at $TIME$"));
+    EXPECT_TRUE(Error_In_Topic_Template("$VALUE$ $TIME"));
+    EXPECT_TRUE(Error_In_Topic_Template("$"));
+}
+
+TEST(MqttEditor, Rules)
+{
+    test::expect_rule_cases(mqtt_editor(), kPublish, kSubscribe, 1851,
+                            {
+                                {false, MQTT_Pub_DataType, " ", 1852},
+                                {false, MQTT_Pub_Dimension, "2", 1854}, // Float with 2
+                                {false, MQTT_Pub_Dimension, "8", 0},
+                                {false, MQTT_Pub_Position, "1570", 1856},
+                                {false, MQTT_Pub_Position, "-1", 1856},
+                                {false, MQTT_Pub_Template, "$VALUE$ $TIME", 1878},
+                                {false, MQTT_Pub_Template, " ", 0},
+                                {false, MQTT_Pub_IPAddress, "not an address", 0}, // hidden: unchecked
+                                {true, MQTT_Sub_DataType, "", 1857},
+                                {true, MQTT_Sub_Dimension, "3", 1858}, // Int with 3
+                                {true, MQTT_Sub_Dimension, "0x8", 0},  // Int with 8
+                                {true, MQTT_Sub_Position, "$621", 0},  // 1569
+                                {true, MQTT_Sub_Template, "$", 1880},
+                            },
+                            [](const RuleTable& publish, const RuleTable& subscribe) {
+                                return MQTT_Controllo_dati(publish, subscribe, MessageTable());
+                            });
+}
+
+TEST(MqttEditor, DimensionOfStringAndOtherTypes)
+{
+    const MessageTable texts;
+    MqttTables t;
+    test::set_row(t.publish, 1, kPublish);
+    t.publish.set_cell(1, MQTT_Pub_DataType, "string");
+    t.publish.set_cell(1, MQTT_Pub_Dimension, "0");
+    EXPECT_EQ(check(t).message, test::row_error(texts, 1851, 1, 1855));
+    t.publish.set_cell(1, MQTT_Pub_Dimension, "200");
+    EXPECT_TRUE(check(t));
+    t.publish.set_cell(1, MQTT_Pub_DataType, " base64 ");
+    EXPECT_TRUE(check(t));
+}
+
+TEST(MqttEditor, PositionMessagesNameTheAcceptedLimit)
+{
+    const MessageTable texts;
+    EXPECT_NE(texts[1856].find("1569"), std::string::npos);
+    EXPECT_NE(texts[1861].find("1569"), std::string::npos);
+}
+
+TEST(MqttEditor, FileKeepsHiddenColumnsAndHasNoVersionComment)
+{
+    test::TempDir dir;
+    const auto file = dir / "MQTT_Set_Topic.xml";
+    MqttTables t;
+    test::set_row(t.publish, 1, kPublish);
+    t.publish.set_cell(1, MQTT_Pub_IPAddress, "10.0.0.9");
+    t.publish.set_cell(1, MQTT_Pub_OnChange, "Y");
+    test::set_row(t.subscribe, 1, kSubscribe);
+    t.subscribe.set_cell(1, MQTT_Sub_Port, "502");
+    t.subscribe.set_cell(1, MQTT_Sub_EthType, "UDP");
+    ASSERT_TRUE(write_two_tables(file, mqtt_editor(), t.publish, t.subscribe));
+    const std::string text = test::read_text(file);
+    EXPECT_EQ(text,
+              "<MQTT_Set_Topic><MQTT_Publish><row Topic=\"plant/temp\" Retained=\"Y\" QoS=\"1\" DataType=\"Float\" "
+              "Dimension=\"4\" Position=\"1569\" IPAddress=\"10.0.0.9\" InputTemplate=\"\" Template=\"$VALUE$\" "
+              "OnChange=\"Y\" Mnemonic=\"t\"/></MQTT_Publish><MQTT_Subscribe><row Topic=\"plant/set\" Retained=\"\" "
+              "QoS=\"0\" DataType=\"Int\" Dimension=\"2\" Position=\"0\" IPAddress=\"\" Port=\"502\" EthType=\"UDP\" "
+              "InputTemplate=\"\" Template=\"$VALUE$\" Mnemonic=\"s\"/></MQTT_Subscribe></MQTT_Set_Topic>");
+    MqttTables back;
+    ASSERT_TRUE(read_two_tables(file, mqtt_editor(), back.publish, back.subscribe));
+    EXPECT_EQ(back.publish.row_values(1), t.publish.row_values(1));
+    EXPECT_EQ(back.subscribe.row_values(1), t.subscribe.row_values(1));
+}
+
+TEST(MqttEditor, MissingOnChangeReadsAsNAndOtherMissingAttributesAsEmpty)
+{
+    test::TempDir dir;
+    const auto file = dir / "MQTT_Set_Topic.xml";
+    test::write_text(file, "<MQTT_Set_Topic><MQTT_Publish><row Topic=\"a\"/></MQTT_Publish></MQTT_Set_Topic>");
+    MqttTables t;
+    ASSERT_TRUE(read_two_tables(file, mqtt_editor(), t.publish, t.subscribe));
+    EXPECT_EQ(t.publish.cell(1, MQTT_Pub_Topic), "a");
+    EXPECT_EQ(t.publish.cell(1, MQTT_Pub_OnChange), "N");
+    EXPECT_EQ(t.publish.cell(1, MQTT_Pub_QoS), "");
+    EXPECT_EQ(t.publish.cell(2, MQTT_Pub_OnChange), "");
+}
+
+TEST(MqttEditor, KeywordsOfWorkingModeOne)
+{
+    const auto publish = Laod_Keywords(1, true, 0);
+    ASSERT_EQ(publish.size(), 3u);
+    EXPECT_EQ(publish[0].keyword, "$VALUE$");
+    EXPECT_EQ(publish[0].description_msg, 1912);
+    EXPECT_EQ(publish[1].keyword, "$DESC$");
+    EXPECT_EQ(publish[2].description_msg, 1915);
+    const auto subscribe = Laod_Keywords(1, true, 1);
+    ASSERT_EQ(subscribe.size(), 1u);
+    EXPECT_EQ(subscribe[0].keyword, "$VALUE$");
+    EXPECT_TRUE(Laod_Keywords(1, false, 0).empty());
+    EXPECT_TRUE(Laod_Keywords(2, true, 0).empty());
+}

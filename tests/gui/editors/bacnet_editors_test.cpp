@@ -1,0 +1,179 @@
+#include "common/flat_button.h"
+#include "common/rule_table_view.h"
+#include "editors/bacnet_access.h"
+#include "editors/bacnet_ede_action.h"
+#include "editors/bacnet_eng_unit_dialog.h"
+#include "editors/bacnet_slave_access_dialog.h"
+#include "gui_fixture.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace mirvane;
+using Answer = gui::Prompts::Answer;
+
+namespace {
+
+const std::string kObjectsFile =
+    "<BACnet_Slave_SetAccess><row Enable=\"Y\" ObjectType=\"Analog Input\" Instance=\"1\" Name=\"Temp_1\" "
+    "Position=\"0\" Length=\"2\" EngUnit=\"degrees-celsius\" Mnemonic=\"t\"/></BACnet_Slave_SetAccess>"
+    "<!--SW_VERSION = 1.001-->";
+
+const generators::LocalDateTime kDay{2024, 3, 7, 9, 5};
+
+// Chooses `unit` in the next modal unit chooser and presses OK (or Cancel).
+void answer_unit_chooser(QString& preselected, const QString& unit, bool ok)
+{
+    QTimer::singleShot(0, [&preselected, unit, ok] {
+        auto* chooser = qobject_cast<gui::TFBACnet_Eng_Unit*>(QApplication::activeModalWidget());
+        QVERIFY(chooser);
+        const auto* current = chooser->ASG_Units->currentItem();
+        preselected = current ? chooser->ASG_Units->item(current->row(), 1)->text() : QString();
+        const auto found = chooser->ASG_Units->findItems(unit, Qt::MatchExactly);
+        if (!found.isEmpty()) chooser->ASG_Units->setCurrentItem(found.front());
+        (ok ? chooser->Btn_OK : chooser->Btn_Cancel)->click();
+    });
+}
+
+} // namespace
+
+class BACnetEditorsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void editorShapeAndRoundTrip()
+    {
+        test::GuiFixture f;
+        f.open_project("Plant");
+        test::write_text(f.state.files.BACnet_Slave_SetAccess_File, kObjectsFile);
+        gui::TFBACnetSlaveSetAccess d(f.ctx);
+        QCOMPARE(d.objectName(), QStringLiteral("FBACnetSlaveSetAccess"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Set BACnet Access"));
+        QCOMPARE(d.Btn_CopyRow->toolTip(), QStringLiteral("Copy all Fields of the Selected Row"));
+        QCOMPARE(d.ACG_BACnet->model()->headerData(BACnet_Eng_Unit, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Eng. Unit"));
+        QVERIFY(d.FormShow());
+        QCOMPARE(d.table().cell(1, BACnet_Name), std::string("Temp_1"));
+        QCOMPARE(d.table().cell(2, BACnet_Enable), std::string("Y"));
+        d.ACG_BACnet->set_current_cell(1, BACnet_Name);
+        d.Btn_InsRow->click(); // with the enable flag
+        QCOMPARE(d.table().cell(1, BACnet_Enable), std::string("Y"));
+        QCOMPARE(d.table().cell(2, BACnet_Name), std::string("Temp_1"));
+        f.prompts.answers = {Answer::Yes};
+        d.Btn_DelRow->click();
+        QCOMPARE(f.prompts.last_text(), QStringLiteral("Are you sure to delete the Row number 1"));
+        f.prompts.clear();
+        d.Btn_OK->click();
+        QVERIFY(f.prompts.shown.empty());
+        QCOMPARE(test::read_text(f.state.files.BACnet_Slave_SetAccess_File), kObjectsFile);
+    }
+
+    void checkFailureKeepsTheDialogOpen()
+    {
+        test::GuiFixture f;
+        f.open_project("Plant");
+        gui::TFBACnetSlaveSetAccess d(f.ctx);
+        QVERIFY(d.FormShow());
+        for (const auto& [column, text] :
+             std::initializer_list<std::pair<int, const char*>>{{BACnet_Object_Type, "Analog Value"},
+                                                                {BACnet_Instance, "4194303"},
+                                                                {BACnet_Name, "Set_1"},
+                                                                {BACnet_Position, "0"},
+                                                                {BACnet_Length, "2"}})
+            d.table().set_cell(1, column, text);
+        d.Btn_OK->click();
+        QCOMPARE(f.prompts.texts("error"),
+                 QStringList{QStringLiteral("Error row 1!! Instance must be between 0 and 4194302")});
+        QVERIFY(d.result() != QDialog::Accepted);
+        QVERIFY(!std::filesystem::exists(f.state.files.BACnet_Slave_SetAccess_File));
+    }
+
+    void doubleClickOnTheUnitOpensTheChooser()
+    {
+        test::GuiFixture f;
+        f.open_project("Plant");
+        test::write_text(f.state.files.BACnet_Slave_SetAccess_File, kObjectsFile);
+        gui::TFBACnetSlaveSetAccess d(f.ctx);
+        auto* chooser = new gui::TFBACnet_Eng_Unit(f.ctx, &d);
+        d.FBACnet_Eng_Unit = chooser;
+        QVERIFY(d.FormShow());
+        d.show();
+        const QPoint unit_cell = d.ACG_BACnet->visualRect(d.ACG_BACnet->model()->index(0, BACnet_Eng_Unit)).center();
+
+        QString preselected;
+        answer_unit_chooser(preselected, QStringLiteral("percent"), true);
+        QTest::mouseDClick(d.ACG_BACnet->viewport(), Qt::LeftButton, {}, unit_cell);
+        QCOMPARE(preselected, QStringLiteral("degrees-celsius"));
+        QCOMPARE(d.table().cell(1, BACnet_Eng_Unit), std::string("percent"));
+
+        answer_unit_chooser(preselected, QStringLiteral("watts"), false);
+        QTest::mouseDClick(d.ACG_BACnet->viewport(), Qt::LeftButton, {}, unit_cell);
+        QCOMPARE(preselected, QStringLiteral("percent"));
+        QCOMPARE(d.table().cell(1, BACnet_Eng_Unit), std::string("percent"));
+    }
+
+    void chooserTexts()
+    {
+        test::GuiFixture f;
+        gui::TFBACnet_Eng_Unit chooser(f.ctx);
+        QCOMPARE(chooser.objectName(), QStringLiteral("FBACnet_Eng_Unit"));
+        QCOMPARE(chooser.windowTitle(), QStringLiteral("Engineering Unit"));
+        QCOMPARE(chooser.L_List_Units->text(), QStringLiteral("List of Engineering Units"));
+        QCOMPARE(chooser.ASG_Units->horizontalHeaderItem(0)->text(), QStringLiteral("Code"));
+        QCOMPARE(chooser.ASG_Units->item(0, 1)->text(), QStringLiteral("milliamperes"));
+    }
+
+    void edeFileNameAndOverwriteQuestion()
+    {
+        test::GuiFixture f;
+        f.open_project("Plant");
+        test::write_text(f.state.files.BACnet_Slave_SetAccess_File, kObjectsFile);
+        const QString chosen = gui::qpath(f.state.Project_Dir / "plant");
+        const auto written = f.state.Project_Dir / "plant.csv";
+
+        f.prompts.file_names = {chosen};
+        gui::BACnet_EDE_File(f.ctx, nullptr, kDay);
+        QCOMPARE(f.prompts.texts("save"), QStringList{QStringLiteral("CSV (MS-DOS) (*.csv)")});
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        const std::string ede = test::read_text(written);
+        QVERIFY(ede.rfind("PROJECT_NAME;Plant\r\n", 0) == 0);
+        QVERIFY(ede.find("Temp_1;1;Temp_1;0;1;t;;;;;;;;;62;0\r\n") != std::string::npos);
+
+        for (Answer answer : {Answer::No, Answer::Cancel}) {
+            test::write_text(written, "keep");
+            f.prompts.clear();
+            f.prompts.file_names = {chosen};
+            f.prompts.answers = {answer};
+            gui::BACnet_EDE_File(f.ctx, nullptr, kDay);
+            QCOMPARE(f.prompts.texts("question"),
+                     QStringList{QStringLiteral("The file already exists. Do you want to overwrite it?")});
+            QCOMPARE(test::read_text(written), std::string("keep"));
+        }
+        f.prompts.clear();
+        f.prompts.file_names = {chosen};
+        f.prompts.answers = {Answer::Yes};
+        gui::BACnet_EDE_File(f.ctx, nullptr, kDay);
+        QCOMPARE(test::read_text(written), ede);
+
+        // A name that ends in ".CSV" in any case gets no second suffix.
+        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "upper.CSV")};
+        gui::BACnet_EDE_File(f.ctx, nullptr, kDay);
+        QCOMPARE(test::read_text(f.state.Project_Dir / "upper.CSV"), ede);
+    }
+
+    void edeWithAMalformedObjectsFileWritesNothing()
+    {
+        test::GuiFixture f;
+        f.open_project("Plant");
+        test::write_text(f.state.files.BACnet_Slave_SetAccess_File, "<BACnet_Slave_SetAccess>");
+        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "out.csv")};
+        gui::BACnet_EDE_File(f.ctx, nullptr, kDay);
+        QCOMPARE(f.prompts.texts("error").size(), 1);
+        QVERIFY(f.prompts.last_text().contains(QStringLiteral("BACnet_Slave_SetAccess.xml")));
+        QVERIFY(!std::filesystem::exists(f.state.Project_Dir / "out.csv"));
+    }
+};
+
+QTEST_MAIN(BACnetEditorsTest)
+#include "bacnet_editors_test.moc"

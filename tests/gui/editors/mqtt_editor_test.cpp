@@ -1,0 +1,195 @@
+#include "common/flat_button.h"
+#include "common/rule_table_view.h"
+#include "editors/mqtt_set_topic_dialog.h"
+#include "editors/mqtt_topics.h"
+#include "editors/topic_template_dialog.h"
+#include "gui_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+using namespace mirvane;
+
+namespace {
+
+const std::string kTopicsFile =
+    "<MQTT_Set_Topic><MQTT_Publish><row Topic=\"plant/temp\" Retained=\"Y\" QoS=\"1\" DataType=\"Float\" "
+    "Dimension=\"4\" Position=\"10\" IPAddress=\"10.0.0.9\" InputTemplate=\"in\" Template=\"$VALUE$\" "
+    "OnChange=\"Y\" Mnemonic=\"t\"/></MQTT_Publish><MQTT_Subscribe><row Topic=\"plant/set\" Retained=\"N\" "
+    "QoS=\"0\" DataType=\"Int\" Dimension=\"2\" Position=\"0\" IPAddress=\"10.0.0.8\" Port=\"502\" EthType=\"UDP\" "
+    "InputTemplate=\"x\" Template=\"$VALUE$\" Mnemonic=\"s\"/></MQTT_Subscribe></MQTT_Set_Topic>";
+
+struct Editor {
+    test::GuiFixture f;
+    gui::TFTopicTemplate* topic_template = nullptr;
+    std::unique_ptr<gui::TFMQTT_Set_Topic> d;
+    Editor()
+    {
+        f.open_project("Plant");
+        test::write_text(f.state.files.MQTT_Set_Topic_File, kTopicsFile);
+        d = std::make_unique<gui::TFMQTT_Set_Topic>(f.ctx);
+        topic_template = new gui::TFTopicTemplate(f.ctx, d.get());
+        d->FTopicTemplate = topic_template;
+    }
+};
+
+// What the template dialog showed when it opened, then its answer.
+struct TemplateSeen {
+    QString caption;
+    QString text;
+    QStringList keywords;
+};
+
+void answer_template_dialog(TemplateSeen& seen, const QString& new_text, bool ok)
+{
+    QTimer::singleShot(0, [&seen, new_text, ok] {
+        auto* dialog = qobject_cast<gui::TFTopicTemplate*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seen.caption = dialog->windowTitle();
+        seen.text = dialog->text();
+        for (int r = 0; r < dialog->ASG_Keywords->rowCount(); ++r)
+            seen.keywords << dialog->ASG_Keywords->item(r, 0)->text() + "|" + dialog->ASG_Keywords->item(r, 1)->text();
+        dialog->RE_TopicTemplate->setPlainText(new_text);
+        (ok ? dialog->Btn_OK : dialog->Btn_Cancel)->click();
+    });
+}
+
+void double_click(gui::RuleTableView* view, int row, int column)
+{
+    const QRect cell = view->visualRect(view->model()->index(row - 1, column));
+    QVERIFY(cell.isValid());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+} // namespace
+
+class MqttEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shapeOfWorkingModeOne()
+    {
+        Editor e;
+        gui::TFMQTT_Set_Topic& d = *e.d;
+        QCOMPARE(d.objectName(), QStringLiteral("FMQTT_Set_Topic"));
+        QCOMPARE(d.size(), QSize(1100, 337));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Set MQTT Topics"));
+        QCOMPARE(d.Btn_OK->toolTip(), QStringLiteral("Confirm and save the MQTT Set Topics List"));
+        QCOMPARE(d.PageControl1->tabText(1), QStringLiteral("MQTT Subscribe"));
+        QCOMPARE(d.PageControl1->widget(0)->objectName(), QStringLiteral("TS_MQTT_Publish"));
+        QVERIFY(d.FormShow());
+        QCOMPARE(d.Working_Mode, 1);
+        QCOMPARE(d.table(0).row_count(), 1025);
+        QVERIFY(d.ACG_Pub->isColumnHidden(MQTT_Pub_IPAddress));
+        QVERIFY(d.ACG_Pub->isColumnHidden(MQTT_Pub_OnChange));
+        QVERIFY(!d.ACG_Pub->isColumnHidden(MQTT_Pub_Template));
+        QVERIFY(d.ACG_Sub->isColumnHidden(MQTT_Sub_Retained));
+        QVERIFY(d.ACG_Sub->isColumnHidden(MQTT_Sub_EthType));
+        QVERIFY(!d.ACG_Sub->isColumnHidden(MQTT_Sub_QoS));
+    }
+
+    void hiddenColumnsSurviveOpeningAndSaving()
+    {
+        Editor e;
+        QVERIFY(e.d->FormShow());
+        QCOMPARE(e.d->table(1).cell(1, MQTT_Sub_Port), std::string("502"));
+        e.d->Btn_OK->click();
+        QVERIFY(e.f.prompts.shown.empty());
+        QCOMPARE(test::read_text(e.f.state.files.MQTT_Set_Topic_File), kTopicsFile);
+    }
+
+    void templateCheckOnOk()
+    {
+        Editor e;
+        QVERIFY(e.d->FormShow());
+        e.d->table(0).set_cell(1, MQTT_Pub_Template, "$VALUE$ $TIME");
+        e.d->Btn_OK->click();
+        QCOMPARE(
+            e.f.prompts.texts("error"),
+            QStringList{QStringLiteral(
+                "Error row 1!! [MQTT Publish] Template is not correct (every keyword must begin and end with \"$\")")});
+        QCOMPARE(test::read_text(e.f.state.files.MQTT_Set_Topic_File), kTopicsFile);
+    }
+
+    void doubleClickOnTheTemplateOpensTheTemplateDialog()
+    {
+        Editor e;
+        gui::TFMQTT_Set_Topic& d = *e.d;
+        QVERIFY(d.FormShow());
+        d.show();
+
+        TemplateSeen seen;
+        answer_template_dialog(seen, QStringLiteral("$VALUE$;$TIME$"), true);
+        double_click(d.ACG_Pub, 1, MQTT_Pub_Template);
+        QCOMPARE(seen.caption, QStringLiteral("Set Template"));
+        QCOMPARE(seen.text, QStringLiteral("$VALUE$"));
+        QCOMPARE(seen.keywords, (QStringList{QStringLiteral("$VALUE$|Modbus Values of Registers/Status"),
+                                             QStringLiteral("$DESC$|Modbus Description"),
+                                             QStringLiteral("$TIME$|Modbus Timestamp of Frame")}));
+        QCOMPARE(d.table(0).cell(1, MQTT_Pub_Template), std::string("$VALUE$;$TIME$"));
+        // The double click was the dialog's: no in-place drop-down opened.
+        QVERIFY(d.ACG_Pub->viewport()->findChildren<QComboBox*>().isEmpty());
+
+        // A first click on the current template cell schedules an edit; the
+        // double click that follows must cancel it.
+        TemplateSeen again;
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.ACG_Pub->setFocus();
+        d.ACG_Pub->set_current_cell(1, MQTT_Pub_Template);
+        answer_template_dialog(again, QStringLiteral("$A$"), true);
+        QTest::mouseClick(d.ACG_Pub->viewport(), Qt::LeftButton, {},
+                          d.ACG_Pub->visualRect(d.ACG_Pub->model()->index(0, MQTT_Pub_Template)).center());
+        double_click(d.ACG_Pub, 1, MQTT_Pub_Template);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(d.ACG_Pub->viewport()->findChildren<QComboBox*>().isEmpty());
+        QCOMPARE(d.table(0).cell(1, MQTT_Pub_Template), std::string("$A$"));
+
+        d.PageControl1->setCurrentIndex(1);
+        TemplateSeen cancelled;
+        answer_template_dialog(cancelled, QStringLiteral("changed"), false);
+        double_click(d.ACG_Sub, 1, MQTT_Sub_Template);
+        QCOMPARE(cancelled.keywords, QStringList{QStringLiteral("$VALUE$|Modbus Values of Registers/Status")});
+        QCOMPARE(d.table(1).cell(1, MQTT_Sub_Template), std::string("$VALUE$"));
+    }
+
+    void templateDialogWithoutKeywordsShowsOneEmptyRow()
+    {
+        test::GuiFixture f;
+        gui::TFTopicTemplate t(f.ctx);
+        QCOMPARE(t.size(), QSize(635, 396));
+        QCOMPARE(t.L_List_Keywords->text(), QStringLiteral("List of keywords"));
+        t.TopicTemplate = 0;
+        t.Working_Mode = 1;
+        t.FormShow();
+        QCOMPARE(t.windowTitle(), QStringLiteral("Set Topic"));
+        QCOMPARE(t.L_SW_Desc->text(), QStringLiteral("Set Topic"));
+        QCOMPARE(t.ASG_Keywords->rowCount(), 1);
+        QCOMPARE(t.ASG_Keywords->item(0, 0)->text(), QString());
+        QVERIFY(t.ASG_Keywords->item(0, 0)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(t.ASG_Keywords->item(0, 1)->flags() & Qt::ItemIsEditable));
+    }
+
+    void insertRowOnTheSubscribeTab()
+    {
+        Editor e;
+        gui::TFMQTT_Set_Topic& d = *e.d;
+        QVERIFY(d.FormShow());
+        d.PageControl1->setCurrentIndex(1);
+        d.ACG_Sub->set_current_cell(1, MQTT_Sub_Topic);
+        d.Btn_InsRow->click();
+        QCOMPARE(d.table(1).cell(2, MQTT_Sub_Topic), std::string("plant/set"));
+        QCOMPARE(d.table(1).cell(1, MQTT_Sub_Topic), std::string());
+        QCOMPARE(d.table(0).cell(1, MQTT_Pub_Topic), std::string("plant/temp"));
+        e.f.prompts.answers = {gui::Prompts::Answer::No};
+        d.Btn_DelRow->click();
+        QCOMPARE(e.f.prompts.last_text(), QStringLiteral("Are you sure to delete the Row number 1"));
+    }
+};
+
+QTEST_MAIN(MqttEditorTest)
+#include "mqtt_editor_test.moc"

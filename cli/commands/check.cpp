@@ -2,10 +2,14 @@
 
 #include "app/settings_file.h"
 #include "common/atomic_file.h"
+#include "common/rule_editor.h"
 #include "editors/bacnet_access.h"
+#include "editors/can_frames.h"
 #include "editors/canopen_pdo.h"
 #include "editors/canopen_sdo.h"
+#include "editors/knx_access.h"
 #include "editors/mqtt_topics.h"
+#include "editors/snmp_trap_access.h"
 #include "lang/language_file.h"
 #include "params/par_gen_check.h"
 #include "params/par_gen_file.h"
@@ -49,6 +53,31 @@ StepResult check_slave_table(const AppState& state)
     if (Status read = read_ethernetip_rules(state.files.EtherNetIP_Master_Rules_File, table); !read)
         return {Outcome::Unreadable, read.message};
     return from_check(Controllo_dati(table, limits, state.Lang_List));
+}
+
+// A hidden editor's file, checked only when the project holds it.
+StepResult check_rule_editor(const RuleEditorSpec& spec, const AppState& state)
+{
+    const RuleEditorFileCheck result = check_rule_editor_file(spec, state.files, state.Lang_List);
+    if (!result.read) return {Outcome::Unreadable, result.read.message};
+    return from_check(result.check);
+}
+
+StepResult check_snmp_trap(const AppState& state)
+{
+    return check_rule_editor(snmp_trap::editor_spec(), state);
+}
+StepResult check_receive_can(const AppState& state)
+{
+    return check_rule_editor(receive_can::editor_spec(), state);
+}
+StepResult check_transmit_can(const AppState& state)
+{
+    return check_rule_editor(transmit_can::editor_spec(), state);
+}
+StepResult check_knx_access(const AppState& state)
+{
+    return check_rule_editor(knx::editor_spec(), state);
 }
 
 bool file_present(const std::filesystem::path& file)
@@ -100,7 +129,12 @@ const std::vector<CheckStep>& check_steps()
     static const std::vector<CheckStep> steps = {
         check_communication_parameters,
         check_slave_table,
+        // The hidden editors, in the order of the main window's buttons.
+        check_snmp_trap,
         check_mqtt_topics,
+        check_receive_can,
+        check_transmit_can,
+        check_knx_access,
         check_bacnet_access,
         check_sdo_server,
         check_sdo_client,

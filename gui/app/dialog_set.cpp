@@ -3,18 +3,21 @@
 #include "app/about_dialog.h"
 #include "app/new_project_dialog.h"
 #include "app/open_conf_dialog.h"
-#include "params/par_gen_dialog.h"
-#include "slaves/eds_connection_dialog.h"
-#include "slaves/ethernetip_master_access.h"
-#include "editors/profinet_file_name_dialog.h"
-#include "update/boot_dialog.h"
 #include "editors/bacnet_eng_unit_dialog.h"
 #include "editors/bacnet_slave_access_dialog.h"
+#include "editors/can_frames_dialogs.h"
 #include "editors/canopen_pdo_dialog.h"
 #include "editors/canopen_sdo_client_dialog.h"
 #include "editors/canopen_sdo_server_dialog.h"
+#include "editors/knx_access_dialog.h"
 #include "editors/mqtt_set_topic_dialog.h"
+#include "editors/profinet_file_name_dialog.h"
+#include "editors/snmp_trap_access_dialog.h"
 #include "editors/topic_template_dialog.h"
+#include "params/par_gen_dialog.h"
+#include "slaves/eds_connection_dialog.h"
+#include "slaves/ethernetip_master_access.h"
+#include "update/boot_dialog.h"
 
 namespace mirvane::gui {
 
@@ -45,13 +48,13 @@ void DialogSet::create_all()
     FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
     FProfinetFileName = create<TFProfinetFileName>();
     FBoot = create<TFBoot>();
-    // FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
-    // FReceiveCAN = create<TFReceiveCAN>();
-    // FTransmitCAN = create<TFTransmitCAN>();
+    FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
+    FReceiveCAN = create<TFReceiveCAN>();
+    FTransmitCAN = create<TFTransmitCAN>();
     FBACnet_Eng_Unit = create<TFBACnet_Eng_Unit>();
     FBACnetSlaveSetAccess = create<TFBACnetSlaveSetAccess>();
     FBACnetSlaveSetAccess->FBACnet_Eng_Unit = FBACnet_Eng_Unit;
-    // FKNXAccess = create<TFKNXAccess>();
+    FKNXAccess = create<TFKNXAccess>();
     FMQTT_Set_Topic = create<TFMQTT_Set_Topic>();
     FTopicTemplate = create<TFTopicTemplate>();
     FMQTT_Set_Topic->FTopicTemplate = FTopicTemplate;
@@ -66,22 +69,23 @@ void DialogSet::Change_Language()
     main_window_set_lang_();
     // Order of re-applying texts; FAbout's texts are fixed.
     ConfigDialog* const order[] = {
-        FNew_Project, FOpenConf,
+        FNew_Project,
+        FOpenConf,
         FSoftOptions,
         FBoot,
         FParGen,
         FEtherNetIP_Master_Access,
         FEtherNEtIP_EDS,
         FProfinetFileName,
-        // FSNMP_Trap_Access,
-        // FReceiveCAN,
-        // FTransmitCAN,
+        FSNMP_Trap_Access,
+        FReceiveCAN,
+        FTransmitCAN,
         FSet_PDO_Access,
         FSet_SDO_Client_Access,
         FSet_SDO_Server_Access,
         FBACnetSlaveSetAccess,
         FBACnet_Eng_Unit,
-        // FKNXAccess,
+        FKNXAccess,
         FMQTT_Set_Topic,
         FTopicTemplate,
     };

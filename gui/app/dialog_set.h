@@ -15,17 +15,21 @@ class TFAbout;
 class TFBoot;
 class TFEtherNEtIP_EDS;
 class TFEtherNetIP_Master_Access;
+class TFKNXAccess;
 class TFNew_Project;
 class TFOpenConf;
 class TFParGen;
 class TFProfinetFileName;
-class TFBACnet_Eng_Unit;
 class TFBACnetSlaveSetAccess;
+class TFBACnet_Eng_Unit;
 class TFMQTT_Set_Topic;
-class TFTopicTemplate;
+class TFReceiveCAN;
+class TFSNMP_Trap_Access;
 class TFSet_PDO_Access;
 class TFSet_SDO_Client_Access;
 class TFSet_SDO_Server_Access;
+class TFTopicTemplate;
+class TFTransmitCAN;
 
 // Every dialog of the configurator, created once at start-up (after the
 // message table is loaded) and kept until the program ends. The main window
@@ -56,11 +60,10 @@ public:
     TFEtherNetIP_Master_Access* FEtherNetIP_Master_Access = nullptr;
     TFProfinetFileName* FProfinetFileName = nullptr;
     TFBoot* FBoot = nullptr;
-    // Still to come, in creation order:
-    // FSNMP_Trap_Access,
-    // FReceiveCAN, FTransmitCAN, FBACnet_Eng_Unit, FBACnetSlaveSetAccess,
-    // FKNXAccess, FMQTT_Set_Topic, FTopicTemplate, FSet_PDO_Access,
-    // FSet_SDO_Client_Access, FSet_SDO_Server_Access.
+    TFSNMP_Trap_Access* FSNMP_Trap_Access = nullptr;
+    TFReceiveCAN* FReceiveCAN = nullptr;
+    TFTransmitCAN* FTransmitCAN = nullptr;
+    TFKNXAccess* FKNXAccess = nullptr;
     TFBACnet_Eng_Unit* FBACnet_Eng_Unit = nullptr;
     TFBACnetSlaveSetAccess* FBACnetSlaveSetAccess = nullptr;
     TFMQTT_Set_Topic* FMQTT_Set_Topic = nullptr;

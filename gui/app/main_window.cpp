@@ -11,13 +11,16 @@
 #include "app/version_query.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
-#include "editors/generator_actions.h"
 #include "editors/bacnet_ede_action.h"
 #include "editors/bacnet_slave_access_dialog.h"
+#include "editors/can_frames_dialogs.h"
 #include "editors/canopen_pdo_dialog.h"
 #include "editors/canopen_sdo_client_dialog.h"
 #include "editors/canopen_sdo_server_dialog.h"
+#include "editors/generator_actions.h"
+#include "editors/knx_access_dialog.h"
 #include "editors/mqtt_set_topic_dialog.h"
+#include "editors/snmp_trap_access_dialog.h"
 #include "lang/language_file.h"
 #include "params/par_gen_dialog.h"
 #include "slaves/ethernetip_master_access.h"
@@ -329,7 +332,6 @@ void TFMirvaneFirmWare::Update_Device()
     gui::Update_Device(ctx_, *dialogs_->FBoot, this);
 }
 
-// Placeholders: each is wired when its dialog or writer exists.
 void TFMirvaneFirmWare::Show_About()
 {
     dialogs_->FAbout->exec();
@@ -342,7 +344,10 @@ void TFMirvaneFirmWare::PROFINET_XML()
 {
     gui::PROFINET_XML(ctx_, this, *dialogs_->FProfinetFileName);
 }
-void TFMirvaneFirmWare::Open_SNMP_Trap_Access() {}    // FSNMP_Trap_Access
+void TFMirvaneFirmWare::Open_SNMP_Trap_Access()
+{
+    dialogs_->FSNMP_Trap_Access->exec();
+}
 void TFMirvaneFirmWare::SNMP_MIB_File()
 {
     Make_SNMP_MIB(ctx_, this);
@@ -351,9 +356,18 @@ void TFMirvaneFirmWare::Open_MQTT_Set_Topic()
 {
     dialogs_->FMQTT_Set_Topic->exec();
 }
-void TFMirvaneFirmWare::Open_Receive_CAN() {}         // FReceiveCAN
-void TFMirvaneFirmWare::Open_Transmit_CAN() {}        // FTransmitCAN
-void TFMirvaneFirmWare::Open_KNX_Access() {}          // FKNXAccess
+void TFMirvaneFirmWare::Open_Receive_CAN()
+{
+    dialogs_->FReceiveCAN->exec();
+}
+void TFMirvaneFirmWare::Open_Transmit_CAN()
+{
+    dialogs_->FTransmitCAN->exec();
+}
+void TFMirvaneFirmWare::Open_KNX_Access()
+{
+    dialogs_->FKNXAccess->exec();
+}
 void TFMirvaneFirmWare::Open_BACnet_Slave_Access()
 {
     dialogs_->FBACnetSlaveSetAccess->exec();

@@ -22,7 +22,7 @@ constexpr int kCloseDelayMs = 10;
 } // namespace
 
 TFEtherNEtIP_EDS::TFEtherNEtIP_EDS(GuiContext& ctx, QWidget* parent)
-    : ConfigDialog(ctx, QStringLiteral("TFEtherNEtIP_EDS"), parent)
+    : ConfigDialog(ctx, QStringLiteral("FEtherNEtIP_EDS"), parent)
 {
     Btn_OK = new FlatButton(QStringLiteral("Btn_OK"), P_Button);
     Btn_OK->setGeometry(16, 6, 110, 28);

@@ -30,9 +30,9 @@ TEST_F(Projects, CreateChecksInOrder)
         std::string name;
         int message;
     } cases[] = {
-        {"", 107},     {"Existing", 106},  {"..", 105},
-        {".", 105},    {"../escape", 105}, {"a/b", 105},
-        {"a\\b", 105}, {"/abs", 105},      {std::string("nul\0x", 5), 105},
+        {"", 107},       {"Existing", 106},  {"..", 105},
+        {".", 105},      {"../escape", 105}, {"a/b", 105},
+        {"a\\b", 105},   {"/abs", 105},      {std::string("nul\0x", 5), 105},
         {"A file", 105},
     };
     for (const auto& c : cases) {

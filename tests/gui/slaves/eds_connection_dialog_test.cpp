@@ -39,7 +39,7 @@ private slots:
     {
         test::GuiFixture f;
         gui::TFEtherNEtIP_EDS dialog(f.ctx);
-        QCOMPARE(dialog.objectName(), QStringLiteral("TFEtherNEtIP_EDS"));
+        QCOMPARE(dialog.objectName(), QStringLiteral("FEtherNEtIP_EDS"));
         QCOMPARE(dialog.size(), QSize(1150, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("EtherNet/IP EDS Decode - Select the Connection to use"));
         QCOMPARE(dialog.L_SW_Desc->text(), QStringLiteral("Select the Connection To use"));

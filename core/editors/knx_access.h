@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/rule_editor.h"
+
+#include <string_view>
+
+namespace mirvane::knx {
+
+// The KNX access editor TFKNXAccess: the telegrams the device sends, each with
+// its addresses, service, priority, format, sending events and the place in
+// the data array its data come from. Saved in KNX_SetAccess.xml (root
+// `BACnet_to_KNX`, rows under `KNX_in_Write`).
+
+inline constexpr int Rule_Rows = 1024;
+inline constexpr int Max_Num_Byte = 1560; // size of the data array addressed by Position
+
+// Columns of ACG_KNX_in_Write (real indices).
+enum Column : int {
+    Enable = 1,
+    Source_Address = 2,
+    Destination_Address = 3,
+    APCI = 4,
+    Priority = 5,
+    Format = 6,
+    Extended = 7,
+    ReTest = 8,
+    On_Command = 9,
+    On_Change = 10,
+    On_Timer = 11,
+    Poll_Time = 12,
+    Position = 13,
+    Bit_Mode = 14,
+    Length = 15,
+    Mnemonic = 16,
+};
+
+// True for the four priorities the Priority column offers (letter case counts).
+bool known_priority(std::string_view text);
+
+RuleEditorSpec editor_spec();
+TableSpec table_spec();
+
+// Controllo_dati: rows up to the first empty Source Add, disabled rows skipped;
+// addresses, APCI, Priority, Format, Poll Time, Position, Bit Mode, Length and
+// whether the data fit in the array.
+Status Controllo_dati(const RuleTable& table, const MessageTable& texts);
+
+} // namespace mirvane::knx

@@ -1,0 +1,85 @@
+#include "editors/knx_access.h"
+
+#include "common/address_parsers.h"
+#include "common/int_or_default.h"
+#include "common/rule_table_check.h"
+#include "common/text_codec.h"
+
+#include <string>
+
+namespace mirvane::knx {
+
+namespace {
+
+constexpr int kPrefixMsg = 1748;
+constexpr int kSourceMsg = 1749;
+constexpr int kDestinationIndividualMsg = 1750;
+constexpr int kDestinationGroupMsg = 1751;
+constexpr int kApciMsg = 1752;
+constexpr int kPriorityMsg = 1753;
+constexpr int kFormatMsg = 1754;
+constexpr int kPollTimeMsg = 1755;
+constexpr int kPositionMsg = 1756;
+constexpr int kBitModeMsg = 1757;
+constexpr int kLengthMsg = 1758;
+constexpr int kArraySizeMsg = 1759;
+
+constexpr std::int32_t kMaxApci = 1023;
+constexpr std::int32_t kMaxPollTime = 100000000;
+
+bool is_yes(const std::string& cell)
+{
+    return to_upper_ascii(cell) == Check_Yes;
+}
+
+// Longest Length: in bits for a row in bit mode, else in bytes; an extended
+// telegram carries more.
+std::int32_t length_limit(bool bit_mode, bool extended)
+{
+    if (bit_mode) return extended ? 2040 : 112;
+    return extended ? 255 : 14;
+}
+
+Status check_row(const RuleTable& table, int r, const MessageTable& texts)
+{
+    auto fail = [&](int msg, std::string_view suffix = {}) { return row_failure(texts, kPrefixMsg, r, msg, suffix); };
+    const auto cell = [&](int c) -> const std::string& { return table.cell(r, c); };
+
+    if (Check_KNX_Address(trim(cell(Source_Address)), false, true)) return fail(kSourceMsg);
+    const std::string_view destination = trim(cell(Destination_Address));
+    if (Has_No_Dot(destination)) {
+        if (Check_KNX_Address(destination, true, true)) return fail(kDestinationGroupMsg);
+    } else if (Check_KNX_Address(destination, false, true)) {
+        return fail(kDestinationIndividualMsg);
+    }
+    const std::string apci = to_upper_ascii(cell(APCI));
+    if (apci != "READ" && apci != "WRITE" && !int_in_range(cell(APCI), 0, kMaxApci)) return fail(kApciMsg);
+    if (!known_priority(cell(Priority))) return fail(kPriorityMsg);
+    if (trim(cell(Format)).empty()) return fail(kFormatMsg);
+    if (is_yes(cell(On_Timer)) && !int_in_range(cell(Poll_Time), 1, kMaxPollTime)) return fail(kPollTimeMsg);
+    if (!int_in_range(cell(Position), 0, Max_Num_Byte - 1)) return fail(kPositionMsg, std::to_string(Max_Num_Byte - 1));
+    const bool bit_mode = to_upper_ascii(cell(Bit_Mode)) != "NO";
+    if (bit_mode && !int_in_range(cell(Bit_Mode), 0, 7)) return fail(kBitModeMsg);
+    const std::int32_t limit = length_limit(bit_mode, is_yes(cell(Extended)));
+    if (!int_in_range(cell(Length), 1, limit)) return fail(kLengthMsg, std::to_string(limit));
+
+    const std::int32_t length = Int_Or_Default(cell(Length), -1);
+    const std::int32_t bytes_used = bit_mode ? (Int_Or_Default(cell(Bit_Mode), -1) + length + 7) / 8 : length;
+    if (Int_Or_Default(cell(Position), -1) + bytes_used > Max_Num_Byte)
+        return fail(kArraySizeMsg, std::to_string(Max_Num_Byte));
+    return Status::success();
+}
+
+} // namespace
+
+Status Controllo_dati(const RuleTable& table, const MessageTable& texts)
+{
+    for (int r = 1; r < table.row_count(); ++r) {
+        if (trim(table.cell(r, Source_Address)).empty()) break;
+        if (trim(table.cell(r, Enable)) != Check_Yes) continue;
+        if (Status row = check_row(table, r, texts); !row) return row;
+    }
+    return Status::success();
+}
+
+} // namespace mirvane::knx

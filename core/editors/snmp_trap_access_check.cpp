@@ -1,0 +1,161 @@
+#include "editors/snmp_trap_access.h"
+
+#include "common/address_parsers.h"
+#include "common/rule_table_check.h"
+#include "common/text_codec.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mirvane::snmp_trap {
+
+namespace {
+
+constexpr int kPrefixMsg = 1260;
+constexpr int kDuplicateDescriptionMsg = 1280;
+constexpr std::int32_t kMaxTime = 1000000000;
+
+// Where one table keeps what the check reads, and that table's messages.
+struct TableRules {
+    int type_column;
+    std::optional<int> timer_column; // On Timer check box and the Time it enables
+    std::optional<int> time_column;
+    int position_column;
+    int bit_column;
+    int num_bits_column;
+    int description_column;
+    std::optional<int> ip_column;
+    int conversion_column;
+
+    int community_msg;
+    int type_msg;
+    int time_msg;
+    int position_msg;
+    int bit_msg;
+    int string_bit_msg;
+    int int_size_msg;
+    int string_size_msg;
+    int description_msg;
+    int ip_msg;
+    int conversion_msg;
+};
+
+const TableRules kReadRules{Read_Type,
+                            Read_On_Timer,
+                            Read_Time,
+                            Read_Position,
+                            Read_Bit,
+                            Read_NumBits,
+                            Read_Description,
+                            Read_IP_Address,
+                            Read_Conversion,
+                            1276,
+                            1261,
+                            1262,
+                            1263,
+                            1264,
+                            1265,
+                            1266,
+                            1267,
+                            1277,
+                            1268,
+                            1285};
+const TableRules kWriteRules{Write_Type,
+                             std::nullopt,
+                             std::nullopt,
+                             Write_Position,
+                             Write_Bit,
+                             Write_NumBits,
+                             Write_Description,
+                             std::nullopt,
+                             Write_Conversion,
+                             1278,
+                             1269,
+                             kNoMessage,
+                             1270,
+                             1271,
+                             1272,
+                             1273,
+                             1274,
+                             1279,
+                             kNoMessage,
+                             1286};
+
+bool is_letter_or_digit(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool blank(const std::string& cell)
+{
+    return trim(cell).empty();
+}
+
+Status check_row(const RuleTable& table, int r, const TableRules& rules, const MessageTable& texts,
+                 std::vector<std::string>& descriptions)
+{
+    auto fail = [&](int msg) { return row_failure(texts, kPrefixMsg, r, msg); };
+    const auto cell = [&](int c) -> const std::string& { return table.cell(r, c); };
+
+    if (Check_Error_CommName_Desc(cell(2), CheckType::Community_Name)) return fail(rules.community_msg);
+    if (blank(cell(rules.type_column))) return fail(rules.type_msg);
+    if (rules.timer_column && to_upper_ascii(cell(*rules.timer_column)) == Check_Yes &&
+        !int_in_range(cell(*rules.time_column), 1, kMaxTime))
+        return fail(rules.time_msg);
+    if (blank(cell(rules.position_column))) return fail(rules.position_msg);
+    if (blank(cell(rules.bit_column))) return fail(rules.bit_msg);
+    const bool is_int = to_upper_ascii(cell(rules.type_column)) == "INT";
+    if (!is_int && trim(cell(rules.bit_column)) != "0") return fail(rules.string_bit_msg);
+    if (is_int && !int_in_range(cell(rules.num_bits_column), 1, 64)) return fail(rules.int_size_msg);
+    if (!is_int && !int_in_range(cell(rules.num_bits_column), 1, 16)) return fail(rules.string_size_msg);
+    if (Check_Error_CommName_Desc(cell(rules.description_column), CheckType::Description))
+        return fail(rules.description_msg);
+    descriptions.push_back(cell(rules.description_column));
+    std::string part1, part2, part3, part4;
+    if (rules.ip_column && !Split_IP_Address(cell(*rules.ip_column), part1, part2, part3, part4))
+        return fail(rules.ip_msg);
+    if (blank(cell(rules.conversion_column))) return fail(rules.conversion_msg);
+    return Status::success();
+}
+
+Status check_table(const RuleTable& table, const TableRules& rules, const MessageTable& texts,
+                   std::vector<std::string>& descriptions)
+{
+    for (int r = 1; r < table.row_count(); ++r) {
+        if (blank(table.cell(r, 2))) break;
+        if (!table.row_enabled(r)) continue;
+        if (Status row = check_row(table, r, rules, texts, descriptions); !row) return row;
+    }
+    return Status::success();
+}
+
+bool has_duplicate(const std::vector<std::string>& texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (texts[i] == texts[j]) return true;
+    return false;
+}
+
+} // namespace
+
+bool Check_Error_CommName_Desc(std::string_view text, CheckType type)
+{
+    if (text.empty()) return false;
+    if (type == CheckType::Description && !(text.front() >= 'a' && text.front() <= 'z')) return true;
+    for (const char c : text)
+        if (!is_letter_or_digit(c)) return true;
+    return false;
+}
+
+Status Controllo_dati(const RuleTable& read, const RuleTable& write, const MessageTable& texts)
+{
+    std::vector<std::string> SL_Check_Desc;
+    if (Status table = check_table(read, kReadRules, texts, SL_Check_Desc); !table) return table;
+    if (Status table = check_table(write, kWriteRules, texts, SL_Check_Desc); !table) return table;
+    if (has_duplicate(SL_Check_Desc)) return Status::failure(texts[kDuplicateDescriptionMsg]);
+    return Status::success();
+}
+
+} // namespace mirvane::snmp_trap

@@ -1,0 +1,17 @@
+#include "editors/can_frames_dialogs.h"
+
+#include "editors/can_frames.h"
+
+namespace mirvane::gui {
+
+TFReceiveCAN::TFReceiveCAN(GuiContext& ctx, QWidget* parent)
+    : RuleEditorDialog(ctx, receive_can::editor_spec(), parent), ACG_CAN_Receive(view(0))
+{
+}
+
+TFTransmitCAN::TFTransmitCAN(GuiContext& ctx, QWidget* parent)
+    : RuleEditorDialog(ctx, transmit_can::editor_spec(), parent), ACG_CAN_Transmit(view(0))
+{
+}
+
+} // namespace mirvane::gui

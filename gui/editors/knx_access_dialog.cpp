@@ -1,0 +1,12 @@
+#include "editors/knx_access_dialog.h"
+
+#include "editors/knx_access.h"
+
+namespace mirvane::gui {
+
+TFKNXAccess::TFKNXAccess(GuiContext& ctx, QWidget* parent)
+    : RuleEditorDialog(ctx, knx::editor_spec(), parent), ACG_KNX_in_Write(view(0))
+{
+}
+
+} // namespace mirvane::gui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/rule_editor_dialog.h"
+
+namespace mirvane::gui {
+
+class RuleTableView;
+
+// "KNX Set Access": the KNX telegrams the device sends, with their addresses,
+// service, priority, format, sending events and data (KNX_SetAccess.xml).
+class TFKNXAccess : public RuleEditorDialog {
+    Q_OBJECT
+public:
+    TFKNXAccess(GuiContext& ctx, QWidget* parent = nullptr);
+
+    RuleTableView* ACG_KNX_in_Write = nullptr;
+};
+
+} // namespace mirvane::gui

@@ -1,0 +1,244 @@
+#include "editors/snmp_trap_access.h"
+
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+using namespace mirvane;
+using namespace mirvane::snmp_trap;
+
+namespace {
+
+using Cells = std::initializer_list<std::pair<int, std::string>>;
+
+void set_cells(RuleTable& table, int r, Cells cells)
+{
+    for (const auto& [column, text] : cells)
+        table.set_cell(r, column, text);
+}
+
+// Valid rows whose descriptions differ by row and table.
+void fill_read_row(RuleTable& table, int r, Cells changes = {})
+{
+    set_cells(table, r,
+              {{Read_Enable, "Y"},
+               {Read_Community_Name, "Public"},
+               {Read_Type, "Int"},
+               {Read_On_Change, "Y"},
+               {Read_On_Command, "N"},
+               {Read_On_Timer, "N"},
+               {Read_Position, "0"},
+               {Read_Bit, "0"},
+               {Read_NumBits, "16"},
+               {Read_Description, "read" + std::to_string(r)},
+               {Read_IP_Address, "192.168.1.125"},
+               {Read_Conversion, "None"}});
+    set_cells(table, r, changes);
+}
+
+void fill_write_row(RuleTable& table, int r, Cells changes = {})
+{
+    set_cells(table, r,
+              {{Write_Enable, "Y"},
+               {Write_Community_Name, "Private"},
+               {Write_Type, "String"},
+               {Write_Position, "100"},
+               {Write_Bit, "0"},
+               {Write_NumBits, "16"},
+               {Write_Description, "write" + std::to_string(r)},
+               {Write_Conversion, "Float"}});
+    set_cells(table, r, changes);
+}
+
+RuleEditor opened_editor()
+{
+    RuleEditor editor(editor_spec());
+    editor.open("/nonexistent/SNMP_Trap.xml");
+    return editor;
+}
+
+std::string message_of(const RuleEditor& editor)
+{
+    const Status check = editor.check(MessageTable());
+    return check ? std::string() : check.message;
+}
+
+std::string prefixed(int row, int msg)
+{
+    return "Error row " + std::to_string(row) + MessageTable()[msg];
+}
+
+} // namespace
+
+TEST(SnmpTrapAccess, CharacterRule)
+{
+    struct Case {
+        const char* text;
+        bool community_fails;
+        bool description_fails;
+    };
+    const Case cases[] = {
+        {"", false, false},          {"Public", false, true}, {"temp1", false, false}, {"Temp1", false, true},
+        {"1temp", false, true},      {"a b", true, true},     {"a_b", true, true},     {"public ", true, true},
+        {"caf\xC3\xA9", true, true}, {"z9Z", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Check_Error_CommName_Desc(c.text, CheckType::Community_Name), c.community_fails) << c.text;
+        EXPECT_EQ(Check_Error_CommName_Desc(c.text, CheckType::Description), c.description_fails) << c.text;
+    }
+}
+
+TEST(SnmpTrapAccess, ReadTableRules)
+{
+    struct Case {
+        const char* name;
+        Cells changes;
+        int expected_msg; // kNoMessage: passes
+    };
+    const Case cases[] = {
+        {"valid", {}, kNoMessage},
+        {"community with blank", {{Read_Community_Name, "my name"}}, 1276},
+        {"type empty", {{Read_Type, " "}}, 1261},
+        {"timer off: time unchecked", {{Read_Time, ""}}, kNoMessage},
+        {"timer on, time 0", {{Read_On_Timer, "y"}, {Read_Time, "0"}}, 1262},
+        {"timer on, time max", {{Read_On_Timer, "Y"}, {Read_Time, "1000000000"}}, kNoMessage},
+        {"position empty", {{Read_Position, ""}}, 1263},
+        {"start bit empty", {{Read_Bit, ""}}, 1264},
+        {"string with start bit 3", {{Read_Type, "String"}, {Read_Bit, "3"}}, 1265},
+        {"string with 17 bytes", {{Read_Type, "String"}, {Read_NumBits, "17"}}, 1267},
+        {"string with 16 bytes", {{Read_Type, "String"}, {Read_NumBits, "16"}}, kNoMessage},
+        {"any other type is a string", {{Read_Type, "Integer"}, {Read_Bit, "1"}}, 1265},
+        {"int with 64 bits", {{Read_Type, "INT"}, {Read_NumBits, "64"}, {Read_Bit, "5"}}, kNoMessage},
+        {"int with 65 bits", {{Read_NumBits, "65"}}, 1266},
+        {"int with 0 bits", {{Read_NumBits, "0"}}, 1266},
+        {"description capital", {{Read_Description, "Temp1"}}, 1277},
+        {"ip address", {{Read_IP_Address, "192.168.0"}}, 1268},
+        {"conversion empty", {{Read_Conversion, ""}}, 1285},
+        {"disabled row unchecked", {{Read_Enable, "N"}, {Read_Type, ""}, {Read_IP_Address, "x"}}, kNoMessage},
+    };
+    for (const Case& c : cases) {
+        RuleEditor editor = opened_editor();
+        fill_read_row(editor.table(Read_Table), 1);
+        fill_read_row(editor.table(Read_Table), 2, c.changes);
+        EXPECT_EQ(message_of(editor), c.expected_msg == kNoMessage ? "" : prefixed(2, c.expected_msg)) << c.name;
+    }
+}
+
+TEST(SnmpTrapAccess, WriteTableRules)
+{
+    struct Case {
+        const char* name;
+        Cells changes;
+        int expected_msg;
+    };
+    const Case cases[] = {
+        {"valid", {}, kNoMessage},
+        {"community", {{Write_Community_Name, "a_b"}}, 1278},
+        {"type", {{Write_Type, ""}}, 1269},
+        {"position", {{Write_Position, ""}}, 1270},
+        {"start bit", {{Write_Bit, ""}}, 1271},
+        {"string start bit", {{Write_Bit, "2"}}, 1272},
+        {"int size", {{Write_Type, "int"}, {Write_NumBits, "65"}}, 1273},
+        {"string size", {{Write_NumBits, "0"}}, 1274},
+        {"description", {{Write_Description, "9lives"}}, 1279},
+        {"conversion", {{Write_Conversion, " "}}, 1286},
+    };
+    for (const Case& c : cases) {
+        RuleEditor editor = opened_editor();
+        fill_read_row(editor.table(Read_Table), 1);
+        fill_write_row(editor.table(Write_Table), 1, c.changes);
+        EXPECT_EQ(message_of(editor), c.expected_msg == kNoMessage ? "" : prefixed(1, c.expected_msg)) << c.name;
+    }
+}
+
+TEST(SnmpTrapAccess, DescriptionsMustDifferAcrossBothTables)
+{
+    const std::string duplicate = MessageTable()[1280];
+    {
+        RuleEditor editor = opened_editor();
+        fill_read_row(editor.table(Read_Table), 1, {{Read_Description, "temp1"}});
+        fill_write_row(editor.table(Write_Table), 1, {{Write_Description, "temp1"}});
+        EXPECT_EQ(message_of(editor), duplicate);
+    }
+    {
+        RuleEditor editor = opened_editor(); // two empty descriptions are equal too
+        fill_read_row(editor.table(Read_Table), 1, {{Read_Description, ""}});
+        fill_read_row(editor.table(Read_Table), 2, {{Read_Description, ""}});
+        EXPECT_EQ(message_of(editor), duplicate);
+    }
+    {
+        RuleEditor editor = opened_editor(); // letter case counts; disabled rows are not gathered
+        fill_read_row(editor.table(Read_Table), 1, {{Read_Description, "temp"}});
+        fill_read_row(editor.table(Read_Table), 2, {{Read_Description, "tEMP"}});
+        fill_write_row(editor.table(Write_Table), 1, {{Write_Enable, "N"}, {Write_Description, "temp"}});
+        EXPECT_EQ(message_of(editor), "");
+    }
+    {
+        RuleEditor editor = opened_editor(); // a row error in the write table comes before the duplicates
+        fill_read_row(editor.table(Read_Table), 1, {{Read_Description, "same"}});
+        fill_read_row(editor.table(Read_Table), 2, {{Read_Description, "same"}});
+        fill_write_row(editor.table(Write_Table), 3, {{Write_Type, ""}});
+        fill_write_row(editor.table(Write_Table), 1);
+        fill_write_row(editor.table(Write_Table), 2);
+        EXPECT_EQ(message_of(editor), prefixed(3, 1269));
+    }
+}
+
+TEST(SnmpTrapAccess, EnabledRowsAreNumberedOnOpening)
+{
+    test::TempDir dir;
+    const auto file = dir / "SNMP_Trap.xml";
+    test::write_text(file, "<SNMP_Trap><SNMP_Trap_Read><row Community_Name=\"a\"/><row Enable=\"N\" "
+                           "Community_Name=\"b\"/><row Enable=\"y\" Community_Name=\"c\"/></SNMP_Trap_Read>"
+                           "<SNMP_Trap_Write><row Enable=\"N\" Community_Name=\"d\"/></SNMP_Trap_Write></SNMP_Trap>");
+    RuleEditor editor(editor_spec());
+    ASSERT_TRUE(editor.open(file));
+    const RuleTable& read = editor.table(Read_Table);
+    EXPECT_EQ(read.cell(1, 0), "1");
+    EXPECT_EQ(read.cell(2, 0), "");
+    EXPECT_EQ(read.cell(3, 0), "2");
+    EXPECT_EQ(read.cell(4, 0), "3"); // reset rows are enabled
+    EXPECT_EQ(editor.table(Write_Table).cell(1, 0), "");
+    EXPECT_EQ(editor.table(Write_Table).cell(2, 0), "1");
+}
+
+TEST(SnmpTrapAccess, FileRoundTripWithDefaultsForMissingAttributes)
+{
+    test::TempDir dir;
+    const auto file = dir / "SNMP_Trap.xml";
+    test::write_text(file, "<Root><SNMP_Trap_Read><row Community_Name=\"Public\" Type=\"Int\"/></SNMP_Trap_Read>"
+                           "<SNMP_Trap_Write><row Community_Name=\"Private\" Enable=\"N\"/>"
+                           "<row Community_Name=\"x\"/></SNMP_Trap_Write></Root>");
+    RuleEditor editor(editor_spec());
+    ASSERT_TRUE(editor.open(file));
+    EXPECT_EQ(editor.table(Read_Table).row_values(1),
+              (std::vector<std::string>{"Y", "Public", "Int", "N", "N", "N", "", "", "", "", "", "", "None", ""}));
+    EXPECT_EQ(editor.table(Write_Table).row_values(1),
+              (std::vector<std::string>{"N", "Private", "", "", "", "", "", "None", ""}));
+    EXPECT_EQ(editor.table(Read_Table).column(Read_Position).items.size(), 1438u);
+    EXPECT_EQ(editor.table(Write_Table).column(Write_Position).items.back(), "1437");
+
+    editor.table(Write_Table).set_cell(2, Write_Community_Name, ""); // the write list now ends after row 1
+    editor.table(Read_Table).set_cell(1, Read_Mnemonic, " as typed ");
+    ASSERT_TRUE(editor.save(file));
+    EXPECT_EQ(test::read_text(file),
+              "<SNMP_Trap><SNMP_Trap_Read><row Enable=\"Y\" Community_Name=\"Public\" Type=\"Int\" On_Change=\"N\" "
+              "On_Command=\"N\" On_Timer=\"N\" Time=\"\" Position=\"\" Bit=\"\" NumBits=\"\" Description=\"\" "
+              "IP_Address=\"\" Conversion=\"None\" Mnemonic=\" as typed \"/></SNMP_Trap_Read>"
+              "<SNMP_Trap_Write><row Enable=\"N\" Community_Name=\"Private\" Type=\"\" Position=\"\" Bit=\"\" "
+              "NumBits=\"\" Description=\"\" Conversion=\"None\" Mnemonic=\"\"/></SNMP_Trap_Write></SNMP_Trap>"
+              "<!--SW_VERSION = 1.000-->");
+}
+
+TEST(SnmpTrapAccess, EmptyReadTableStillWritesItsElement)
+{
+    RuleEditor editor = opened_editor();
+    fill_write_row(editor.table(Write_Table), 1);
+    fill_write_row(editor.table(Write_Table), 2);
+    const std::string text = editor.file_text();
+    EXPECT_EQ(text.rfind("<SNMP_Trap><SNMP_Trap_Read/><SNMP_Trap_Write><row ", 0), 0u) << text;
+}

@@ -1,0 +1,108 @@
+#include "common/flat_button.h"
+#include "common/rule_table_model.h"
+#include "common/rule_table_view.h"
+#include "editors/knx_access.h"
+#include "editors/knx_access_dialog.h"
+#include "gui_fixture.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace mirvane;
+using namespace mirvane::knx;
+using gui::TFKNXAccess;
+
+class KnxAccessDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_and_texts()
+    {
+        test::GuiFixture f;
+        TFKNXAccess dialog(f.ctx, nullptr);
+        QCOMPARE(dialog.objectName(), QStringLiteral("FKNXAccess"));
+        QCOMPARE(dialog.size(), QSize(1141, 337));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("KNX Set Access"));
+        QCOMPARE(dialog.L_SW_Desc->text(), f.ctx.msg(1701));
+        QCOMPARE(dialog.Btn_InsRow->toolTip(), f.ctx.msg(1711));
+        gui::RuleTableView* grid = dialog.ACG_KNX_in_Write;
+        QCOMPARE(grid->model()->rowCount(), 1024);
+        QCOMPARE(grid->visible_columns().size(), std::size_t(17));
+        QCOMPARE(grid->columnWidth(Mnemonic), 96);
+        QCOMPARE(grid->model()->headerData(On_Command, Qt::Horizontal, Qt::ToolTipRole).toString(), f.ctx.msg(1740));
+    }
+
+    void opening_shows_priorities_as_offered_and_the_position_choices()
+    {
+        test::GuiFixture f;
+        f.open_project("Plant");
+        test::write_text(f.state.files.KNX_SetAccess_File,
+                         "<BACnet_to_KNX><KNX_in_Write><row Source_Address=\"1.1.1\" Priority=\"normal\"/>"
+                         "</KNX_in_Write></BACnet_to_KNX>");
+        TFKNXAccess dialog(f.ctx, nullptr);
+        QVERIFY(dialog.FormShow());
+        gui::RuleTableModel* model = dialog.ACG_KNX_in_Write->rule_model();
+        QCOMPARE(model->cell_index(1, Priority).data().toString(), QStringLiteral("Normal"));
+        QCOMPARE(model->cell_index(1, On_Timer).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+        QCOMPARE(model->items_model(Position)->rowCount(), 1560);
+        QCOMPARE(model->cell_index(1024, 0).data().toString(), QStringLiteral("1024"));
+    }
+
+    void clicking_the_number_selects_the_row()
+    {
+        test::GuiFixture f;
+        TFKNXAccess dialog(f.ctx, nullptr);
+        QVERIFY(dialog.FormShow());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        gui::RuleTableView* grid = dialog.ACG_KNX_in_Write;
+        const QRect cell = grid->visualRect(grid->rule_model()->cell_index(3, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(grid->current_row(), 3);
+        QCOMPARE(grid->selectionModel()->selectedIndexes().size(), 17);
+        dialog.reject();
+    }
+
+    void cancel_writes_nothing()
+    {
+        test::GuiFixture f;
+        f.open_project("Plant");
+        const std::string saved = "<BACnet_to_KNX><KNX_in_Write/></BACnet_to_KNX><!--SW_VERSION = 1.000-->";
+        test::write_text(f.state.files.KNX_SetAccess_File, saved);
+        TFKNXAccess dialog(f.ctx, nullptr);
+        QVERIFY(dialog.FormShow());
+        dialog.table().set_cell(1, Source_Address, "1.1.1");
+        dialog.Btn_Cancel->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(test::read_text(f.state.files.KNX_SetAccess_File), saved);
+        QVERIFY(dialog.FormShow()); // the next opening shows the file again
+        QCOMPARE(dialog.table().cell(1, Source_Address), std::string(""));
+    }
+
+    void ok_checks_then_writes_disabled_rows_too()
+    {
+        test::GuiFixture f;
+        f.open_project("Plant");
+        TFKNXAccess dialog(f.ctx, nullptr);
+        QVERIFY(dialog.FormShow());
+        RuleTable& table = dialog.table();
+        const std::pair<int, std::string> cells[] = {{Source_Address, "1.1.1"}, {Destination_Address, "1/2/3"},
+                                                     {APCI, "Write"},           {Priority, "Low"},
+                                                     {Format, "None"},          {Position, "1545"},
+                                                     {Bit_Mode, "3"},           {Length, "112"}};
+        for (const auto& [column, text] : cells)
+            table.set_cell(1, column, text);
+        table.set_cell(2, Enable, "N");
+        table.set_cell(2, Source_Address, "bad");
+        table.set_cell(1, Position, "1546");
+        dialog.Btn_OKClick();
+        QCOMPARE(f.prompts.texts("error"), QStringList{"Error row 1" + f.ctx.msg(1759) + "1560"});
+        table.set_cell(1, Position, "1545");
+        dialog.Btn_OKClick();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const std::string text = test::read_text(f.state.files.KNX_SetAccess_File);
+        QVERIFY(text.find("Source_Address=\"bad\"") != std::string::npos);
+    }
+};
+
+QTEST_MAIN(KnxAccessDialogTest)
+#include "knx_access_dialog_test.moc"

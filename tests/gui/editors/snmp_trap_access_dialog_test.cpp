@@ -1,0 +1,160 @@
+#include "common/flat_button.h"
+#include "common/rule_table_model.h"
+#include "common/rule_table_view.h"
+#include "editors/snmp_trap_access.h"
+#include "editors/snmp_trap_access_dialog.h"
+#include "gui_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace mirvane;
+using namespace mirvane::snmp_trap;
+using gui::TFSNMP_Trap_Access;
+
+namespace {
+
+void fill_read_row(RuleTable& table, int r, const std::string& description)
+{
+    const std::pair<int, std::string> cells[] = {{Read_Community_Name, "Public"},
+                                                 {Read_Type, "Int"},
+                                                 {Read_On_Timer, "N"},
+                                                 {Read_Position, "0"},
+                                                 {Read_Bit, "0"},
+                                                 {Read_NumBits, "8"},
+                                                 {Read_Description, description},
+                                                 {Read_IP_Address, "10.0.0.1"},
+                                                 {Read_Conversion, "None"}};
+    for (const auto& [column, text] : cells)
+        table.set_cell(r, column, text);
+}
+
+struct Fixture {
+    test::GuiFixture gui;
+    std::unique_ptr<TFSNMP_Trap_Access> dialog;
+
+    Fixture()
+    {
+        gui.open_project("Plant");
+        dialog = std::make_unique<TFSNMP_Trap_Access>(gui.ctx, nullptr);
+    }
+    RuleTable& read() { return dialog->table(Read_Table); }
+    RuleTable& write() { return dialog->table(Write_Table); }
+};
+
+} // namespace
+
+class SnmpTrapAccessDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void two_tables_on_tabs()
+    {
+        Fixture f;
+        TFSNMP_Trap_Access& d = *f.dialog;
+        QCOMPARE(d.objectName(), QStringLiteral("FSNMP_Trap_Access"));
+        QCOMPARE(d.size(), QSize(1256, 337));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Set SNMP Trap Access"));
+        QVERIFY(d.PageControl1);
+        QCOMPARE(d.PageControl1->count(), 2);
+        QCOMPARE(d.PageControl1->tabText(0), QStringLiteral("SNMP Read"));
+        QCOMPARE(d.PageControl1->tabText(1), QStringLiteral("SNMP Write"));
+        QCOMPARE(d.PageControl1->widget(0)->objectName(), QStringLiteral("TS_SNMP_Read"));
+        QCOMPARE(d.ACG_SNMP_Read->objectName(), QStringLiteral("ACG_SNMP_Read"));
+        QCOMPARE(d.ACG_SNMP_Write->model()->rowCount(), 256);
+        QCOMPARE(d.ACG_SNMP_Write->model()->columnCount(), 10);
+        QCOMPARE(d.ACG_SNMP_Write->columnWidth(Write_Mnemonic), 500);
+        QCOMPARE(d.Btn_CopyRow->toolTip(), f.gui.ctx.msg(1214));
+    }
+
+    void ticking_enable_renumbers_that_table()
+    {
+        Fixture f;
+        QVERIFY(f.dialog->FormShow());
+        gui::RuleTableModel* model = f.dialog->ACG_SNMP_Read->rule_model();
+        QVERIFY(model->setData(model->cell_index(2, Read_Enable), Qt::Unchecked, Qt::CheckStateRole));
+        QCOMPARE(f.read().cell(1, 0), std::string("1"));
+        QCOMPARE(f.read().cell(2, 0), std::string(""));
+        QCOMPARE(f.read().cell(3, 0), std::string("2"));
+        QCOMPARE(model->cell_index(3, 0).data().toString(), QStringLiteral("2"));
+        QCOMPARE(f.write().cell(3, 0), std::string("3")); // the other table keeps its numbers
+    }
+
+    void a_row_copied_in_one_table_is_refused_by_the_other()
+    {
+        Fixture f;
+        TFSNMP_Trap_Access& d = *f.dialog;
+        QVERIFY(d.FormShow());
+        fill_read_row(f.read(), 1, "temp1");
+        d.ACG_SNMP_Read->set_current_cell(1, Read_Community_Name);
+        d.Btn_CopyRowClick();
+
+        d.PageControl1->setCurrentIndex(Write_Table);
+        d.ACG_SNMP_Write->set_current_cell(2, Write_Community_Name);
+        d.Btn_PasteRowClick();
+        QCOMPARE(f.gui.prompts.texts("error"), QStringList{f.gui.ctx.msg(1102)});
+
+        d.PageControl1->setCurrentIndex(Read_Table);
+        d.ACG_SNMP_Read->set_current_cell(2, Read_Community_Name);
+        d.Btn_PasteRowClick();
+        QCOMPARE(f.read().row_values(2), f.read().row_values(1));
+
+        d.Btn_DelRowClick(); // on the read table's current row 2
+        QCOMPARE(f.gui.prompts.last_text(), f.gui.ctx.msg(1275) + "2");
+        QCOMPARE(f.read().cell(2, Read_Community_Name), std::string(""));
+
+        d.PageControl1->setCurrentIndex(Write_Table); // insert acts on the write table only
+        f.write().set_cell(1, Write_Description, "first");
+        d.ACG_SNMP_Write->set_current_cell(1, Write_Description);
+        d.Btn_InsRowClick();
+        QCOMPARE(f.write().cell(1, Write_Description), std::string(""));
+        QCOMPARE(f.write().cell(1, Write_Enable), std::string("Y"));
+        QCOMPARE(f.write().cell(2, Write_Description), std::string("first"));
+        QCOMPARE(f.read().cell(1, Read_Description), std::string("temp1"));
+    }
+
+    void duplicate_descriptions_across_tables_block_ok()
+    {
+        Fixture f;
+        TFSNMP_Trap_Access& d = *f.dialog;
+        QVERIFY(d.FormShow());
+        fill_read_row(f.read(), 1, "temp1");
+        const std::pair<int, std::string> cells[] = {{Write_Community_Name, "Private"},
+                                                     {Write_Type, "Int"},
+                                                     {Write_Position, "1"},
+                                                     {Write_Bit, "0"},
+                                                     {Write_NumBits, "8"},
+                                                     {Write_Description, "temp1"},
+                                                     {Write_Conversion, "Float"}};
+        for (const auto& [column, text] : cells)
+            f.write().set_cell(1, column, text);
+        d.Btn_OKClick();
+        QCOMPARE(f.gui.prompts.texts("error"), QStringList{f.gui.ctx.msg(1280)});
+        QVERIFY(!std::filesystem::exists(f.gui.state.files.SNMP_Trap_File));
+
+        f.write().set_cell(1, Write_Description, "temp2");
+        d.Btn_OKClick();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        const std::string text = test::read_text(f.gui.state.files.SNMP_Trap_File);
+        QVERIFY(text.find("Description=\"temp2\"") != std::string::npos);
+    }
+
+    void names_are_limited_to_fifteen_characters()
+    {
+        Fixture f;
+        QVERIFY(f.dialog->FormShow());
+        f.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        gui::RuleTableView* grid = f.dialog->ACG_SNMP_Read;
+        grid->set_current_cell(1, Read_Description);
+        grid->edit(grid->currentIndex());
+        auto* editor = grid->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->maxLength(), 15);
+        f.dialog->reject();
+    }
+};
+
+QTEST_MAIN(SnmpTrapAccessDialogTest)
+#include "snmp_trap_access_dialog_test.moc"

@@ -28,6 +28,9 @@ RuleTableView::RuleTableView(RuleTable& table, const Settings& settings, QWidget
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab leaves the table for the dialog's buttons, as in a classic grid;
+    // arrow keys (and Enter, when the user enables it) move between cells.
+    setTabKeyNavigation(false);
 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -10,6 +11,8 @@ struct Case {
     std::string text;
     std::int32_t expected;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.text << "\" -> " << c.expected; }
 
 class IntOrDefault : public testing::TestWithParam<Case> {};
 

@@ -1,12 +1,14 @@
 #include "common/rule_table_view.h"
 
 #include "app/settings.h"
+#include "common/frozen_column_view.h"
 #include "common/rule_table_delegate.h"
 #include "common/rule_table_model.h"
 #include "common/rule_table_ops.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -43,14 +45,19 @@ RuleTableView::RuleTableView(RuleTable& table, const Settings& settings, QWidget
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(8);
-    // Fitting a column is the user's option, whether on the section or on its edge.
-    disconnect(header, &QHeaderView::sectionHandleDoubleClicked, nullptr, nullptr);
-    connect(header, &QHeaderView::sectionHandleDoubleClicked, this, &RuleTableView::header_double_click);
-    connect(header, &QHeaderView::sectionDoubleClicked, this, &RuleTableView::header_double_click);
 
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (index.column() == 0) select_row(index.row() + 1);
-    });
+    // Pixel steps, so no column ever hides half under the frozen one.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    frozen_ = new FrozenColumnView(this);
+    // Both views act alike: fitting a column is the user's option, whether on
+    // the section or on its edge, and a click on a row number selects the row.
+    for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(frozen_)}) {
+        QHeaderView* columns = view->horizontalHeader();
+        disconnect(columns, &QHeaderView::sectionHandleDoubleClicked, nullptr, nullptr);
+        connect(columns, &QHeaderView::sectionHandleDoubleClicked, this, &RuleTableView::header_double_click);
+        connect(columns, &QHeaderView::sectionDoubleClicked, this, &RuleTableView::header_double_click);
+        connect(view, &QTableView::clicked, this, &RuleTableView::cell_clicked);
+    }
 
     apply_spec();
     set_current_cell(1, 1);
@@ -68,6 +75,7 @@ void RuleTableView::apply_spec()
         setColumnHidden(c, c > 0 && t.column(c).hidden);
         setColumnWidth(c, t.column(c).width);
     }
+    frozen_->sync_columns();
     model_->refresh();
 }
 
@@ -119,6 +127,24 @@ std::vector<int> RuleTableView::visible_columns() const
     return shown;
 }
 
+QTableView* RuleTableView::frozen_column() const
+{
+    return frozen_;
+}
+
+void RuleTableView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QScrollBar* across = horizontalScrollBar();
+    const int left = across->value();
+    QTableView::scrollTo(index, hint);
+    if (index.column() == 0) {
+        across->setValue(left);
+        return;
+    }
+    const int covered = columnWidth(0) - visualRect(index).left();
+    if (covered > 0) across->setValue(across->value() - covered);
+}
+
 bool RuleTableView::enter_key()
 {
     const std::vector<int> shown = visible_columns();
@@ -150,6 +176,11 @@ void RuleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
         return;
     }
     QTableView::closeEditor(editor, hint);
+}
+
+void RuleTableView::cell_clicked(const QModelIndex& index)
+{
+    if (index.column() == 0) select_row(index.row() + 1);
 }
 
 void RuleTableView::header_double_click(int column)

@@ -14,6 +14,7 @@ namespace mirvane::gui {
 
 class RuleTableModel;
 class RuleTableDelegate;
+class FrozenColumnView;
 
 // The grid of a rule table: in-place editing, centred check boxes,
 // drop-downs, hidden columns, header hints, widths and colours from the
@@ -49,6 +50,12 @@ public:
     // The columns shown, in order (column 0 first).
     std::vector<int> visible_columns() const;
 
+    // The copy of column 0 kept over the left edge.
+    QTableView* frozen_column() const;
+
+    // Keeps a cell clear of the frozen column; column 0 only scrolls the rows.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -57,10 +64,12 @@ private:
     // Grid_Enter_Key from the current cell; true when the key was consumed.
     bool enter_key();
     void header_double_click(int column);
+    void cell_clicked(const QModelIndex& index);
 
     const Settings& settings_;
     RuleTableModel* model_ = nullptr;
     RuleTableDelegate* delegate_ = nullptr;
+    FrozenColumnView* frozen_ = nullptr;
 };
 
 } // namespace mirvane::gui

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace mirvane;
@@ -224,6 +225,36 @@ private slots:
         QCOMPARE(selected.size(), 7);
         for (const QModelIndex& index : selected)
             QCOMPARE(index.row(), 2);
+    }
+
+    void theRowNumbersStayAtTheLeftWhenScrolledRight()
+    {
+        ViewFixture f;
+        f.view.resize(220, 200);
+        f.view.set_current_cell(1, 6);
+        QScrollBar* across = f.view.horizontalScrollBar();
+        QCOMPARE(across->value(), across->maximum());
+        QVERIFY(across->value() > 0);
+        QVERIFY(f.view.visualRect(f.index(3, 0)).right() < 0); // scrolled out of the grid itself
+
+        QTableView* frozen = f.view.frozen_column();
+        QVERIFY(frozen->isVisible());
+        QCOMPARE(frozen->geometry().topLeft(), QPoint(f.view.viewport()->x(), f.view.horizontalHeader()->y()));
+        QCOMPARE(frozen->width(), f.view.columnWidth(0));
+        QCOMPARE(frozen->horizontalHeader()->height(), RuleTableView::kHeaderHeight);
+        QCOMPARE(frozen->visualRect(f.index(3, 0)),
+                 QRect(f.view.visualRect(f.index(3, 0)).topLeft() + QPoint(across->value(), 0),
+                       f.view.visualRect(f.index(3, 0)).size()));
+        QVERIFY(f.view.visualRect(f.index(1, 6)).left() >= frozen->width()); // the last column is not under it
+
+        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(f.index(3, 0)).center());
+        QCOMPARE(f.view.current_row(), 3);
+        QCOMPARE(f.view.current_column(), 0);
+        const QModelIndexList selected = f.view.selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 7);
+        for (const QModelIndex& index : selected)
+            QCOMPARE(index.row(), 2);
+        QCOMPARE(across->value(), across->maximum()); // the columns in view stay put
     }
 
     void itemListsAndHiddenFlagsFollowTheTable()

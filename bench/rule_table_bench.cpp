@@ -26,19 +26,19 @@ namespace {
 
 TableSpec large_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = 1024;
-    spec.columns.push_back(row_number_column(1714));
-    spec.columns.push_back(make_column(CellKind::CheckBox, 1715, 1731, 50, "Enable").with_reset("Y"));
+    TableSpec shape;
+    shape.rule_rows = 1024;
+    shape.columns.push_back(row_number_column(1714));
+    shape.columns.push_back(make_column(CellKind::CheckBox, 1715, 1731, 50, "Enable").with_reset("Y"));
     for (int c = 2; c <= 16; ++c) {
         ColumnSpec column = make_column(CellKind::Text, 1714 + c, 1730 + c, 80, "C" + std::to_string(c));
         if (c % 4 == 0) column.kind = CellKind::CheckBox;
         if (c == 13) column = make_column(CellKind::List, 1727, 1744, 60, "Position").with_items(number_items(1560));
         if (c == 14 || c == 15)
             column = make_column(CellKind::List, 1728, 1745, 60, "Byte").with_items(number_items(1500, {"None"}));
-        spec.columns.push_back(column);
+        shape.columns.push_back(column);
     }
-    return spec;
+    return shape;
 }
 
 void fill(RuleTable& table)

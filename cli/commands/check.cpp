@@ -56,9 +56,9 @@ StepResult check_slave_table(const AppState& state)
 }
 
 // A hidden editor's file, checked only when the project holds it.
-StepResult check_rule_editor(const RuleEditorSpec& spec, const AppState& state)
+StepResult check_rule_editor(const RuleEditorSpec& shape, const AppState& state)
 {
-    const RuleEditorFileCheck result = check_rule_editor_file(spec, state.files, state.Lang_List);
+    const RuleEditorFileCheck result = check_rule_editor_file(shape, state.files, state.Lang_List);
     if (!result.read) return {Outcome::Unreadable, result.read.message};
     return from_check(result.check);
 }

@@ -13,14 +13,14 @@
 
 namespace mirvane {
 
-// An editor's tables in the order of its spec, wherever they live (the core
+// An editor's tables in the order of its shape, wherever they live (the core
 // RuleEditor or a dialog's views).
 using RuleTablePtrs = std::vector<RuleTable*>;
 using ConstRuleTablePtrs = std::vector<const RuleTable*>;
 
 // One table of a rule-table editor and where its dialog shows it.
 struct RuleEditorTable {
-    TableSpec spec;
+    TableSpec shape;
     std::string grid_name;            // objectName of the grid (ACG_...)
     std::string tab_name;             // objectName of its tab sheet (TS_...); empty when the editor has one table
     int tab_caption_msg = kNoMessage; // caption of that tab
@@ -61,18 +61,18 @@ std::function<Status(const ConstRuleTablePtrs&, const MessageTable&)> single_tab
 // The steps of an opening and of OK, for tables the caller holds.
 // Reads the editor's file into the reset and prepared tables, then renumbers
 // them (a missing file reads nothing; one that is not well-formed fails naming it).
-Status read_editor_file(const RuleEditorSpec& spec, const std::filesystem::path& file, const RuleTablePtrs& tables);
-Status write_editor_file(const RuleEditorSpec& spec, const std::filesystem::path& file,
+Status read_editor_file(const RuleEditorSpec& shape, const std::filesystem::path& file, const RuleTablePtrs& tables);
+Status write_editor_file(const RuleEditorSpec& shape, const std::filesystem::path& file,
                          const ConstRuleTablePtrs& tables);
-Status check_editor_tables(const RuleEditorSpec& spec, const ConstRuleTablePtrs& tables, const MessageTable& texts);
+Status check_editor_tables(const RuleEditorSpec& shape, const ConstRuleTablePtrs& tables, const MessageTable& texts);
 
 // An editor's tables outside any dialog: opened, checked and saved as the
 // dialog does it (the command line's check, tests).
 class RuleEditor {
 public:
-    explicit RuleEditor(RuleEditorSpec spec);
+    explicit RuleEditor(RuleEditorSpec shape);
 
-    const RuleEditorSpec& spec() const { return spec_; }
+    const RuleEditorSpec& shape() const { return shape_; }
     RuleTable& table(int t) { return tables_.at(static_cast<std::size_t>(t)); }
     const RuleTable& table(int t) const { return tables_.at(static_cast<std::size_t>(t)); }
     int table_count() const { return static_cast<int>(tables_.size()); }
@@ -93,7 +93,7 @@ private:
     RuleTablePtrs table_ptrs();
     ConstRuleTablePtrs table_ptrs() const;
 
-    RuleEditorSpec spec_;
+    RuleEditorSpec shape_;
     std::vector<RuleTable> tables_;
 };
 
@@ -105,7 +105,7 @@ struct RuleEditorFileCheck {
 };
 
 // Opens the editor's file from the project as the dialog does and runs its check.
-RuleEditorFileCheck check_rule_editor_file(const RuleEditorSpec& spec, const ProjectFiles& files,
+RuleEditorFileCheck check_rule_editor_file(const RuleEditorSpec& shape, const ProjectFiles& files,
                                            const MessageTable& texts);
 
 } // namespace mirvane

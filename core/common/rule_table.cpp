@@ -10,10 +10,10 @@ namespace {
 const std::string kEmpty;
 }
 
-RuleTable::RuleTable(TableSpec spec)
-    : spec_(std::move(spec)), cells_(static_cast<std::size_t>(spec_.rule_rows < 0 ? 1 : spec_.rule_rows + 1),
-                                     std::vector<std::string>(spec_.columns.size())),
-      hints_(spec_.columns.size())
+RuleTable::RuleTable(TableSpec shape)
+    : shape_(std::move(shape)), cells_(static_cast<std::size_t>(shape_.rule_rows < 0 ? 1 : shape_.rule_rows + 1),
+                                       std::vector<std::string>(shape_.columns.size())),
+      hints_(shape_.columns.size())
 {
     reset();
 }
@@ -41,7 +41,7 @@ void RuleTable::reset()
     for (int r = 1; r < row_count(); ++r) {
         cells_[r][0] = std::to_string(r);
         for (int c = 1; c < column_count(); ++c)
-            cells_[r][c] = spec_.columns[c].reset;
+            cells_[r][c] = shape_.columns[c].reset;
     }
     renumber();
 }
@@ -50,7 +50,7 @@ void RuleTable::renumber()
 {
     int counter = 1;
     for (int r = 1; r < row_count(); ++r) {
-        if (spec_.numbering == RowNumbering::Plain) {
+        if (shape_.numbering == RowNumbering::Plain) {
             cells_[r][0] = std::to_string(r);
         } else if (row_enabled(r)) {
             cells_[r][0] = std::to_string(counter++);
@@ -63,9 +63,9 @@ void RuleTable::renumber()
 void RuleTable::apply_texts(const MessageTable& texts)
 {
     for (int c = 0; c < column_count(); ++c) {
-        const ColumnSpec& spec = spec_.columns[c];
-        cells_[0][c] = spec.header_msg == kNoMessage ? std::string() : texts[spec.header_msg];
-        hints_[c] = (c == 0 || spec.hint_msg == kNoMessage) ? std::string() : texts[spec.hint_msg];
+        const ColumnSpec& shape = shape_.columns[c];
+        cells_[0][c] = shape.header_msg == kNoMessage ? std::string() : texts[shape.header_msg];
+        hints_[c] = (c == 0 || shape.hint_msg == kNoMessage) ? std::string() : texts[shape.hint_msg];
     }
 }
 
@@ -77,17 +77,17 @@ const std::string& RuleTable::hint(int column) const
 
 void RuleTable::set_items(int column, std::vector<std::string> items)
 {
-    if (column >= 0 && column < column_count()) spec_.columns[column].items = std::move(items);
+    if (column >= 0 && column < column_count()) shape_.columns[column].items = std::move(items);
 }
 
 void RuleTable::set_hidden(int column, bool hidden)
 {
-    if (column >= 1 && column < column_count()) spec_.columns[column].hidden = hidden;
+    if (column >= 1 && column < column_count()) shape_.columns[column].hidden = hidden;
 }
 
 void RuleTable::set_width(int column, int width)
 {
-    if (column >= 0 && column < column_count()) spec_.columns[column].width = width;
+    if (column >= 0 && column < column_count()) shape_.columns[column].width = width;
 }
 
 bool RuleTable::row_enabled(int row) const

@@ -106,16 +106,16 @@ struct TableSpec {
 
 // A rule table of text cells: row 0 is the header row, rows 1..rule_rows the
 // rules, column 0 the row number; cells are addressed by their real column
-// index, hidden columns counted. The spec is kept by value so an editor can
+// index, hidden columns counted. The shape is kept by value so an editor can
 // change item lists and hidden flags at each opening.
 class RuleTable {
 public:
-    explicit RuleTable(TableSpec spec);
+    explicit RuleTable(TableSpec shape);
 
-    const TableSpec& spec() const { return spec_; }
-    const ColumnSpec& column(int c) const { return spec_.columns.at(c); }
-    int row_count() const { return static_cast<int>(cells_.size()); }           // header row included
-    int column_count() const { return static_cast<int>(spec_.columns.size()); } // row-number column included
+    const TableSpec& shape() const { return shape_; }
+    const ColumnSpec& column(int c) const { return shape_.columns.at(c); }
+    int row_count() const { return static_cast<int>(cells_.size()); }            // header row included
+    int column_count() const { return static_cast<int>(shape_.columns.size()); } // row-number column included
     bool is_data_row(int r) const { return r >= 1 && r < row_count(); }
     bool is_value_column(int c) const { return c >= 1 && c < column_count(); }
 
@@ -128,7 +128,7 @@ public:
 
     // Every data row: column 0 its number (then renumbered), the others their reset text.
     void reset();
-    // Index_Row_Build: renumbers column 0 as the spec says (Plain: 1..N).
+    // Index_Row_Build: renumbers column 0 as the shape says (Plain: 1..N).
     void renumber();
     // Row 0 from the header messages and the hint list from the hint messages (Set_Lang).
     void apply_texts(const MessageTable& texts);
@@ -143,7 +143,7 @@ public:
     bool row_enabled(int row) const;
 
 private:
-    TableSpec spec_;
+    TableSpec shape_;
     std::vector<std::vector<std::string>> cells_; // [row][column]
     std::vector<std::string> hints_;              // by column
 };

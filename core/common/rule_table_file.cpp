@@ -36,7 +36,7 @@ void read_table(pugi::xml_node container, const RuleFileTable& layout, RuleTable
 void write_table(pugi::xml_node container, const RuleTable& table)
 {
     for (int r = 1; r < table.row_count(); ++r) {
-        if (trim(table.cell(r, table.spec().key_column)).empty()) break;
+        if (trim(table.cell(r, table.shape().key_column)).empty()) break;
         pugi::xml_node row = container.append_child("row");
         for (int c = 1; c < table.column_count(); ++c) {
             const ColumnSpec& column = table.column(c);
@@ -47,18 +47,18 @@ void write_table(pugi::xml_node container, const RuleTable& table)
     }
 }
 
-void build_document(pugi::xml_document& doc, const RuleFileSpec& spec, const std::vector<const RuleTable*>& tables)
+void build_document(pugi::xml_document& doc, const RuleFileSpec& shape, const std::vector<const RuleTable*>& tables)
 {
-    pugi::xml_node root = xml::reset_with_root(doc, spec.root.c_str(), spec.version_comment);
-    for (std::size_t t = 0; t < spec.tables.size() && t < tables.size(); ++t) {
-        const std::string& group = spec.tables[t].group;
+    pugi::xml_node root = xml::reset_with_root(doc, shape.root.c_str(), shape.version_comment);
+    for (std::size_t t = 0; t < shape.tables.size() && t < tables.size(); ++t) {
+        const std::string& group = shape.tables[t].group;
         write_table(group.empty() ? root : root.append_child(group.c_str()), *tables[t]);
     }
 }
 
 } // namespace
 
-Status read_rule_file(const std::filesystem::path& file, const RuleFileSpec& spec,
+Status read_rule_file(const std::filesystem::path& file, const RuleFileSpec& shape,
                       const std::vector<RuleTable*>& tables)
 {
     xml::Document document;
@@ -66,26 +66,26 @@ Status read_rule_file(const std::filesystem::path& file, const RuleFileSpec& spe
     if (document.malformed()) return Status::failure(document.error);
     if (document.missing()) return Status::success();
     const pugi::xml_node root = document.root();
-    for (std::size_t t = 0; t < spec.tables.size() && t < tables.size(); ++t) {
-        const RuleFileTable& layout = spec.tables[t];
+    for (std::size_t t = 0; t < shape.tables.size() && t < tables.size(); ++t) {
+        const RuleFileTable& layout = shape.tables[t];
         const pugi::xml_node container = layout.group.empty() ? root : root.child(layout.group.c_str());
         if (container) read_table(container, layout, *tables[t]);
     }
     return Status::success();
 }
 
-std::string rule_file_text(const RuleFileSpec& spec, const std::vector<const RuleTable*>& tables)
+std::string rule_file_text(const RuleFileSpec& shape, const std::vector<const RuleTable*>& tables)
 {
     pugi::xml_document doc;
-    build_document(doc, spec, tables);
+    build_document(doc, shape, tables);
     return xml::to_string(doc);
 }
 
-Status write_rule_file(const std::filesystem::path& file, const RuleFileSpec& spec,
+Status write_rule_file(const std::filesystem::path& file, const RuleFileSpec& shape,
                        const std::vector<const RuleTable*>& tables)
 {
     pugi::xml_document doc;
-    build_document(doc, spec, tables);
+    build_document(doc, shape, tables);
     return xml::save(doc, file);
 }
 

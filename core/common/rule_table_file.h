@@ -37,17 +37,17 @@ struct RuleFileSpec {
 // table's capacity and non-element nodes are ignored. A missing file reads
 // nothing; a file that is not well-formed fails, naming the file, and leaves
 // the tables unchanged.
-Status read_rule_file(const std::filesystem::path& file, const RuleFileSpec& spec,
+Status read_rule_file(const std::filesystem::path& file, const RuleFileSpec& shape,
                       const std::vector<RuleTable*>& tables);
 
 // The document text: root, version comment, and for each table (under its group
 // element when it has one) one `row` element per table row from row 1 up to the
 // first row whose key cell is empty after trimming, with one attribute per
 // stored column in column order holding the cell text unchanged (or `save_as`).
-std::string rule_file_text(const RuleFileSpec& spec, const std::vector<const RuleTable*>& tables);
+std::string rule_file_text(const RuleFileSpec& shape, const std::vector<const RuleTable*>& tables);
 
 // Writes that document atomically, replacing the file.
-Status write_rule_file(const std::filesystem::path& file, const RuleFileSpec& spec,
+Status write_rule_file(const std::filesystem::path& file, const RuleFileSpec& shape,
                        const std::vector<const RuleTable*>& tables);
 
 } // namespace mirvane

@@ -87,10 +87,10 @@ std::optional<BACnetObjectType> bacnet_object_type(std::string_view name)
 
 TableSpec bacnet_table_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = BACnet_Rule_Rows;
-    spec.key_column = BACnet_Name;
-    spec.columns = {
+    TableSpec shape;
+    shape.rule_rows = BACnet_Rule_Rows;
+    shape.key_column = BACnet_Name;
+    shape.columns = {
         row_number_column(1516, 40),
         make_column(CellKind::CheckBox, 1517, 1525, 55, "Enable").with_reset(Check_Yes).with_missing(Check_No),
         make_column(CellKind::List, 1518, 1526, 130, "ObjectType").with_items(object_type_items()),
@@ -101,7 +101,7 @@ TableSpec bacnet_table_spec()
         make_column(CellKind::Text, 1523, 1531, 150, "EngUnit"),
         make_column(CellKind::Text, 1524, 1532, 170, "Mnemonic"),
     };
-    return spec;
+    return shape;
 }
 
 RuleFileSpec bacnet_file_spec()

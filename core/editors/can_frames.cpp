@@ -50,17 +50,17 @@ void set_byte_items(RuleTable& table, int first_byte_column)
 RuleEditorSpec can_editor_spec(const char* dialog_name, int client_width, RuleEditorTexts texts, TableSpec table,
                                const char* grid_name, const char* root, int first_byte_column)
 {
-    RuleEditorSpec spec;
-    spec.dialog_name = dialog_name;
-    spec.client_width = client_width;
-    spec.client_height = 337;
-    spec.texts = texts;
-    spec.tables = {RuleEditorTable{std::move(table), grid_name, {}, kNoMessage}};
-    spec.file = RuleFileSpec{root, CAN_Version_Comment, {RuleFileTable{}}};
-    spec.prepare = [first_byte_column](const RuleTablePtrs& tables) {
+    RuleEditorSpec shape;
+    shape.dialog_name = dialog_name;
+    shape.client_width = client_width;
+    shape.client_height = 337;
+    shape.texts = texts;
+    shape.tables = {RuleEditorTable{std::move(table), grid_name, {}, kNoMessage}};
+    shape.file = RuleFileSpec{root, CAN_Version_Comment, {RuleFileTable{}}};
+    shape.prepare = [first_byte_column](const RuleTablePtrs& tables) {
         set_byte_items(*tables.at(0), first_byte_column);
     };
-    return spec;
+    return shape;
 }
 
 } // namespace
@@ -69,10 +69,10 @@ namespace receive_can {
 
 TableSpec table_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = CAN_Frame_Rows;
-    spec.key_column = CobID;
-    spec.columns = {
+    TableSpec shape;
+    shape.rule_rows = CAN_Frame_Rows;
+    shape.key_column = CobID;
+    shape.columns = {
         row_number_column(1408, 40),
         enable_column(1409, 1429),
         make_column(CellKind::Text, 1410, 1430, 90, "COBID"),
@@ -80,18 +80,18 @@ TableSpec table_spec()
         make_column(CellKind::Text, 1412, 1432, 70, "Dim"),
         make_column(CellKind::Text, 1413, 1434, 75, "TimeOut").with_missing("0"),
     };
-    add_byte_columns(spec.columns, 1414, 1435);
-    spec.columns.push_back(make_column(CellKind::Text, 1422, 1443, 185, "Mnemonic"));
-    return spec;
+    add_byte_columns(shape.columns, 1414, 1435);
+    shape.columns.push_back(make_column(CellKind::Text, 1422, 1443, 185, "Mnemonic"));
+    return shape;
 }
 
 RuleEditorSpec editor_spec()
 {
-    RuleEditorSpec spec = can_editor_spec("FReceiveCAN", 1010, {1400, 1401, 1402, 1423, 1458}, table_spec(),
-                                          "ACG_CAN_Receive", "Receive_Frames", Byte1);
-    spec.file_path = &ProjectFiles::CAN_Rec_Frames_File;
-    spec.check = single_table_check(Controllo_dati);
-    return spec;
+    RuleEditorSpec shape = can_editor_spec("FReceiveCAN", 1010, {1400, 1401, 1402, 1423, 1458}, table_spec(),
+                                           "ACG_CAN_Receive", "Receive_Frames", Byte1);
+    shape.file_path = &ProjectFiles::CAN_Rec_Frames_File;
+    shape.check = single_table_check(Controllo_dati);
+    return shape;
 }
 
 } // namespace receive_can
@@ -100,10 +100,10 @@ namespace transmit_can {
 
 TableSpec table_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = CAN_Frame_Rows;
-    spec.key_column = CobID;
-    spec.columns = {
+    TableSpec shape;
+    shape.rule_rows = CAN_Frame_Rows;
+    shape.key_column = CobID;
+    shape.columns = {
         row_number_column(1308, 40),
         enable_column(1309, 1331),
         make_column(CellKind::Text, 1310, 1332, 90, "COBID"),
@@ -118,23 +118,23 @@ TableSpec table_spec()
         make_column(CellKind::CheckBox, 1314, 1336, 55, "OnTimer").with_missing(Check_No),
         make_column(CellKind::Text, 1315, 1337, 70, "Time"),
     };
-    add_byte_columns(spec.columns, 1316, 1338);
-    spec.columns.push_back(make_column(CellKind::Text, 1324, 1346, 110, "Mnemonic"));
-    return spec;
+    add_byte_columns(shape.columns, 1316, 1338);
+    shape.columns.push_back(make_column(CellKind::Text, 1324, 1346, 110, "Mnemonic"));
+    return shape;
 }
 
 RuleEditorSpec editor_spec()
 {
-    RuleEditorSpec spec = can_editor_spec("FTransmitCAN", 1100, {1300, 1301, 1302, 1325, 1361}, table_spec(),
-                                          "ACG_CAN_Transmit", "Transmit_Frames", Byte1);
+    RuleEditorSpec shape = can_editor_spec("FTransmitCAN", 1100, {1300, 1301, 1302, 1325, 1361}, table_spec(),
+                                           "ACG_CAN_Transmit", "Transmit_Frames", Byte1);
     // A row sent on timer without a Time in the file gets 0 ms; other rows leave Time empty.
-    spec.file.tables[0].after_row = [](pugi::xml_node file_row, RuleTable& rules, int r) {
+    shape.file.tables[0].after_row = [](pugi::xml_node file_row, RuleTable& rules, int r) {
         if (!file_row.attribute("Time") && to_upper_ascii(trim(rules.cell(r, OnTimer))) == Check_Yes)
             rules.set_cell(r, Time, "0");
     };
-    spec.file_path = &ProjectFiles::CAN_Send_Frames_File;
-    spec.check = single_table_check(Controllo_dati);
-    return spec;
+    shape.file_path = &ProjectFiles::CAN_Send_Frames_File;
+    shape.check = single_table_check(Controllo_dati);
+    return shape;
 }
 
 } // namespace transmit_can

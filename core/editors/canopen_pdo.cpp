@@ -30,36 +30,36 @@ ColumnSpec text_column(int header, int hint, int width, std::string attribute)
 }
 
 // COB-ID, Dimension and Add B1..B8 from the given header and hint messages.
-void add_frame_columns(TableSpec& spec, int first_header, int first_hint)
+void add_frame_columns(TableSpec& shape, int first_header, int first_hint)
 {
-    spec.columns.push_back(text_column(first_header, first_hint, 62, "COB-ID"));
-    spec.columns.push_back(text_column(first_header + 1, first_hint + 1, 70, "Dimension"));
+    shape.columns.push_back(text_column(first_header, first_hint, 62, "COB-ID"));
+    shape.columns.push_back(text_column(first_header + 1, first_hint + 1, 70, "Dimension"));
     for (int k = 0; k < 8; ++k)
-        spec.columns.push_back(
+        shape.columns.push_back(
             text_column(first_header + 2 + k, first_hint + 2 + k, 48, "Address_B" + std::to_string(k + 1)));
 }
 
 TableSpec receive_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = PDO_Rule_Rows;
-    spec.columns.push_back(row_number_column(2016, 32));
-    add_frame_columns(spec, 2017, 2043);
-    spec.columns.push_back(text_column(2027, 2053, 62, "TimeOut"));
-    spec.columns.push_back(text_column(2028, 2054, 150, "Mnemonic"));
-    return spec;
+    TableSpec shape;
+    shape.rule_rows = PDO_Rule_Rows;
+    shape.columns.push_back(row_number_column(2016, 32));
+    add_frame_columns(shape, 2017, 2043);
+    shape.columns.push_back(text_column(2027, 2053, 62, "TimeOut"));
+    shape.columns.push_back(text_column(2028, 2054, 150, "Mnemonic"));
+    return shape;
 }
 
 TableSpec transmit_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = PDO_Rule_Rows;
-    spec.columns.push_back(row_number_column(2029, 32));
-    add_frame_columns(spec, 2030, 2055);
-    spec.columns.push_back(text_column(2040, 2065, 70, "Send_Time"));
-    spec.columns.push_back(make_column(CellKind::CheckBox, 2041, 2066, 70, "On_Change"));
-    spec.columns.push_back(text_column(2042, 2067, 88, "Mnemonic"));
-    return spec;
+    TableSpec shape;
+    shape.rule_rows = PDO_Rule_Rows;
+    shape.columns.push_back(row_number_column(2029, 32));
+    add_frame_columns(shape, 2030, 2055);
+    shape.columns.push_back(text_column(2040, 2065, 70, "Send_Time"));
+    shape.columns.push_back(make_column(CellKind::CheckBox, 2041, 2066, 70, "On_Change"));
+    shape.columns.push_back(text_column(2042, 2067, 88, "Mnemonic"));
+    return shape;
 }
 
 Status check_table(const RuleTable& table, const PdoMessages& messages, std::int32_t size, const MessageTable& texts)

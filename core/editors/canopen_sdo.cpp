@@ -39,47 +39,47 @@ ColumnSpec text_column(int header, int hint, int width, std::string attribute)
     return make_column(CellKind::Text, header, hint, width, std::move(attribute));
 }
 
-void add_addresses(TableSpec& spec, int first_header, int first_hint)
+void add_addresses(TableSpec& shape, int first_header, int first_hint)
 {
     for (int k = 0; k < 4; ++k)
-        spec.columns.push_back(text_column(first_header + k, first_hint + k, 70, "Address_B" + std::to_string(k + 1)));
+        shape.columns.push_back(text_column(first_header + k, first_hint + k, 70, "Address_B" + std::to_string(k + 1)));
 }
 
 // Client tables: ID Device, Index, SubIndex, N Byte, Poll Time, [On Change,]
 // Add Byte1..4, Mnemonic.
 TableSpec client_spec(int first_header, int first_hint, bool on_change)
 {
-    TableSpec spec;
-    spec.rule_rows = SDO_Client_Rule_Rows;
-    spec.columns.push_back(row_number_column(first_header - 1, 36));
-    spec.columns.push_back(text_column(first_header, first_hint, 70, "Device_ID"));
-    spec.columns.push_back(text_column(first_header + 1, first_hint + 1, 62, "Index"));
-    spec.columns.push_back(text_column(first_header + 2, first_hint + 2, 62, "SubIndex"));
-    spec.columns.push_back(text_column(first_header + 3, first_hint + 3, 55, "NByte"));
-    spec.columns.push_back(text_column(first_header + 4, first_hint + 4, 70, "Poll_Time"));
+    TableSpec shape;
+    shape.rule_rows = SDO_Client_Rule_Rows;
+    shape.columns.push_back(row_number_column(first_header - 1, 36));
+    shape.columns.push_back(text_column(first_header, first_hint, 70, "Device_ID"));
+    shape.columns.push_back(text_column(first_header + 1, first_hint + 1, 62, "Index"));
+    shape.columns.push_back(text_column(first_header + 2, first_hint + 2, 62, "SubIndex"));
+    shape.columns.push_back(text_column(first_header + 3, first_hint + 3, 55, "NByte"));
+    shape.columns.push_back(text_column(first_header + 4, first_hint + 4, 70, "Poll_Time"));
     int offset = 5;
     if (on_change) {
-        spec.columns.push_back(make_column(CellKind::CheckBox, first_header + 5, first_hint + 5, 70, "On_Change"));
+        shape.columns.push_back(make_column(CellKind::CheckBox, first_header + 5, first_hint + 5, 70, "On_Change"));
         offset = 6;
     }
-    add_addresses(spec, first_header + offset, first_hint + offset);
-    spec.columns.push_back(
+    add_addresses(shape, first_header + offset, first_hint + offset);
+    shape.columns.push_back(
         text_column(first_header + offset + 4, first_hint + offset + 4, on_change ? 60 : 120, "Mnemonic"));
-    return spec;
+    return shape;
 }
 
 // Server tables: Index, SubIndex, N Byte, Add Byte1..4, Mnemonic.
 TableSpec server_spec(int first_header, int first_hint)
 {
-    TableSpec spec;
-    spec.rule_rows = SDO_Server_Rule_Rows;
-    spec.columns.push_back(row_number_column(first_header - 1, 36));
-    spec.columns.push_back(text_column(first_header, first_hint, 62, "Index"));
-    spec.columns.push_back(text_column(first_header + 1, first_hint + 1, 62, "SubIndex"));
-    spec.columns.push_back(text_column(first_header + 2, first_hint + 2, 55, "NByte"));
-    add_addresses(spec, first_header + 3, first_hint + 3);
-    spec.columns.push_back(text_column(first_header + 7, first_hint + 7, 230, "Mnemonic"));
-    return spec;
+    TableSpec shape;
+    shape.rule_rows = SDO_Server_Rule_Rows;
+    shape.columns.push_back(row_number_column(first_header - 1, 36));
+    shape.columns.push_back(text_column(first_header, first_hint, 62, "Index"));
+    shape.columns.push_back(text_column(first_header + 1, first_hint + 1, 62, "SubIndex"));
+    shape.columns.push_back(text_column(first_header + 2, first_hint + 2, 55, "NByte"));
+    add_addresses(shape, first_header + 3, first_hint + 3);
+    shape.columns.push_back(text_column(first_header + 7, first_hint + 7, 230, "Mnemonic"));
+    return shape;
 }
 
 Status check_table(const RuleTable& table, const SdoLayout& layout, std::int32_t size, int prefix_msg,

@@ -22,10 +22,10 @@ bool known_priority(std::string_view text)
 
 TableSpec table_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = Rule_Rows;
-    spec.key_column = Source_Address;
-    spec.columns = {
+    TableSpec shape;
+    shape.rule_rows = Rule_Rows;
+    shape.key_column = Source_Address;
+    shape.columns = {
         row_number_column(1714, 40),
         column(CellKind::CheckBox, 1715, 1731, 50, "Enable").with_reset(Check_Yes).with_missing(Check_Yes),
         column(CellKind::Text, 1716, 1732, 75, "Source_Address"),
@@ -49,28 +49,28 @@ TableSpec table_spec()
         column(CellKind::Text, 1729, 1746, 50, "Length"),
         column(CellKind::Text, 1730, 1747, 96, "Mnemonic"),
     };
-    return spec;
+    return shape;
 }
 
 RuleEditorSpec editor_spec()
 {
-    RuleEditorSpec spec;
-    spec.dialog_name = "FKNXAccess";
-    spec.client_width = 1141;
-    spec.client_height = 337;
-    spec.texts = {1700, 1701, 1702, 1708, 1760};
-    spec.tables = {RuleEditorTable{table_spec(), "ACG_KNX_in_Write", {}, kNoMessage}};
+    RuleEditorSpec shape;
+    shape.dialog_name = "FKNXAccess";
+    shape.client_width = 1141;
+    shape.client_height = 337;
+    shape.texts = {1700, 1701, 1702, 1708, 1760};
+    shape.tables = {RuleEditorTable{table_spec(), "ACG_KNX_in_Write", {}, kNoMessage}};
     RuleFileTable rows{"KNX_in_Write", {}};
     // A priority the list does not offer is shown as Normal.
     rows.after_row = [](pugi::xml_node, RuleTable& table, int r) {
         if (!known_priority(table.cell(r, Priority))) table.set_cell(r, Priority, kPriorityNormal);
     };
-    spec.file = RuleFileSpec{"BACnet_to_KNX", "SW_VERSION = 1.000", {rows}};
-    spec.file_path = &ProjectFiles::KNX_SetAccess_File;
+    shape.file = RuleFileSpec{"BACnet_to_KNX", "SW_VERSION = 1.000", {rows}};
+    shape.file_path = &ProjectFiles::KNX_SetAccess_File;
     // Max_Num_Byte is set at each opening, and with it the Position choices.
-    spec.prepare = [](const RuleTablePtrs& tables) { tables.at(0)->set_items(Position, number_items(Max_Num_Byte)); };
-    spec.check = single_table_check(Controllo_dati);
-    return spec;
+    shape.prepare = [](const RuleTablePtrs& tables) { tables.at(0)->set_items(Position, number_items(Max_Num_Byte)); };
+    shape.check = single_table_check(Controllo_dati);
+    return shape;
 }
 
 } // namespace mirvane::knx

@@ -23,9 +23,9 @@ ColumnSpec column(CellKind kind, int header, int hint, int width, std::string at
 
 TableSpec publish_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = MQTT_Rule_Rows;
-    spec.columns = {
+    TableSpec shape;
+    shape.rule_rows = MQTT_Rule_Rows;
+    shape.columns = {
         row_number_column(1814, 40),
         column(CellKind::Text, 1815, 1819, 250, "Topic"),
         column(CellKind::CheckBox, 1816, 1820, 60, "Retained"),
@@ -39,14 +39,14 @@ TableSpec publish_spec()
         column(CellKind::CheckBox, 1881, 1882, 70, "OnChange").with_hidden().with_missing(Check_No),
         column(CellKind::Text, 1818, 1822, 230, "Mnemonic"),
     };
-    return spec;
+    return shape;
 }
 
 TableSpec subscribe_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = MQTT_Rule_Rows;
-    spec.columns = {
+    TableSpec shape;
+    shape.rule_rows = MQTT_Rule_Rows;
+    shape.columns = {
         row_number_column(1824, 40),
         column(CellKind::Text, 1825, 1829, 250, "Topic"),
         column(CellKind::CheckBox, 1826, 1830, 60, "Retained").with_hidden(),
@@ -61,7 +61,7 @@ TableSpec subscribe_spec()
         column(CellKind::EditableList, 1846, 1850, 250, "Template").with_items(kTemplates),
         column(CellKind::Text, 1828, 1832, 270, "Mnemonic"),
     };
-    return spec;
+    return shape;
 }
 
 // The message indices of one table's rules, in rule order.

@@ -45,12 +45,12 @@ ColumnSpec conversion_column(int header_msg, int hint_msg)
 
 TableSpec table(std::vector<ColumnSpec> columns)
 {
-    TableSpec spec;
-    spec.rule_rows = Rule_Rows;
-    spec.key_column = 2; // Community Name
-    spec.numbering = RowNumbering::EnabledOnly;
-    spec.columns = std::move(columns);
-    return spec;
+    TableSpec shape;
+    shape.rule_rows = Rule_Rows;
+    shape.key_column = 2; // Community Name
+    shape.numbering = RowNumbering::EnabledOnly;
+    shape.columns = std::move(columns);
+    return shape;
 }
 
 } // namespace
@@ -94,27 +94,27 @@ TableSpec write_table_spec()
 
 RuleEditorSpec editor_spec()
 {
-    RuleEditorSpec spec;
-    spec.dialog_name = "FSNMP_Trap_Access";
-    spec.client_width = 1256;
-    spec.client_height = 337;
-    spec.texts = {1200, 1201, 1202, 1210, 1275};
-    spec.tables = {
+    RuleEditorSpec shape;
+    shape.dialog_name = "FSNMP_Trap_Access";
+    shape.client_width = 1256;
+    shape.client_height = 337;
+    shape.texts = {1200, 1201, 1202, 1210, 1275};
+    shape.tables = {
         RuleEditorTable{read_table_spec(), "ACG_SNMP_Read", "TS_SNMP_Read", 1208},
         RuleEditorTable{write_table_spec(), "ACG_SNMP_Write", "TS_SNMP_Write", 1209},
     };
-    spec.file = RuleFileSpec{
+    shape.file = RuleFileSpec{
         "SNMP_Trap", "SW_VERSION = 1.000", {RuleFileTable{"SNMP_Trap_Read", {}}, RuleFileTable{"SNMP_Trap_Write", {}}}};
-    spec.file_path = &ProjectFiles::SNMP_Trap_File;
+    shape.file_path = &ProjectFiles::SNMP_Trap_File;
     // NByte_IN and NByte_OUT are set at each opening, and with them the Position choices.
-    spec.prepare = [](const RuleTablePtrs& tables) {
+    shape.prepare = [](const RuleTablePtrs& tables) {
         tables.at(Read_Table)->set_items(Read_Position, number_items(NByte_IN));
         tables.at(Write_Table)->set_items(Write_Position, number_items(NByte_OUT));
     };
-    spec.check = [](const ConstRuleTablePtrs& tables, const MessageTable& texts) {
+    shape.check = [](const ConstRuleTablePtrs& tables, const MessageTable& texts) {
         return Controllo_dati(*tables.at(Read_Table), *tables.at(Write_Table), texts);
     };
-    return spec;
+    return shape;
 }
 
 } // namespace mirvane::snmp_trap

@@ -21,11 +21,11 @@ ColumnSpec dim_header(int header_msg, int hint_msg, const char* attribute)
 
 TableSpec ethernetip_rules_table_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = Slave_Rows;
-    spec.key_column = Slave_IP_Address;
-    spec.numbering = RowNumbering::Plain;
-    spec.columns = {
+    TableSpec shape;
+    shape.rule_rows = Slave_Rows;
+    shape.key_column = Slave_IP_Address;
+    shape.numbering = RowNumbering::Plain;
+    shape.columns = {
         row_number_column(814, 40),
         make_column(CellKind::CheckBox, 815, 823, 50, "Enable")
             .with_colour(0xFFD8B0)
@@ -45,7 +45,7 @@ TableSpec ethernetip_rules_table_spec()
         dim_header(854, 856, "Dim_Header_O_T"),
         text(822, 830, 95, 0xFFFFFF, "Mnemonic"),
     };
-    return spec;
+    return shape;
 }
 
 RuleFileSpec ethernetip_rules_file_spec()

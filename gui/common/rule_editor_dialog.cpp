@@ -7,23 +7,23 @@
 
 namespace mirvane::gui {
 
-RuleEditorDialog::RuleEditorDialog(GuiContext& ctx, RuleEditorSpec spec, QWidget* parent)
-    : RuleTableDialog(ctx, qstr(spec.dialog_name), parent), spec_(std::move(spec))
+RuleEditorDialog::RuleEditorDialog(GuiContext& ctx, RuleEditorSpec shape, QWidget* parent)
+    : RuleTableDialog(ctx, qstr(shape.dialog_name), parent), shape_(std::move(shape))
 {
-    for (const RuleEditorTable& table : spec_.tables)
-        add_table(table.spec, qstr(table.grid_name), qstr(table.tab_name));
-    set_editor_size(spec_.client_width, spec_.client_height);
+    for (const RuleEditorTable& table : shape_.tables)
+        add_table(table.shape, qstr(table.grid_name), qstr(table.tab_name));
+    set_editor_size(shape_.client_width, shape_.client_height);
     Set_Lang();
 }
 
 void RuleEditorDialog::Set_Lang()
 {
-    setWindowTitle(msg(spec_.texts.caption));
-    L_SW_Desc->setText(msg(spec_.texts.subtitle));
-    apply_common_texts(spec_.texts.button_captions, spec_.texts.button_hints);
+    setWindowTitle(msg(shape_.texts.caption));
+    L_SW_Desc->setText(msg(shape_.texts.subtitle));
+    apply_common_texts(shape_.texts.button_captions, shape_.texts.button_hints);
     if (!PageControl1) return;
     for (int i = 0; i < table_count(); ++i)
-        PageControl1->setTabText(i, msg(spec_.tables[static_cast<std::size_t>(i)].tab_caption_msg));
+        PageControl1->setTabText(i, msg(shape_.tables[static_cast<std::size_t>(i)].tab_caption_msg));
 }
 
 RuleTablePtrs RuleEditorDialog::table_ptrs()
@@ -44,28 +44,28 @@ ConstRuleTablePtrs RuleEditorDialog::const_table_ptrs()
 
 const std::filesystem::path& RuleEditorDialog::file() const
 {
-    return ctx_.state.files.*spec_.file_path;
+    return ctx_.state.files.*shape_.file_path;
 }
 
 void RuleEditorDialog::prepare_tables()
 {
-    if (spec_.prepare) spec_.prepare(table_ptrs());
+    if (shape_.prepare) shape_.prepare(table_ptrs());
 }
 
 Status RuleEditorDialog::load_tables()
 {
     view(0)->setFocus(); // the first table has the focus when the dialog shows
-    return read_editor_file(spec_, file(), table_ptrs());
+    return read_editor_file(shape_, file(), table_ptrs());
 }
 
 Status RuleEditorDialog::save_tables()
 {
-    return write_editor_file(spec_, file(), const_table_ptrs());
+    return write_editor_file(shape_, file(), const_table_ptrs());
 }
 
 Status RuleEditorDialog::Controllo_dati()
 {
-    return check_editor_tables(spec_, const_table_ptrs(), ctx_.state.Lang_List);
+    return check_editor_tables(shape_, const_table_ptrs(), ctx_.state.Lang_List);
 }
 
 } // namespace mirvane::gui

@@ -12,26 +12,26 @@ namespace mirvane::gui {
 class RuleEditorDialog : public RuleTableDialog {
     Q_OBJECT
 public:
-    RuleEditorDialog(GuiContext& ctx, RuleEditorSpec spec, QWidget* parent);
+    RuleEditorDialog(GuiContext& ctx, RuleEditorSpec shape, QWidget* parent);
 
     void Set_Lang() override;
     Status Controllo_dati() override;
 
-    const RuleEditorSpec& editor_spec() const { return spec_; }
+    const RuleEditorSpec& editor_spec() const { return shape_; }
 
 protected:
     void prepare_tables() override;
     Status load_tables() override;
     Status save_tables() override;
-    int delete_question_msg() const override { return spec_.texts.delete_question; }
-    bool insert_enables() const override { return spec_.insert_enables; }
+    int delete_question_msg() const override { return shape_.texts.delete_question; }
+    bool insert_enables() const override { return shape_.insert_enables; }
 
 private:
     RuleTablePtrs table_ptrs();
     ConstRuleTablePtrs const_table_ptrs();
     const std::filesystem::path& file() const;
 
-    RuleEditorSpec spec_;
+    RuleEditorSpec shape_;
 };
 
 } // namespace mirvane::gui

@@ -46,19 +46,19 @@ bool RuleTableDelegate::is_check_box(const QModelIndex& index) const
 QWidget* RuleTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const
 {
-    const ColumnSpec& spec = model_.table().column(index.column());
-    switch (spec.kind) {
+    const ColumnSpec& shape = model_.table().column(index.column());
+    switch (shape.kind) {
     case CellKind::List:
     case CellKind::EditableList: {
-        QComboBox* combo = list_editor(parent, model_.items_model(index.column()), spec.kind == CellKind::EditableList,
-                                       spec.max_length);
-        if (spec.kind == CellKind::List) QTimer::singleShot(0, combo, &QComboBox::showPopup);
+        QComboBox* combo = list_editor(parent, model_.items_model(index.column()), shape.kind == CellKind::EditableList,
+                                       shape.max_length);
+        if (shape.kind == CellKind::List) QTimer::singleShot(0, combo, &QComboBox::showPopup);
         return combo;
     }
     case CellKind::Text: {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor); line && spec.max_length > 0)
-            line->setMaxLength(spec.max_length);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && shape.max_length > 0)
+            line->setMaxLength(shape.max_length);
         return editor;
     }
     case CellKind::CheckBox:

@@ -45,10 +45,10 @@ FlatButton* RuleTableDialog::add_band_button(const QString& object_name, int ind
     return button;
 }
 
-RuleTableView* RuleTableDialog::add_table(TableSpec spec, const QString& view_name, const QString& tab_name)
+RuleTableView* RuleTableDialog::add_table(TableSpec shape, const QString& view_name, const QString& tab_name)
 {
     Slot slot;
-    slot.table = std::make_unique<RuleTable>(std::move(spec));
+    slot.table = std::make_unique<RuleTable>(std::move(shape));
     QWidget* holder = this;
     if (!tab_name.isEmpty()) {
         if (!PageControl1) {
@@ -64,7 +64,7 @@ RuleTableView* RuleTableDialog::add_table(TableSpec spec, const QString& view_na
     // Index_Row_Build: a tick in the Enable column renumbers a table numbered by enabled rows.
     RuleTableView* view = slot.view;
     connect(view->rule_model(), &RuleTableModel::cell_edited, this, [view](int, int column) {
-        if (column != 1 || view->table().spec().numbering != RowNumbering::EnabledOnly) return;
+        if (column != 1 || view->table().shape().numbering != RowNumbering::EnabledOnly) return;
         view->table().renumber();
         view->refresh();
     });

@@ -66,7 +66,7 @@ public slots:
 
 protected:
     // Adds a table; with a tab name it goes on a new tab of PageControl1.
-    RuleTableView* add_table(TableSpec spec, const QString& view_name, const QString& tab_name = {});
+    RuleTableView* add_table(TableSpec shape, const QString& view_name, const QString& tab_name = {});
     // Client size; places the tables between the bands.
     void set_editor_size(int width, int height);
     // A further button of the band at slot `index` (0 = Btn_OK's place).

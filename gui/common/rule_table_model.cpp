@@ -38,8 +38,8 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid()) return {};
     const int row = index.row() + 1;
     const int column = index.column();
-    const ColumnSpec& spec = table_.column(column);
-    const bool check_box = column > 0 && spec.kind == CellKind::CheckBox;
+    const ColumnSpec& shape = table_.column(column);
+    const bool check_box = column > 0 && shape.kind == CellKind::CheckBox;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -53,7 +53,7 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     case Qt::BackgroundRole:
         if (column == 0) return QBrush(QPalette().color(QPalette::Button));
-        if (spec.colour) return QBrush(QColor::fromRgb(*spec.colour));
+        if (shape.colour) return QBrush(QColor::fromRgb(*shape.colour));
         return {};
     default:
         return {};

@@ -18,7 +18,7 @@ class FrozenColumnView;
 
 // The grid of a rule table: in-place editing, centred check boxes,
 // drop-downs, hidden columns, header hints, widths and colours from the
-// table's spec. Enter moves to the next cell when Enter_Jumps_Field is on; a
+// table's shape. Enter moves to the next cell when Enter_Jumps_Field is on; a
 // double click on a header fits that column when Auto_Size_On_Double_Click is
 // on (both read at the moment of the event); a click in column 0 selects the
 // row.
@@ -32,7 +32,7 @@ public:
     RuleTable& table();
     RuleTableModel* rule_model() const { return model_; }
 
-    // Hidden flags, widths and item lists from the table's spec, and all texts.
+    // Hidden flags, widths and item lists from the table's shape, and all texts.
     void apply_spec();
     // After the table's cells changed outside the view.
     void refresh();

@@ -28,19 +28,7 @@ TFEtherNetIP_Master_Access::TFEtherNetIP_Master_Access(GuiContext& ctx, QWidget*
     Btn_Import_EDS = add_band_button(QStringLiteral("Btn_Import_EDS"), 6);
     connect(Btn_Import_EDS, &QPushButton::clicked, this, &TFEtherNetIP_Master_Access::Btn_Import_EDSClick);
     set_editor_size(kClientWidth, kClientHeight);
-    // The band's buttons exist before the table: put the table first, then the buttons left to right.
-    QWidget* const tab_order[] = {ACG,        Btn_OK,      Btn_Cancel,   Btn_DelRow,
-                                  Btn_InsRow, Btn_CopyRow, Btn_PasteRow, Btn_Import_EDS};
-    for (std::size_t i = 1; i < std::size(tab_order); ++i)
-        setTabOrder(tab_order[i - 1], tab_order[i]);
     Set_Lang();
-}
-
-int TFEtherNetIP_Master_Access::exec()
-{
-    // Each opening starts in the table, whichever button closed it last time.
-    ACG->setFocus();
-    return RuleTableDialog::exec();
 }
 
 void TFEtherNetIP_Master_Access::Set_Lang()

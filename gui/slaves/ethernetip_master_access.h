@@ -16,7 +16,6 @@ public:
 
     TFEtherNetIP_Master_Access(GuiContext& ctx, QWidget* parent = nullptr);
 
-    int exec() override;
     void Set_Lang() override;
     Status Controllo_dati() override;
 

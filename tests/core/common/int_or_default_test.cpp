@@ -12,7 +12,10 @@ struct Case {
     std::int32_t expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.text << "\" -> " << c.expected; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" -> " << c.expected;
+}
 
 class IntOrDefault : public testing::TestWithParam<Case> {};
 

@@ -44,8 +44,8 @@ TEST(RuleTableFile, GroupsAndSaveAs)
     RuleTable second(second_spec);
     test::fill_row(second, 1);
     second.set_cell(1, 4, "Y");
-    const RuleFileSpec spec{"Two", "SW_VERSION = 1.000", {{"A", {}}, {"B", {}}}};
-    EXPECT_EQ(rule_file_text(spec, {&first, &second}),
+    const RuleFileSpec shape{"Two", "SW_VERSION = 1.000", {{"A", {}}, {"B", {}}}};
+    EXPECT_EQ(rule_file_text(shape, {&first, &second}),
               "<Two><A/><B><row Enable=\"Y\" Name=\"name1\" Secret=\"secret1\" Flag=\"N\" Note=\"note1\"/></B>"
               "</Two><!--SW_VERSION = 1.000-->");
 }
@@ -96,9 +96,9 @@ TEST(RuleTableFile, LoadAsAndAfterRowHook)
 {
     test::TempDir dir;
     test::write_text(dir / "r.xml", "<R><row Name=\"a\" Flag=\"Y\" Secret=\"s\"/><row Name=\"b\"/></R>");
-    TableSpec spec = test::sample_spec();
-    spec.columns[4].load_as = "N";
-    RuleTable table(spec);
+    TableSpec shape = test::sample_spec();
+    shape.columns[4].load_as = "N";
+    RuleTable table(shape);
     RuleFileSpec layout = kFlat;
     layout.tables[0].after_row = [](pugi::xml_node row, RuleTable& t, int r) {
         if (!row.attribute("Secret")) t.set_cell(r, 3, "0");
@@ -114,8 +114,8 @@ TEST(RuleTableFile, GroupsAreFoundByNameAndAMissingGroupLeavesItsTable)
     test::TempDir dir;
     test::write_text(dir / "r.xml", "<Two><B><row Name=\"b1\"/></B><A><row Name=\"a1\"/></A></Two>");
     RuleTable a(test::sample_spec()), b(test::sample_spec()), c(test::sample_spec());
-    const RuleFileSpec spec{"Two", "", {{"A", {}}, {"B", {}}, {"C", {}}}};
-    ASSERT_TRUE(read_rule_file(dir / "r.xml", spec, {&a, &b, &c}).ok);
+    const RuleFileSpec shape{"Two", "", {{"A", {}}, {"B", {}}, {"C", {}}}};
+    ASSERT_TRUE(read_rule_file(dir / "r.xml", shape, {&a, &b, &c}).ok);
     EXPECT_EQ(a.cell(1, 2), "a1");
     EXPECT_EQ(b.cell(1, 2), "b1");
     EXPECT_EQ(c.row_values(1), test::reset_values());

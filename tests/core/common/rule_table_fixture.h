@@ -11,10 +11,10 @@ namespace mirvane::test {
 // second check box Flag and a Note, as an editor would declare it.
 inline TableSpec sample_spec(int rule_rows = 10)
 {
-    TableSpec spec;
-    spec.rule_rows = rule_rows;
-    spec.key_column = 2;
-    spec.columns = {
+    TableSpec shape;
+    shape.rule_rows = rule_rows;
+    shape.key_column = 2;
+    shape.columns = {
         row_number_column(814),
         make_column(CellKind::CheckBox, kNoMessage, kNoMessage, 50, "Enable").with_reset("Y").with_missing("N"),
         make_column(CellKind::Text, kNoMessage, kNoMessage, 80, "Name"),
@@ -24,7 +24,7 @@ inline TableSpec sample_spec(int rule_rows = 10)
             .with_items({"Default"})
             .with_missing("Default"),
     };
-    return spec;
+    return shape;
 }
 
 // Fills row r with recognisable texts: Y, name<r>, secret<r>, N, note<r>.

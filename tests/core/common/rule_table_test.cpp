@@ -31,9 +31,9 @@ TEST(RuleTable, OutOfRangeCellsReadEmptyAndIgnoreWrites)
 
 TEST(RuleTable, EnabledOnlyNumberingCountsEnabledRows)
 {
-    TableSpec spec = test::sample_spec(4);
-    spec.numbering = RowNumbering::EnabledOnly;
-    RuleTable table(spec);
+    TableSpec shape = test::sample_spec(4);
+    shape.numbering = RowNumbering::EnabledOnly;
+    RuleTable table(shape);
     table.set_cell(2, 1, "N");
     table.set_cell(3, 1, "y");
     table.set_cell(4, 1, " Y");
@@ -46,11 +46,11 @@ TEST(RuleTable, EnabledOnlyNumberingCountsEnabledRows)
 
 TEST(RuleTable, TextsFillTheHeaderRowAndTheHints)
 {
-    TableSpec spec = test::sample_spec();
-    spec.columns[2].header_msg = 816;
-    spec.columns[2].hint_msg = 824;
-    spec.columns[0].hint_msg = 823; // column 0 never has a hint
-    RuleTable table(spec);
+    TableSpec shape = test::sample_spec();
+    shape.columns[2].header_msg = 816;
+    shape.columns[2].hint_msg = 824;
+    shape.columns[0].hint_msg = 823; // column 0 never has a hint
+    RuleTable table(shape);
     MessageTable texts;
     table.apply_texts(texts);
     EXPECT_EQ(table.cell(0, 0), "N");

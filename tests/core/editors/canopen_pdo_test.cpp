@@ -28,9 +28,9 @@ TEST(PdoEditor, ShapeOfBothTables)
 {
     const TwoTableEditor& editor = pdo_editor();
     EXPECT_EQ(editor.client_width, 798);
-    for (const TableSpec& spec : editor.tables) {
-        EXPECT_EQ(spec.rule_rows, 30);
-        EXPECT_EQ(spec.key_column, 1);
+    for (const TableSpec& shape : editor.tables) {
+        EXPECT_EQ(shape.rule_rows, 30);
+        EXPECT_EQ(shape.key_column, 1);
     }
     EXPECT_EQ(editor.tables[0].columns.size(), 13u);
     EXPECT_EQ(editor.tables[1].columns.size(), 14u);

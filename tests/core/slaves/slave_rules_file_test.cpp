@@ -94,17 +94,17 @@ TEST(SlaveRulesFile, ChildrenAfterTheTenthAreIgnored)
 
 TEST(SlaveRulesFile, TheColumnsAsDeclared)
 {
-    const TableSpec spec = ethernetip_rules_table_spec();
-    ASSERT_EQ(spec.columns.size(), 15u);
+    const TableSpec shape = ethernetip_rules_table_spec();
+    ASSERT_EQ(shape.columns.size(), 15u);
     const int widths[] = {40, 50, 110, 80, 80, 85, 85, 80, 105, 120, 105, 120, 120, 120, 95};
     const int headers[] = {814, 815, 816, 817, 818, 819, 820, 821, 841, 847, 842, 848, 853, 854, 822};
     const int hints[] = {kNoMessage, 823, 824, 825, 826, 827, 828, 829, 843, 849, 844, 850, 855, 856, 830};
     for (int c = 0; c < 15; ++c) {
-        EXPECT_EQ(spec.columns[c].width, widths[c]) << c;
-        EXPECT_EQ(spec.columns[c].header_msg, headers[c]) << c;
-        EXPECT_EQ(spec.columns[c].hint_msg, hints[c]) << c;
+        EXPECT_EQ(shape.columns[c].width, widths[c]) << c;
+        EXPECT_EQ(shape.columns[c].header_msg, headers[c]) << c;
+        EXPECT_EQ(shape.columns[c].hint_msg, hints[c]) << c;
     }
-    EXPECT_EQ(spec.columns[1].kind, CellKind::CheckBox);
-    EXPECT_EQ(spec.columns[12].kind, CellKind::EditableList);
-    EXPECT_EQ(spec.columns[13].items, std::vector<std::string>{"Default"});
+    EXPECT_EQ(shape.columns[1].kind, CellKind::CheckBox);
+    EXPECT_EQ(shape.columns[12].kind, CellKind::EditableList);
+    EXPECT_EQ(shape.columns[13].items, std::vector<std::string>{"Default"});
 }

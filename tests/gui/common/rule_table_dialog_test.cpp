@@ -14,14 +14,14 @@ namespace {
 
 TableSpec tab_spec(int value_columns, RowNumbering numbering)
 {
-    TableSpec spec;
-    spec.rule_rows = 5;
-    spec.numbering = numbering;
-    spec.columns.push_back(row_number_column(1216));
-    spec.columns.push_back(make_column(CellKind::CheckBox, 1217, 1239, 50, "Enable").with_reset("Y"));
+    TableSpec shape;
+    shape.rule_rows = 5;
+    shape.numbering = numbering;
+    shape.columns.push_back(row_number_column(1216));
+    shape.columns.push_back(make_column(CellKind::CheckBox, 1217, 1239, 50, "Enable").with_reset("Y"));
     for (int c = 2; c <= value_columns; ++c)
-        spec.columns.push_back(make_column(CellKind::Text, 1216 + c, 1238 + c, 80, "C" + std::to_string(c)));
-    return spec;
+        shape.columns.push_back(make_column(CellKind::Text, 1216 + c, 1238 + c, 80, "C" + std::to_string(c)));
+    return shape;
 }
 
 // An editor of two tables of different shapes on two tabs, like the SNMP one.

@@ -18,9 +18,9 @@ namespace {
 // Note (editable list), Flag.
 TableSpec view_spec()
 {
-    TableSpec spec;
-    spec.rule_rows = 4;
-    spec.columns = {
+    TableSpec shape;
+    shape.rule_rows = 4;
+    shape.columns = {
         row_number_column(814),
         make_column(CellKind::CheckBox, 815, 823, 50, "Enable").with_reset("Y").with_colour(0xFFD8B0),
         make_column(CellKind::Text, 816, 824, 110, "Name").with_max_length(5),
@@ -29,7 +29,7 @@ TableSpec view_spec()
         make_column(CellKind::EditableList, 819, kNoMessage, 80, "Note").with_items({"Default"}),
         make_column(CellKind::CheckBox, 820, 828, 50, "Flag"),
     };
-    return spec;
+    return shape;
 }
 
 struct ViewFixture {

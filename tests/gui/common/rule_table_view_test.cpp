@@ -65,7 +65,7 @@ private slots:
         f.view.refresh();
     }
 
-    void showsTheSpec()
+    void showsTheTableShape()
     {
         ViewFixture f;
         auto* model = f.view.rule_model();

@@ -1,6 +1,7 @@
 #pragma once
 
 class QString;
+class QWidget;
 
 namespace mirvane::gui {
 
@@ -16,5 +17,11 @@ struct OkCancelButtons {
     FlatButton* Btn_Cancel;
 };
 OkCancelButtons add_ok_cancel(ConfigDialog* dialog);
+
+inline constexpr int kBandButtonWidth = 96;
+
+// A flat button with one of the program's icons, vertically centred in a
+// dialog's button band at `left`.
+FlatButton* add_band_button(const char* name, const char* icon, QWidget* band, int left, int width = kBandButtonWidth);
 
 } // namespace mirvane::gui

@@ -1,6 +1,6 @@
 #include "update/boot_dialog.h"
 
-#include "app/icons/app_icons.h"
+#include "app/ok_cancel_band.h"
 #include "common/address_parsers.h"
 #include "common/flat_button.h"
 #include "common/house_style.h"
@@ -29,7 +29,6 @@ constexpr int kSerialPanelHeight = 51;
 constexpr int kSearchPanelHeight = 184;
 constexpr int kButtonWidth = 96;
 constexpr int kUpdateButtonWidth = 200; // room for "Execute Update Firmware"
-constexpr int kButtonHeight = 30;
 
 QWidget* panel(const char* name, int height, QWidget* parent)
 {
@@ -45,15 +44,6 @@ QLabel* label(const char* name, QWidget* parent, int left, int top)
     text->setObjectName(QString::fromLatin1(name));
     text->move(left, top);
     return text;
-}
-
-FlatButton* band_button(const char* name, const char* icon, QWidget* band, int left, int width)
-{
-    auto* button = new FlatButton(QString::fromLatin1(name), band);
-    button->setIcon(app_icon(icon));
-    button->setIconSize(QSize(16, 16));
-    button->setGeometry(left, (band->height() - kButtonHeight) / 2, width, kButtonHeight);
-    return button;
 }
 
 // Enter on a focused button presses it. The buttons are no auto-default
@@ -172,8 +162,8 @@ void TFBoot::build_search_panel()
 void TFBoot::build_buttons()
 {
     const int update_left = P_Button->width() - 12 - kUpdateButtonWidth;
-    Btn_Cancel = band_button("Btn_Cancel", "cancel", P_Button, update_left - 8 - kButtonWidth, kButtonWidth);
-    Btn_Update = band_button("Btn_Update", "update", P_Button, update_left, kUpdateButtonWidth);
+    Btn_Cancel = add_band_button("Btn_Cancel", "cancel", P_Button, update_left - 8 - kButtonWidth, kButtonWidth);
+    Btn_Update = add_band_button("Btn_Update", "update", P_Button, update_left, kUpdateButtonWidth);
     Btn_Update->setAutoDefault(false);
     Btn_Cancel->setAutoDefault(false);
     auto* enter = new EnterPressesButton(this);

@@ -2,10 +2,10 @@
 // 17 columns, drop-down columns with 1560 and 1500 items. Prints one line per
 // step in milliseconds. Usage: rule_table_bench [rounds]
 
-#include "app/settings.h"
-#include "common/rule_table.h"
-#include "common/rule_table_model.h"
-#include "common/rule_table_view.h"
+#include "core/project/settings.h"
+#include "core/tables/rule_table.h"
+#include "gui/tables/rule_table_model.h"
+#include "gui/tables/rule_table_view.h"
 
 #include <QApplication>
 #include <QComboBox>

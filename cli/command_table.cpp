@@ -1,5 +1,5 @@
-#include "cli.h"
-#include "commands/commands.h"
+#include "cli/cli.h"
+#include "cli/commands/commands.h"
 
 namespace mirvane::cli {
 

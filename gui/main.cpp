@@ -1,8 +1,8 @@
-#include "app/launch_options.h"
-#include "app/main_window.h"
-#include "common/browser.h"
-#include "common/gui_context.h"
-#include "common/prompts.h"
+#include "gui/app/launch_options.h"
+#include "gui/app/main_window.h"
+#include "gui/widgets/browser.h"
+#include "gui/widgets/gui_context.h"
+#include "gui/widgets/prompts.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "commands/commands.h"
+#include "cli/commands/commands.h"
 
-#include "app/project_files.h"
-#include "common/atomic_file.h"
-#include "update/bank_image.h"
+#include "core/base/atomic_file.h"
+#include "core/project/project_files.h"
+#include "core/update/bank_image.h"
 
 #include <ostream>
 

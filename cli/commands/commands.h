@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli.h"
+#include "cli/commands/command.h"
 
 // One function per command, each in its own file in this folder.
 namespace mirvane::cli {

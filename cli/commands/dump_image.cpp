@@ -1,7 +1,7 @@
-#include "commands/commands.h"
+#include "cli/commands/commands.h"
 
-#include "common/atomic_file.h"
-#include "update/bank_layout.h"
+#include "core/base/atomic_file.h"
+#include "core/update/bank_layout.h"
 
 #include <algorithm>
 #include <iomanip>

@@ -1,8 +1,8 @@
-#include "commands/commands.h"
+#include "cli/commands/commands.h"
 
-#include "common/atomic_file.h"
-#include "slaves/eds_import.h"
-#include "slaves/eds_reader.h"
+#include "core/base/atomic_file.h"
+#include "core/slaves/eds_import.h"
+#include "core/slaves/eds_reader.h"
 
 #include <ostream>
 

@@ -1,10 +1,10 @@
-#include "commands/commands.h"
+#include "cli/commands/commands.h"
 
-#include "common/atomic_file.h"
-#include "editors/canopen_eds_generator.h"
-#include "editors/gsd_generator.h"
-#include "editors/gsdml_generator.h"
-#include "editors/mib_generator.h"
+#include "core/base/atomic_file.h"
+#include "core/generators/canopen_eds_generator.h"
+#include "core/generators/gsd_generator.h"
+#include "core/generators/gsdml_generator.h"
+#include "core/generators/mib_generator.h"
 
 #include <optional>
 #include <ostream>

@@ -1,6 +1,6 @@
-#include "commands/commands.h"
+#include "cli/commands/commands.h"
 
-#include "lang/language_file.h"
+#include "core/lang/language_file.h"
 
 #include <ostream>
 

@@ -1,8 +1,8 @@
-#include "commands/commands.h"
+#include "cli/commands/commands.h"
 
-#include "common/atomic_file.h"
-#include "update/echo_client.h"
-#include "update/job_file.h"
+#include "core/base/atomic_file.h"
+#include "core/update/echo_client.h"
+#include "core/update/job_file.h"
 
 #include <ostream>
 

@@ -1,9 +1,9 @@
-#include "editors/bacnet_access.h"
+#include "core/editors/bacnet_access.h"
 
-#include "common/int_or_default.h"
-#include "common/rule_table_check.h"
-#include "common/text_codec.h"
-#include "editors/bacnet_units.h"
+#include "core/base/int_or_default.h"
+#include "core/base/text_codec.h"
+#include "core/editors/bacnet_units.h"
+#include "core/tables/rule_table_check.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/rule_table.h"
-#include "common/rule_table_file.h"
-#include "common/status.h"
-#include "lang/message_table.h"
+#include "core/base/status.h"
+#include "core/lang/message_table.h"
+#include "core/tables/rule_table.h"
+#include "core/tables/rule_table_file.h"
 
 #include <cstdint>
 #include <filesystem>

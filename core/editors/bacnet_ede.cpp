@@ -1,8 +1,8 @@
-#include "editors/bacnet_ede.h"
+#include "core/editors/bacnet_ede.h"
 
-#include "common/text_codec.h"
-#include "editors/bacnet_access.h"
-#include "editors/bacnet_units.h"
+#include "core/base/text_codec.h"
+#include "core/editors/bacnet_access.h"
+#include "core/editors/bacnet_units.h"
 
 #include <cstdio>
 #include <string>

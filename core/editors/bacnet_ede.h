@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/project_files.h"
-#include "common/rule_table.h"
-#include "editors/generator_common.h"
+#include "core/base/generated_file.h"
+#include "core/project/project_files.h"
+#include "core/tables/rule_table.h"
 
 #include <string>
 #include <string_view>

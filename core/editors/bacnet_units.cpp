@@ -1,4 +1,4 @@
-#include "editors/bacnet_units.h"
+#include "core/editors/bacnet_units.h"
 
 namespace mirvane {
 

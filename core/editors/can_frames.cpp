@@ -1,6 +1,6 @@
-#include "editors/can_frames.h"
+#include "core/editors/can_frames.h"
 
-#include "common/text_codec.h"
+#include "core/base/text_codec.h"
 
 #include <string>
 #include <utility>

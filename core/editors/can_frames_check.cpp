@@ -1,8 +1,8 @@
-#include "editors/can_frames.h"
+#include "core/editors/can_frames.h"
 
-#include "common/int_or_default.h"
-#include "common/rule_table_check.h"
-#include "common/text_codec.h"
+#include "core/base/int_or_default.h"
+#include "core/base/text_codec.h"
+#include "core/tables/rule_table_check.h"
 
 #include <optional>
 #include <string>

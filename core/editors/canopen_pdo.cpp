@@ -1,8 +1,8 @@
-#include "editors/canopen_pdo.h"
+#include "core/editors/canopen_pdo.h"
 
-#include "common/int_or_default.h"
-#include "common/rule_table_check.h"
-#include "common/text_codec.h"
+#include "core/base/int_or_default.h"
+#include "core/base/text_codec.h"
+#include "core/tables/rule_table_check.h"
 
 #include <string>
 

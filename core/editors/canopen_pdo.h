@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/canopen_pdo_sdo_common.h"
+#include "core/editors/canopen_pdo_sdo_common.h"
 
 namespace mirvane {
 

@@ -1,6 +1,6 @@
-#include "editors/canopen_pdo_sdo_common.h"
+#include "core/editors/canopen_pdo_sdo_common.h"
 
-#include "common/rule_table_check.h"
+#include "core/tables/rule_table_check.h"
 
 #include <string>
 #include <string_view>

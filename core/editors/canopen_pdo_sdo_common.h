@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/status.h"
-#include "editors/two_table_editor.h"
-#include "lang/message_table.h"
+#include "core/base/status.h"
+#include "core/editors/two_table_editor.h"
+#include "core/lang/message_table.h"
 
 #include <cstdint>
 

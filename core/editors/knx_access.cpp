@@ -1,4 +1,4 @@
-#include "editors/knx_access.h"
+#include "core/editors/knx_access.h"
 
 #include <string>
 

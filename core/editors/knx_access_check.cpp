@@ -1,9 +1,9 @@
-#include "editors/knx_access.h"
+#include "core/editors/knx_access.h"
 
-#include "common/address_parsers.h"
-#include "common/int_or_default.h"
-#include "common/rule_table_check.h"
-#include "common/text_codec.h"
+#include "core/base/address_parsers.h"
+#include "core/base/int_or_default.h"
+#include "core/base/text_codec.h"
+#include "core/tables/rule_table_check.h"
 
 #include <string>
 

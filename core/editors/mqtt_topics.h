@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/two_table_editor.h"
+#include "core/editors/two_table_editor.h"
 
 #include <string>
 #include <string_view>

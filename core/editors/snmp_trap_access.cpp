@@ -1,4 +1,4 @@
-#include "editors/snmp_trap_access.h"
+#include "core/editors/snmp_trap_access.h"
 
 namespace mirvane::snmp_trap {
 

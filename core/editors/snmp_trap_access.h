@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/rule_editor.h"
+#include "core/tables/rule_editor.h"
 
 #include <string_view>
 

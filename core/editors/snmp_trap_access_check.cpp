@@ -1,8 +1,8 @@
-#include "editors/snmp_trap_access.h"
+#include "core/editors/snmp_trap_access.h"
 
-#include "common/address_parsers.h"
-#include "common/rule_table_check.h"
-#include "common/text_codec.h"
+#include "core/base/address_parsers.h"
+#include "core/base/text_codec.h"
+#include "core/tables/rule_table_check.h"
 
 #include <optional>
 #include <string>

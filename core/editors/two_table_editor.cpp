@@ -1,4 +1,4 @@
-#include "editors/two_table_editor.h"
+#include "core/editors/two_table_editor.h"
 
 namespace mirvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/project_files.h"
-#include "common/rule_table.h"
-#include "common/rule_table_file.h"
-#include "common/status.h"
-#include "lang/message_table.h"
+#include "core/base/status.h"
+#include "core/lang/message_table.h"
+#include "core/project/project_files.h"
+#include "core/tables/rule_table.h"
+#include "core/tables/rule_table_file.h"
 
 #include <array>
 #include <filesystem>

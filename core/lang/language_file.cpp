@@ -1,8 +1,8 @@
-#include "lang/language_file.h"
+#include "core/lang/language_file.h"
 
-#include "common/atomic_file.h"
-#include "common/int_or_default.h"
-#include "common/text_codec.h"
+#include "core/base/atomic_file.h"
+#include "core/base/int_or_default.h"
+#include "core/base/text_codec.h"
 
 namespace mirvane {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lang/message_table.h"
+#include "core/lang/message_table.h"
 
 #include <filesystem>
 #include <string>

@@ -1,8 +1,8 @@
-#include "lang/message_table.h"
+#include "core/lang/message_table.h"
 
-#include "common/int_or_default.h"
-#include "common/text_codec.h"
-#include "lang/english_texts.h"
+#include "core/base/int_or_default.h"
+#include "core/base/text_codec.h"
+#include "core/lang/english_texts.h"
 
 namespace mirvane {
 namespace {

@@ -1,6 +1,6 @@
-#include "params/par_gen_check.h"
+#include "core/params/par_gen_check.h"
 
-#include "common/int_or_default.h"
+#include "core/base/int_or_default.h"
 
 #include <array>
 

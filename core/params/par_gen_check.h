@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/status.h"
-#include "lang/message_table.h"
-#include "params/par_gen_file.h"
+#include "core/base/status.h"
+#include "core/lang/message_table.h"
+#include "core/params/par_gen_file.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
-#include "params/par_gen_file.h"
+#include "core/params/par_gen_file.h"
 
-#include "common/int_or_default.h"
-#include "common/xml_file.h"
+#include "core/base/int_or_default.h"
+#include "core/base/xml_file.h"
 
 namespace mirvane {
 namespace {

@@ -1,6 +1,6 @@
-#include "params/unreadable_file.h"
+#include "core/params/unreadable_file.h"
 
-#include "common/atomic_file.h"
+#include "core/base/atomic_file.h"
 
 namespace mirvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/status.h"
+#include "core/base/status.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
-#include "slaves/eds_decode.h"
+#include "core/slaves/eds_decode.h"
 
-#include "common/int_or_default.h"
-#include "slaves/eds_fields.h"
-#include "slaves/eds_path.h"
+#include "core/base/int_or_default.h"
+#include "core/slaves/eds_fields.h"
+#include "core/slaves/eds_path.h"
 
 namespace mirvane {
 namespace {

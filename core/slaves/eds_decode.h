@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slaves/eds_conn_data.h"
-#include "slaves/eds_params.h"
+#include "core/slaves/eds_conn_data.h"
+#include "core/slaves/eds_params.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "slaves/eds_entries.h"
+#include "core/slaves/eds_entries.h"
 
-#include "common/text_codec.h"
+#include "core/base/text_codec.h"
 
 namespace mirvane {
 namespace {

@@ -1,6 +1,6 @@
-#include "slaves/eds_import.h"
+#include "core/slaves/eds_import.h"
 
-#include "common/text_codec.h"
+#include "core/base/text_codec.h"
 
 namespace mirvane {
 namespace {

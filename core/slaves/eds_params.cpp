@@ -1,9 +1,9 @@
-#include "slaves/eds_params.h"
+#include "core/slaves/eds_params.h"
 
-#include "common/int_or_default.h"
-#include "common/text_codec.h"
-#include "slaves/eds_entries.h"
-#include "slaves/eds_fields.h"
+#include "core/base/int_or_default.h"
+#include "core/base/text_codec.h"
+#include "core/slaves/eds_entries.h"
+#include "core/slaves/eds_fields.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
-#include "slaves/eds_path.h"
+#include "core/slaves/eds_path.h"
 
-#include "common/int_or_default.h"
-#include "common/text_codec.h"
+#include "core/base/int_or_default.h"
+#include "core/base/text_codec.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slaves/eds_params.h"
+#include "core/slaves/eds_params.h"
 
 #include <cstdint>
 #include <optional>

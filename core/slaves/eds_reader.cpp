@@ -1,10 +1,10 @@
-#include "slaves/eds_reader.h"
+#include "core/slaves/eds_reader.h"
 
-#include "common/atomic_file.h"
-#include "common/text_codec.h"
-#include "slaves/eds_decode.h"
-#include "slaves/eds_entries.h"
-#include "slaves/eds_params.h"
+#include "core/base/atomic_file.h"
+#include "core/base/text_codec.h"
+#include "core/slaves/eds_decode.h"
+#include "core/slaves/eds_entries.h"
+#include "core/slaves/eds_params.h"
 
 namespace mirvane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/status.h"
-#include "slaves/eds_conn_data.h"
+#include "core/base/status.h"
+#include "core/slaves/eds_conn_data.h"
 
 #include <filesystem>
 #include <string_view>

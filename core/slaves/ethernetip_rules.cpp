@@ -1,4 +1,4 @@
-#include "slaves/ethernetip_rules.h"
+#include "core/slaves/ethernetip_rules.h"
 
 namespace mirvane {
 

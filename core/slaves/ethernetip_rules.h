@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/rule_table.h"
-#include "common/rule_table_file.h"
-#include "common/status.h"
+#include "core/base/status.h"
+#include "core/tables/rule_table.h"
+#include "core/tables/rule_table_file.h"
 
 #include <filesystem>
 

@@ -1,11 +1,11 @@
-#include "slaves/slave_check.h"
+#include "core/slaves/slave_check.h"
 
-#include "common/address_parsers.h"
-#include "common/int_or_default.h"
-#include "common/rule_table_check.h"
-#include "common/text_codec.h"
-#include "params/par_gen_file.h"
-#include "slaves/ethernetip_rules.h"
+#include "core/base/address_parsers.h"
+#include "core/base/int_or_default.h"
+#include "core/base/text_codec.h"
+#include "core/params/par_gen_file.h"
+#include "core/slaves/ethernetip_rules.h"
+#include "core/tables/rule_table_check.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/rule_table.h"
-#include "common/status.h"
-#include "lang/message_table.h"
+#include "core/base/status.h"
+#include "core/lang/message_table.h"
+#include "core/tables/rule_table.h"
 
 #include <cstdint>
 #include <filesystem>

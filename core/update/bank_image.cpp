@@ -1,10 +1,10 @@
-#include "update/bank_image.h"
+#include "core/update/bank_image.h"
 
-#include "common/address_parsers.h"
-#include "common/atomic_file.h"
-#include "common/int_or_default.h"
-#include "common/text_codec.h"
-#include "common/xml_file.h"
+#include "core/base/address_parsers.h"
+#include "core/base/atomic_file.h"
+#include "core/base/int_or_default.h"
+#include "core/base/text_codec.h"
+#include "core/base/xml_file.h"
 
 #include <string_view>
 

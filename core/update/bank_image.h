@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/status.h"
-#include "update/bank_layout.h"
+#include "core/base/status.h"
+#include "core/update/bank_layout.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "update/echo_client.h"
+#include "core/update/echo_client.h"
 
 namespace mirvane {
 

@@ -2,7 +2,7 @@
 // (IcmpSendEcho) behind the same interface.
 #if !defined(_WIN32)
 
-#include "update/echo_client.h"
+#include "core/update/echo_client.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

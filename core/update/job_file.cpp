@@ -1,7 +1,7 @@
-#include "update/job_file.h"
+#include "core/update/job_file.h"
 
-#include "common/atomic_file.h"
-#include "common/xml_file.h"
+#include "core/base/atomic_file.h"
+#include "core/base/xml_file.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "update/ms_clock.h"
+#include "core/update/ms_clock.h"
 
 #include <chrono>
 #include <thread>

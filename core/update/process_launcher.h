@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/status.h"
-#include "update/ms_clock.h"
+#include "core/base/status.h"
+#include "core/update/ms_clock.h"
 
 #include <filesystem>
 #include <functional>

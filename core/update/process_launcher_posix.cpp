@@ -1,9 +1,9 @@
 // Process start over POSIX; Windows would use CreateProcess behind the same interface.
 #if !defined(_WIN32)
 
-#include "update/process_launcher.h"
+#include "core/update/process_launcher.h"
 
-#include "common/atomic_file.h"
+#include "core/base/atomic_file.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

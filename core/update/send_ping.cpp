@@ -1,4 +1,4 @@
-#include "update/send_ping.h"
+#include "core/update/send_ping.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "update/echo_client.h"
-#include "update/ms_clock.h"
+#include "core/update/echo_client.h"
+#include "core/update/ms_clock.h"
 
 #include <chrono>
 #include <cstdint>

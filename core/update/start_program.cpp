@@ -1,4 +1,4 @@
-#include "update/process_launcher.h"
+#include "core/update/process_launcher.h"
 
 namespace mirvane {
 

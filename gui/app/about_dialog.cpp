@@ -1,8 +1,8 @@
-#include "app/about_dialog.h"
+#include "gui/app/about_dialog.h"
 
-#include "app/version_check.h"
-#include "common/flat_button.h"
-#include "common/house_style.h"
+#include "core/project/version_check.h"
+#include "gui/widgets/flat_button.h"
+#include "gui/widgets/house_style.h"
 
 #include <QLabel>
 #include <QMouseEvent>

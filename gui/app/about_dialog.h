@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/config_dialog.h"
+#include "gui/widgets/config_dialog.h"
 
 class QLabel;
 class QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/soft_options_dialog.h"
-#include "common/gui_context.h"
+#include "gui/app/soft_options_dialog.h"
+#include "gui/widgets/gui_context.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "app/launch_options.h"
+#include "gui/app/launch_options.h"
 
-#include "app/app_state.h"
+#include "core/project/app_state.h"
 
 namespace mirvane::gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app_state.h"
-#include "common/gui_context.h"
+#include "core/project/app_state.h"
+#include "gui/widgets/gui_context.h"
 
 #include <QWidget>
 #include <array>

@@ -1,8 +1,8 @@
-#include "app/new_project_dialog.h"
+#include "gui/app/new_project_dialog.h"
 
-#include "app/ok_cancel_band.h"
-#include "app/projects.h"
-#include "common/flat_button.h"
+#include "core/project/projects.h"
+#include "gui/widgets/flat_button.h"
+#include "gui/widgets/ok_cancel_band.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "app/open_conf_dialog.h"
+#include "gui/app/open_conf_dialog.h"
 
-#include "app/ok_cancel_band.h"
-#include "app/projects.h"
-#include "common/flat_button.h"
-#include "common/house_style.h"
+#include "core/project/projects.h"
+#include "gui/widgets/flat_button.h"
+#include "gui/widgets/house_style.h"
+#include "gui/widgets/ok_cancel_band.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,11 +1,11 @@
-#include "app/soft_options_dialog.h"
+#include "gui/app/soft_options_dialog.h"
 
-#include "app/language_pages.h"
-#include "app/version_check.h"
-#include "app/version_query.h"
-#include "common/flat_button.h"
-#include "common/house_style.h"
-#include "lang/language_file.h"
+#include "core/lang/language_file.h"
+#include "core/project/language_pages.h"
+#include "core/project/version_check.h"
+#include "gui/app/version_query.h"
+#include "gui/widgets/flat_button.h"
+#include "gui/widgets/house_style.h"
 
 #include <QBitmap>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "app/version_query.h"
+#include "gui/app/version_query.h"
 
-#include "app/version_check.h"
-#include "common/gui_context.h"
+#include "core/project/version_check.h"
+#include "gui/widgets/gui_context.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>

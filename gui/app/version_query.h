@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_state.h"
+#include "core/project/app_state.h"
 
 #include <QObject>
 #include <chrono>

@@ -1,7 +1,7 @@
-#include "editors/bacnet_ede_action.h"
+#include "gui/editors/bacnet_ede_action.h"
 
-#include "common/atomic_file.h"
-#include "editors/bacnet_ede.h"
+#include "core/base/atomic_file.h"
+#include "core/editors/bacnet_ede.h"
 
 namespace mirvane::gui {
 

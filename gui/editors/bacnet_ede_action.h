@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/gui_context.h"
-#include "editors/generator_common.h"
+#include "core/base/generated_file.h"
+#include "gui/widgets/gui_context.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "editors/bacnet_eng_unit_dialog.h"
+#include "gui/editors/bacnet_eng_unit_dialog.h"
 
-#include "app/ok_cancel_band.h"
-#include "common/flat_button.h"
-#include "common/house_style.h"
-#include "editors/bacnet_units.h"
+#include "core/editors/bacnet_units.h"
+#include "gui/widgets/flat_button.h"
+#include "gui/widgets/house_style.h"
+#include "gui/widgets/ok_cancel_band.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "editors/bacnet_slave_access_dialog.h"
+#include "gui/editors/bacnet_slave_access_dialog.h"
 
-#include "common/rule_table_model.h"
-#include "common/rule_table_view.h"
-#include "editors/bacnet_access.h"
-#include "editors/bacnet_eng_unit_dialog.h"
-#include "editors/cell_double_click.h"
+#include "core/editors/bacnet_access.h"
+#include "gui/editors/bacnet_eng_unit_dialog.h"
+#include "gui/editors/cell_double_click.h"
+#include "gui/tables/rule_table_model.h"
+#include "gui/tables/rule_table_view.h"
 
 namespace mirvane::gui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/rule_table_dialog.h"
+#include "gui/tables/rule_table_dialog.h"
 
 namespace mirvane::gui {
 

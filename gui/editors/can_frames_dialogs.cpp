@@ -1,6 +1,6 @@
-#include "editors/can_frames_dialogs.h"
+#include "gui/editors/can_frames_dialogs.h"
 
-#include "editors/can_frames.h"
+#include "core/editors/can_frames.h"
 
 namespace mirvane::gui {
 

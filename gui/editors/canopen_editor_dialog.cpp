@@ -1,4 +1,4 @@
-#include "editors/canopen_editor_dialog.h"
+#include "gui/editors/canopen_editor_dialog.h"
 
 namespace mirvane::gui {
 

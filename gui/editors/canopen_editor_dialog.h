@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/canopen_pdo_sdo_common.h"
-#include "editors/two_table_editor_dialog.h"
+#include "core/editors/canopen_pdo_sdo_common.h"
+#include "gui/editors/two_table_editor_dialog.h"
 
 namespace mirvane::gui {
 

@@ -1,6 +1,6 @@
-#include "editors/canopen_pdo_dialog.h"
+#include "gui/editors/canopen_pdo_dialog.h"
 
-#include "editors/canopen_pdo.h"
+#include "core/editors/canopen_pdo.h"
 
 namespace mirvane::gui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/canopen_editor_dialog.h"
+#include "gui/editors/canopen_editor_dialog.h"
 
 namespace mirvane::gui {
 

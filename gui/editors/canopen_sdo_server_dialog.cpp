@@ -1,6 +1,6 @@
-#include "editors/canopen_sdo_server_dialog.h"
+#include "gui/editors/canopen_sdo_server_dialog.h"
 
-#include "editors/canopen_sdo.h"
+#include "core/editors/canopen_sdo.h"
 
 namespace mirvane::gui {
 

@@ -1,6 +1,6 @@
-#include "editors/cell_double_click.h"
+#include "gui/editors/cell_double_click.h"
 
-#include "common/rule_table_view.h"
+#include "gui/tables/rule_table_view.h"
 
 #include <QCoreApplication>
 #include <QEvent>

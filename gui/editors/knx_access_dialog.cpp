@@ -1,6 +1,6 @@
-#include "editors/knx_access_dialog.h"
+#include "gui/editors/knx_access_dialog.h"
 
-#include "editors/knx_access.h"
+#include "core/editors/knx_access.h"
 
 namespace mirvane::gui {
 

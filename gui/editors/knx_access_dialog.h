@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/rule_editor_dialog.h"
+#include "gui/tables/rule_editor_dialog.h"
 
 namespace mirvane::gui {
 

@@ -1,10 +1,10 @@
-#include "editors/mqtt_set_topic_dialog.h"
+#include "gui/editors/mqtt_set_topic_dialog.h"
 
-#include "common/rule_table_model.h"
-#include "common/rule_table_view.h"
-#include "editors/cell_double_click.h"
-#include "editors/mqtt_topics.h"
-#include "editors/topic_template_dialog.h"
+#include "core/editors/mqtt_topics.h"
+#include "gui/editors/cell_double_click.h"
+#include "gui/editors/topic_template_dialog.h"
+#include "gui/tables/rule_table_model.h"
+#include "gui/tables/rule_table_view.h"
 
 namespace mirvane::gui {
 

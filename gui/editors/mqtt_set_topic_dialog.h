@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/two_table_editor_dialog.h"
+#include "gui/editors/two_table_editor_dialog.h"
 
 namespace mirvane::gui {
 

@@ -1,6 +1,6 @@
-#include "editors/snmp_trap_access_dialog.h"
+#include "gui/editors/snmp_trap_access_dialog.h"
 
-#include "editors/snmp_trap_access.h"
+#include "core/editors/snmp_trap_access.h"
 
 namespace mirvane::gui {
 

@@ -1,4 +1,4 @@
-#include "editors/two_table_editor_dialog.h"
+#include "gui/editors/two_table_editor_dialog.h"
 
 #include <QTabWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/rule_table_dialog.h"
-#include "editors/two_table_editor.h"
+#include "core/editors/two_table_editor.h"
+#include "gui/tables/rule_table_dialog.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
-#include "params/par_gen_dialog.h"
+#include "gui/params/par_gen_dialog.h"
 
-#include "app/ok_cancel_band.h"
-#include "common/category_panels.h"
-#include "common/flat_button.h"
-#include "common/house_style.h"
-#include "common/ip_field_navigation.h"
-#include "params/par_gen_check.h"
-#include "params/unreadable_file.h"
+#include "core/params/par_gen_check.h"
+#include "core/params/unreadable_file.h"
+#include "gui/widgets/category_panels.h"
+#include "gui/widgets/flat_button.h"
+#include "gui/widgets/house_style.h"
+#include "gui/widgets/ip_field_navigation.h"
+#include "gui/widgets/ok_cancel_band.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/config_dialog.h"
-#include "params/par_gen_file.h"
+#include "core/params/par_gen_file.h"
+#include "gui/widgets/config_dialog.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "slaves/eds_connection_dialog.h"
+#include "gui/slaves/eds_connection_dialog.h"
 
-#include "common/flat_button.h"
-#include "common/house_style.h"
-#include "slaves/eds_connection_model.h"
-#include "slaves/eds_reader.h"
+#include "core/slaves/eds_reader.h"
+#include "gui/slaves/eds_connection_model.h"
+#include "gui/widgets/flat_button.h"
+#include "gui/widgets/house_style.h"
 
 #include <QHeaderView>
 #include <QTableView>

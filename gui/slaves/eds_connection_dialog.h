@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/config_dialog.h"
-#include "slaves/eds_conn_data.h"
-#include "slaves/eds_import.h"
+#include "core/slaves/eds_conn_data.h"
+#include "core/slaves/eds_import.h"
+#include "gui/widgets/config_dialog.h"
 
 #include <vector>
 

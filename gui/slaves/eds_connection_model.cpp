@@ -1,4 +1,4 @@
-#include "slaves/eds_connection_model.h"
+#include "gui/slaves/eds_connection_model.h"
 
 namespace mirvane::gui {
 

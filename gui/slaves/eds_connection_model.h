@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slaves/eds_import.h"
+#include "core/slaves/eds_import.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "slaves/eds_import_action.h"
+#include "gui/slaves/eds_import_action.h"
 
-#include "slaves/eds_connection_dialog.h"
-#include "slaves/eds_import.h"
+#include "core/slaves/eds_import.h"
+#include "gui/slaves/eds_connection_dialog.h"
 
 namespace mirvane::gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/gui_context.h"
-#include "common/rule_table.h"
+#include "core/tables/rule_table.h"
+#include "gui/widgets/gui_context.h"
 
 #include <functional>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "slaves/ethernetip_master_access.h"
+#include "gui/slaves/ethernetip_master_access.h"
 
-#include "common/flat_button.h"
-#include "common/rule_table_view.h"
-#include "slaves/eds_import_action.h"
-#include "slaves/ethernetip_rules.h"
+#include "core/slaves/ethernetip_rules.h"
+#include "gui/slaves/eds_import_action.h"
+#include "gui/tables/rule_table_view.h"
+#include "gui/widgets/flat_button.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/rule_table_dialog.h"
-#include "slaves/slave_check.h"
+#include "core/slaves/slave_check.h"
+#include "gui/tables/rule_table_dialog.h"
 
 namespace mirvane::gui {
 

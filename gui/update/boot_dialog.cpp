@@ -1,13 +1,13 @@
-#include "update/boot_dialog.h"
+#include "gui/update/boot_dialog.h"
 
-#include "app/ok_cancel_band.h"
-#include "common/address_parsers.h"
-#include "common/flat_button.h"
-#include "common/house_style.h"
-#include "common/ip_field_navigation.h"
-#include "update/echo_client.h"
-#include "update/job_file.h"
-#include "update/tool_launch.h"
+#include "core/base/address_parsers.h"
+#include "core/update/echo_client.h"
+#include "core/update/job_file.h"
+#include "gui/update/tool_launch.h"
+#include "gui/widgets/flat_button.h"
+#include "gui/widgets/house_style.h"
+#include "gui/widgets/ip_field_navigation.h"
+#include "gui/widgets/ok_cancel_band.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/config_dialog.h"
-#include "update/echo_client.h"
-#include "update/process_launcher.h"
-#include "update/send_ping.h"
+#include "core/update/echo_client.h"
+#include "core/update/process_launcher.h"
+#include "core/update/send_ping.h"
+#include "gui/widgets/config_dialog.h"
 
 #include <memory>
 

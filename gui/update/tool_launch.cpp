@@ -1,6 +1,6 @@
-#include "update/tool_launch.h"
+#include "gui/update/tool_launch.h"
 
-#include "common/house_style.h"
+#include "gui/widgets/house_style.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

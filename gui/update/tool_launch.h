@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/gui_context.h"
-#include "update/process_launcher.h"
+#include "core/update/process_launcher.h"
+#include "gui/widgets/gui_context.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
-#include "update/update_device.h"
+#include "gui/update/update_device.h"
 
-#include "update/bank_image.h"
-#include "update/boot_dialog.h"
+#include "core/update/bank_image.h"
+#include "gui/update/boot_dialog.h"
 
 namespace mirvane::gui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/gui_context.h"
+#include "gui/widgets/gui_context.h"
 
 class QWidget;
 

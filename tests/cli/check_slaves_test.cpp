@@ -1,6 +1,6 @@
-#include "cli_runner.h"
-#include "params/par_gen_file.h"
-#include "temp_dir.h"
+#include "core/params/par_gen_file.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

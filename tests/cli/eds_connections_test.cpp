@@ -1,5 +1,5 @@
-#include "cli_runner.h"
-#include "temp_dir.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "cli_runner.h"
-#include "temp_dir.h"
-#include "update/bank_image.h"
+#include "core/update/bank_image.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "cli_runner.h"
-#include "temp_dir.h"
-#include "update/job_file.h"
+#include "core/update/job_file.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

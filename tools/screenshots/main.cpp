@@ -1,12 +1,12 @@
 // Renders the main window and every dialog of the configurator to
 // DIR/<objectName>.png, in a throw-away base folder with two sample projects.
 
-#include "app/dialog_set.h"
-#include "app/main_window.h"
-#include "app/settings_file.h"
-#include "common/browser.h"
-#include "common/config_dialog.h"
-#include "common/prompts.h"
+#include "core/project/settings_file.h"
+#include "gui/app/dialog_set.h"
+#include "gui/app/main_window.h"
+#include "gui/widgets/browser.h"
+#include "gui/widgets/config_dialog.h"
+#include "gui/widgets/prompts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "editors/bacnet_access.h"
-#include "editors/bacnet_units.h"
-#include "editors2_table_helpers.h"
-#include "temp_dir.h"
+#include "core/editors/bacnet_access.h"
+#include "core/editors/bacnet_units.h"
+#include "tests/core/editors/editor_table_helpers.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

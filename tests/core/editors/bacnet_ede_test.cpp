@@ -1,7 +1,7 @@
-#include "editors/bacnet_access.h"
-#include "editors/bacnet_ede.h"
-#include "editors2_table_helpers.h"
-#include "generator_test_project.h"
+#include "core/editors/bacnet_access.h"
+#include "core/editors/bacnet_ede.h"
+#include "tests/core/editors/editor_table_helpers.h"
+#include "tests/core/generators/generator_test_project.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "editors/can_frames.h"
+#include "core/editors/can_frames.h"
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "editors/canopen_pdo.h"
-#include "editors2_table_helpers.h"
-#include "temp_dir.h"
+#include "core/editors/canopen_pdo.h"
+#include "tests/core/editors/editor_table_helpers.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

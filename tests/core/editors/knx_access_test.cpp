@@ -1,6 +1,6 @@
-#include "editors/knx_access.h"
+#include "core/editors/knx_access.h"
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

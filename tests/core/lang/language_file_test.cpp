@@ -1,5 +1,5 @@
-#include "lang/language_file.h"
-#include "temp_dir.h"
+#include "core/lang/language_file.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lang/message_table.h"
+#include "core/lang/message_table.h"
 
 #include <gtest/gtest.h>
 

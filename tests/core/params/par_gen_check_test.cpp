@@ -1,4 +1,4 @@
-#include "params/par_gen_check.h"
+#include "core/params/par_gen_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "common/atomic_file.h"
-#include "params/par_gen_file.h"
-#include "params/unreadable_file.h"
-#include "temp_dir.h"
+#include "core/base/atomic_file.h"
+#include "core/params/par_gen_file.h"
+#include "core/params/unreadable_file.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

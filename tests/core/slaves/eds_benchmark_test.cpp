@@ -1,8 +1,8 @@
 // Speed of the EDS reading on large files. Not run by default; run with
 //   core_slaves_tests --gtest_also_run_disabled_tests --gtest_filter='*EdsBenchmark*'
-#include "common/text_codec.h"
-#include "slaves/eds_reader.h"
-#include "temp_dir.h"
+#include "core/base/text_codec.h"
+#include "core/slaves/eds_reader.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "slaves/eds_decode.h"
-#include "slaves/eds_import.h"
+#include "core/slaves/eds_decode.h"
+#include "core/slaves/eds_import.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "slaves/eds_import.h"
+#include "core/slaves/eds_import.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "slaves/eds_params.h"
+#include "core/slaves/eds_params.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "slaves/eds_import.h"
-#include "slaves/eds_reader.h"
-#include "temp_dir.h"
+#include "core/slaves/eds_import.h"
+#include "core/slaves/eds_reader.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "slaves/ethernetip_rules.h"
-#include "slaves/slave_check.h"
-#include "temp_dir.h"
+#include "core/slaves/ethernetip_rules.h"
+#include "core/slaves/slave_check.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

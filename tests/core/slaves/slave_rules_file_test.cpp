@@ -1,5 +1,5 @@
-#include "slaves/ethernetip_rules.h"
-#include "temp_dir.h"
+#include "core/slaves/ethernetip_rules.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "temp_dir.h"
-#include "update/bank_image.h"
+#include "core/update/bank_image.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The real echo client, only ever aimed at loopback: in this machine's
 // namespace (answered) and in a network namespace the test makes itself
 // (unanswered).
-#include "update/echo_client.h"
-#include "update/send_ping.h"
+#include "core/update/echo_client.h"
+#include "core/update/send_ping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "temp_dir.h"
-#include "update/job_file.h"
+#include "core/update/job_file.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "temp_dir.h"
-#include "update/process_launcher.h"
+#include "core/update/process_launcher.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

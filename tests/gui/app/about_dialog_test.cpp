@@ -1,5 +1,5 @@
-#include "app/about_dialog.h"
-#include "gui_fixture.h"
+#include "gui/app/about_dialog.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/dialog_set.h"
-#include "app/main_window.h"
-#include "app/settings_file.h"
-#include "common/flat_button.h"
-#include "gui_fixture.h"
+#include "core/project/settings_file.h"
+#include "gui/app/dialog_set.h"
+#include "gui/app/main_window.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QApplication>
 #include <QDialog>

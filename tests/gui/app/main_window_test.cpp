@@ -1,8 +1,8 @@
-#include "app/about_dialog.h"
-#include "app/new_project_dialog.h"
-#include "app/open_conf_dialog.h"
-#include "lang/language_file.h"
-#include "main_window_harness.h"
+#include "core/lang/language_file.h"
+#include "gui/app/about_dialog.h"
+#include "gui/app/new_project_dialog.h"
+#include "gui/app/open_conf_dialog.h"
+#include "tests/gui/app/main_window_harness.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,5 +1,5 @@
-#include "app/new_project_dialog.h"
-#include "main_window_harness.h"
+#include "gui/app/new_project_dialog.h"
+#include "tests/gui/app/main_window_harness.h"
 
 #include <QLineEdit>
 

@@ -1,5 +1,5 @@
-#include "app/open_conf_dialog.h"
-#include "main_window_harness.h"
+#include "gui/app/open_conf_dialog.h"
+#include "tests/gui/app/main_window_harness.h"
 
 #include <QListWidget>
 

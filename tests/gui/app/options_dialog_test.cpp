@@ -1,9 +1,9 @@
-#include "app/settings_file.h"
-#include "app/soft_options_dialog.h"
-#include "app/version_check.h"
-#include "gui_fixture.h"
-#include "lang/language_file.h"
-#include "version_query_fake.h"
+#include "core/lang/language_file.h"
+#include "core/project/settings_file.h"
+#include "core/project/version_check.h"
+#include "gui/app/soft_options_dialog.h"
+#include "tests/gui/app/version_query_fake.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QCheckBox>
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "app/about_dialog.h"
-#include "app/dialog_set.h"
-#include "app/main_window.h"
-#include "app/open_conf_dialog.h"
-#include "app/settings_file.h"
-#include "app/soft_options_dialog.h"
-#include "common/flat_button.h"
-#include "gui_fixture.h"
+#include "core/project/settings_file.h"
+#include "gui/app/about_dialog.h"
+#include "gui/app/dialog_set.h"
+#include "gui/app/main_window.h"
+#include "gui/app/open_conf_dialog.h"
+#include "gui/app/soft_options_dialog.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/version_query.h"
+#include "gui/app/version_query.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "app/version_check.h"
-#include "app/version_query.h"
-#include "gui_fixture.h"
-#include "version_query_fake.h"
-#include "version_site.h"
+#include "core/project/version_check.h"
+#include "gui/app/version_query.h"
+#include "tests/gui/app/version_query_fake.h"
+#include "tests/gui/app/version_site.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QTcpServer>
 #include <QTimer>

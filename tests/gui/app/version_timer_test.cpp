@@ -1,11 +1,11 @@
-#include "app/dialog_set.h"
-#include "app/main_window.h"
-#include "app/settings_file.h"
-#include "app/soft_options_dialog.h"
-#include "app/version_check.h"
-#include "common/flat_button.h"
-#include "gui_fixture.h"
-#include "version_site.h"
+#include "core/project/settings_file.h"
+#include "core/project/version_check.h"
+#include "gui/app/dialog_set.h"
+#include "gui/app/main_window.h"
+#include "gui/app/soft_options_dialog.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/app/version_site.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "common/flat_button.h"
-#include "common/rule_table_view.h"
-#include "editors/bacnet_access.h"
-#include "editors/bacnet_ede_action.h"
-#include "editors/bacnet_eng_unit_dialog.h"
-#include "editors/bacnet_slave_access_dialog.h"
-#include "gui_fixture.h"
+#include "core/editors/bacnet_access.h"
+#include "gui/editors/bacnet_ede_action.h"
+#include "gui/editors/bacnet_eng_unit_dialog.h"
+#include "gui/editors/bacnet_slave_access_dialog.h"
+#include "gui/tables/rule_table_view.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QLabel>
 #include <QTableWidget>

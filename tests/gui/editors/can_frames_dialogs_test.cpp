@@ -1,9 +1,9 @@
-#include "common/flat_button.h"
-#include "common/rule_table_model.h"
-#include "common/rule_table_view.h"
-#include "editors/can_frames.h"
-#include "editors/can_frames_dialogs.h"
-#include "gui_fixture.h"
+#include "core/editors/can_frames.h"
+#include "gui/editors/can_frames_dialogs.h"
+#include "gui/tables/rule_table_model.h"
+#include "gui/tables/rule_table_view.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QHeaderView>
 #include <QLabel>

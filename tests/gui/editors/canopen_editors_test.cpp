@@ -1,11 +1,11 @@
-#include "common/flat_button.h"
-#include "common/rule_table_view.h"
-#include "editors/canopen_pdo.h"
-#include "editors/canopen_pdo_dialog.h"
-#include "editors/canopen_sdo.h"
-#include "editors/canopen_sdo_client_dialog.h"
-#include "editors/canopen_sdo_server_dialog.h"
-#include "gui_fixture.h"
+#include "core/editors/canopen_pdo.h"
+#include "core/editors/canopen_sdo.h"
+#include "gui/editors/canopen_pdo_dialog.h"
+#include "gui/editors/canopen_sdo_client_dialog.h"
+#include "gui/editors/canopen_sdo_server_dialog.h"
+#include "gui/tables/rule_table_view.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QLabel>
 #include <QTabWidget>

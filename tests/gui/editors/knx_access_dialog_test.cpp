@@ -1,9 +1,9 @@
-#include "common/flat_button.h"
-#include "common/rule_table_model.h"
-#include "common/rule_table_view.h"
-#include "editors/knx_access.h"
-#include "editors/knx_access_dialog.h"
-#include "gui_fixture.h"
+#include "core/editors/knx_access.h"
+#include "gui/editors/knx_access_dialog.h"
+#include "gui/tables/rule_table_model.h"
+#include "gui/tables/rule_table_view.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,11 +1,11 @@
-#include "app/dialog_set.h"
-#include "app/main_window.h"
-#include "common/flat_button.h"
-#include "common/rule_table_view.h"
-#include "editors/can_frames_dialogs.h"
-#include "editors/knx_access_dialog.h"
-#include "editors/snmp_trap_access_dialog.h"
-#include "gui_fixture.h"
+#include "gui/app/dialog_set.h"
+#include "gui/app/main_window.h"
+#include "gui/editors/can_frames_dialogs.h"
+#include "gui/editors/knx_access_dialog.h"
+#include "gui/editors/snmp_trap_access_dialog.h"
+#include "gui/tables/rule_table_view.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QApplication>
 #include <QLabel>

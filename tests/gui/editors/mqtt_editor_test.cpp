@@ -1,9 +1,9 @@
-#include "common/flat_button.h"
-#include "common/rule_table_view.h"
-#include "editors/mqtt_set_topic_dialog.h"
-#include "editors/mqtt_topics.h"
-#include "editors/topic_template_dialog.h"
-#include "gui_fixture.h"
+#include "core/editors/mqtt_topics.h"
+#include "gui/editors/mqtt_set_topic_dialog.h"
+#include "gui/editors/topic_template_dialog.h"
+#include "gui/tables/rule_table_view.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>

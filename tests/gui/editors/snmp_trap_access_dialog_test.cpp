@@ -1,9 +1,9 @@
-#include "common/flat_button.h"
-#include "common/rule_table_model.h"
-#include "common/rule_table_view.h"
-#include "editors/snmp_trap_access.h"
-#include "editors/snmp_trap_access_dialog.h"
-#include "gui_fixture.h"
+#include "core/editors/snmp_trap_access.h"
+#include "gui/editors/snmp_trap_access_dialog.h"
+#include "gui/tables/rule_table_model.h"
+#include "gui/tables/rule_table_view.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "app/dialog_set.h"
-#include "app/main_window.h"
-#include "common/category_panels.h"
-#include "common/flat_button.h"
-#include "gui_fixture.h"
-#include "params/par_gen_dialog.h"
-#include "params/par_gen_file.h"
+#include "core/params/par_gen_file.h"
+#include "gui/app/dialog_set.h"
+#include "gui/app/main_window.h"
+#include "gui/params/par_gen_dialog.h"
+#include "gui/widgets/category_panels.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

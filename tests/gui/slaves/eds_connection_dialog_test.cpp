@@ -1,6 +1,6 @@
-#include "common/flat_button.h"
-#include "gui_fixture.h"
-#include "slaves/eds_connection_dialog.h"
+#include "gui/slaves/eds_connection_dialog.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "gui_fixture.h"
-#include "slaves/eds_connection_dialog.h"
-#include "slaves/eds_import_action.h"
+#include "gui/slaves/eds_connection_dialog.h"
+#include "gui/slaves/eds_import_action.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QTableView>
 #include <QtTest>

@@ -1,11 +1,11 @@
-#include "app/dialog_set.h"
-#include "app/main_window.h"
-#include "common/flat_button.h"
-#include "common/rule_table_view.h"
-#include "gui_fixture.h"
-#include "slaves/eds_connection_dialog.h"
-#include "slaves/eds_import_action.h"
-#include "slaves/ethernetip_master_access.h"
+#include "gui/app/dialog_set.h"
+#include "gui/app/main_window.h"
+#include "gui/slaves/eds_connection_dialog.h"
+#include "gui/slaves/eds_import_action.h"
+#include "gui/slaves/ethernetip_master_access.h"
+#include "gui/tables/rule_table_view.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QTableView>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "common/flat_button.h"
-#include "common/rule_table_view.h"
-#include "gui_fixture.h"
-#include "slaves/ethernetip_master_access.h"
+#include "gui/slaves/ethernetip_master_access.h"
+#include "gui/tables/rule_table_view.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>

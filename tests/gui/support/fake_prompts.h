@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/browser.h"
-#include "common/prompts.h"
+#include "gui/widgets/browser.h"
+#include "gui/widgets/prompts.h"
 
 #include <QStringList>
 #include <deque>

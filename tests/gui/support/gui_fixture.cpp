@@ -1,1 +1,1 @@
-#include "gui_fixture.h"
+#include "tests/gui/support/gui_fixture.h"

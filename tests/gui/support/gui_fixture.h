@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/app_state.h"
-#include "common/gui_context.h"
-#include "fake_prompts.h"
-#include "temp_dir.h"
+#include "core/project/app_state.h"
+#include "gui/widgets/gui_context.h"
+#include "tests/gui/support/fake_prompts.h"
+#include "tests/support/temp_dir.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "common/flat_button.h"
-#include "gui_fixture.h"
-#include "update/boot_dialog.h"
-#include "update/process_launcher.h"
-#include "update_fakes.h"
+#include "core/update/process_launcher.h"
+#include "gui/update/boot_dialog.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/update/update_fakes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

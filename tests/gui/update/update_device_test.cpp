@@ -1,13 +1,13 @@
 // Step 4 from the main window's point of view: the image is built and
 // written, then the update dialog opens; the device check runs against
 // loopback only.
-#include "common/flat_button.h"
-#include "gui_fixture.h"
-#include "update/bank_image.h"
-#include "update/boot_dialog.h"
-#include "update/process_launcher.h"
-#include "update/update_device.h"
-#include "update_fakes.h"
+#include "core/update/bank_image.h"
+#include "core/update/process_launcher.h"
+#include "gui/update/boot_dialog.h"
+#include "gui/update/update_device.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/update/update_fakes.h"
 
 #include <QLineEdit>
 #include <QTimer>

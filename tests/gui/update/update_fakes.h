@@ -1,8 +1,8 @@
 #pragma once
 
-#include "update/echo_client.h"
-#include "update/ms_clock.h"
-#include "update/process_launcher.h"
+#include "core/update/echo_client.h"
+#include "core/update/ms_clock.h"
+#include "core/update/process_launcher.h"
 
 #include <atomic>
 #include <filesystem>

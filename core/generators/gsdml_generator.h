@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/project/project_files.h"
+#include "core/base/generated_file.h"
+
+#include <array>
+#include <string>
+
+namespace mirvane::generators {
+
+inline constexpr int kMaxGsdmlModules = 10;
+
+struct GsdmlModuleSize {
+    int input = 0;  // bytes
+    int output = 0; // bytes
+};
+
+// What the GSDML file takes from the project.
+struct GsdmlData {
+    std::string Station_Name;
+    int Module_Count = 0;
+    std::array<GsdmlModuleSize, kMaxGsdmlModules> Module_Sizes{};
+};
+
+// Station name from ParGen.xml (PROFINET_NAME_STA, else "SERIAL") and one
+// module per row of the rules file, at most ten, enabled or not.
+Status Read_GSDML_Data(const ProjectFiles& files, GsdmlData& data);
+
+// The GSDML text (UTF-8 without byte-order mark, CR LF line ends).
+std::string GSDML_Text(const GsdmlData& data);
+
+// Read_GSDML_Data, then GSDML_Text.
+GeneratedFile Make_GSDML(const ProjectFiles& files);
+
+// The two fixed parts of the file name around the user part.
+std::string GSDML_Fixed_Part1();
+std::string GSDML_Fixed_Part2(const LocalDateTime& date); // "-YYYYMMDD.xml"
+
+// The composed file name: an empty (after trimming) user part is left out;
+// otherwise it is joined with one "_" unless it already starts with one.
+std::string GSDML_File_Name(const std::string& user_part, const LocalDateTime& date);
+
+} // namespace mirvane::generators

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/base/status.h"
+#include "core/lang/message_table.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace mirvane {
+
+// Creates Projects_Dir/name and its bin folder. Checks in the order: empty
+// name (107), existing folder (106), a name that is not one plain folder name
+// inside Projects_Dir or a folder that cannot be created (105).
+Status create_project(const std::filesystem::path& projects_dir, const std::string& name, const MessageTable& texts);
+
+// Folder names in Projects_Dir (hidden ones left out), sorted without regard to case.
+std::vector<std::string> list_projects(const std::filesystem::path& projects_dir);
+
+// Search_Open_Conf: index of the first name equal to `current` ignoring case; -1 if none.
+int Search_Open_Conf(const std::vector<std::string>& names, const std::string& current);
+
+// True when `name` is one plain folder name (no separator, not "." or "..").
+bool is_safe_project_name(const std::string& name);
+
+} // namespace mirvane

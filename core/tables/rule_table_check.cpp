@@ -1,0 +1,22 @@
+#include "core/tables/rule_table_check.h"
+
+#include "core/base/int_or_default.h"
+
+namespace mirvane {
+
+Status row_failure(const MessageTable& texts, int prefix_msg, int row, int rule_msg, std::string_view suffix)
+{
+    std::string text = texts[prefix_msg];
+    text += std::to_string(row);
+    text += texts[rule_msg];
+    text += suffix;
+    return Status::failure(std::move(text));
+}
+
+bool int_in_range(std::string_view text, std::int32_t low, std::int32_t high)
+{
+    const std::int32_t value = Int_Or_Default(text, -1);
+    return value >= low && value <= high;
+}
+
+} // namespace mirvane

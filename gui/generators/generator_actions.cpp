@@ -1,0 +1,111 @@
+#include "gui/generators/generator_actions.h"
+
+#include "core/base/atomic_file.h"
+#include "core/generators/canopen_eds_generator.h"
+#include "core/generators/gsd_generator.h"
+#include "core/generators/gsdml_generator.h"
+#include "core/generators/mib_generator.h"
+#include "gui/generators/profinet_file_name_dialog.h"
+
+#include <QFileInfo>
+
+namespace mirvane::gui {
+namespace {
+
+constexpr int kMsgGsdmlExists = 911;
+constexpr int kMsgFileExists = 1103;
+constexpr int kMsgNoParGenForGsd = 1104;
+
+bool file_exists(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// True when the file may be written: it does not exist yet, or the user said Yes.
+bool may_overwrite(GuiContext& ctx, QWidget* parent, const std::filesystem::path& path, int question)
+{
+    return !file_exists(path) || ctx.prompts.question(parent, ctx.msg(question)) == Prompts::Answer::Yes;
+}
+
+// Writes a generated file, or shows why it could not be built or written.
+void write_generated(GuiContext& ctx, QWidget* parent, const generators::GeneratedFile& file,
+                     const std::filesystem::path& path)
+{
+    if (!file.status) {
+        ctx.prompts.error(parent, qstr(file.status.message));
+        return;
+    }
+    if (const Status written = write_file_atomically(path, file.bytes); !written)
+        ctx.prompts.error(parent, qstr(written.message));
+}
+
+QString ask_save_name(GuiContext& ctx, QWidget* parent, const QString& filter, const QString& suffix,
+                      const std::filesystem::path& start = {})
+{
+    return ctx.prompts.save_file(parent, QString(), qpath(start.empty() ? ctx.state.Project_Dir : start), filter,
+                                 suffix);
+}
+
+} // namespace
+
+void Make_SNMP_MIB(GuiContext& ctx, QWidget* parent)
+{
+    if (!ctx.state.project_open()) return;
+    const QString chosen =
+        ask_save_name(ctx, parent, QStringLiteral("Management Information Base (*.mib)"), QStringLiteral("mib"));
+    if (chosen.isEmpty()) return;
+    const std::filesystem::path path = fspath(chosen);
+    if (!may_overwrite(ctx, parent, path, kMsgFileExists)) return;
+    write_generated(ctx, parent, generators::Make_MIB(ctx.state.files), path);
+}
+
+void PROFINET_XML(GuiContext& ctx, QWidget* parent, TFProfinetFileName& file_name_dialog)
+{
+    if (!ctx.state.project_open()) return;
+    if (file_name_dialog.exec() != QDialog::Accepted) return;
+    Save_GSDML_File(ctx, parent, file_name_dialog.Name_File_XML);
+}
+
+void Save_GSDML_File(GuiContext& ctx, QWidget* parent, const QString& name)
+{
+    // The name itself is the filter and the proposal; only the chosen folder counts.
+    const QString chosen = ask_save_name(ctx, parent, QStringLiteral("PROFINET XML (%1)").arg(name), QString(),
+                                         ctx.state.Project_Dir / fspath(name));
+    if (chosen.isEmpty()) return;
+    const std::filesystem::path path = fspath(QFileInfo(chosen).absolutePath()) / fspath(name);
+    if (!may_overwrite(ctx, parent, path, kMsgGsdmlExists)) return;
+    write_generated(ctx, parent, generators::Make_GSDML(ctx.state.files), path);
+}
+
+void Make_GSD_File(GuiContext& ctx, QWidget* parent)
+{
+    if (!ctx.state.project_open()) return;
+    if (!file_exists(ctx.state.files.ParGen_File)) {
+        ctx.prompts.error(parent, ctx.msg(kMsgNoParGenForGsd));
+        return;
+    }
+    generators::GsdLengths lengths;
+    Status read = generators::Read_GSD_Lengths(ctx.state.files.ParGen_File, lengths);
+    if (read) read = generators::Check_GSD_Lengths(lengths, ctx.state.files.ParGen_File);
+    if (!read) {
+        ctx.prompts.error(parent, qstr(read.message));
+        return;
+    }
+    const QString chosen = ask_save_name(ctx, parent, QStringLiteral("Generic Station Description (*.gsd)"), QString());
+    if (chosen.isEmpty()) return;
+    const std::filesystem::path path = fspath(qstr(generators::GSD_File_Name(sstr(chosen))));
+    if (!may_overwrite(ctx, parent, path, kMsgFileExists)) return;
+    write_generated(ctx, parent, {Status::success(), generators::GSD_Text(lengths)}, path);
+}
+
+void Build_EDS_File(GuiContext& ctx, QWidget* parent, const generators::LocalDateTime& now)
+{
+    if (!ctx.state.project_open()) return;
+    const QString chosen =
+        ask_save_name(ctx, parent, QStringLiteral("Electronic Data Sheet (*.eds)"), QStringLiteral("eds"));
+    if (chosen.isEmpty()) return;
+    write_generated(ctx, parent, generators::Make_EDS_File(ctx.state.files, now), fspath(chosen));
+}
+
+} // namespace mirvane::gui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gui/widgets/gui_context.h"
+#include "core/base/generated_file.h"
+
+class QWidget;
+
+namespace mirvane::gui {
+
+class TFProfinetFileName;
+
+// The actions of the main window's generator buttons. Each asks for the
+// target file, confirms where its format asks to, and writes the device
+// description of the open project; a project file that is not well-formed XML
+// gives an error box naming it and nothing is written.
+
+// Btn_SNMP_MIB: SNMP MIB, overwrite question 1103.
+void Make_SNMP_MIB(GuiContext& ctx, QWidget* parent);
+
+// Btn_PROFINET_XML: the file-name dialog, then Save_GSDML_File.
+void PROFINET_XML(GuiContext& ctx, QWidget* parent, TFProfinetFileName& file_name_dialog);
+
+// Asks for the folder and writes the GSDML file `name` there; overwrite question 911.
+void Save_GSDML_File(GuiContext& ctx, QWidget* parent, const QString& name);
+
+// Btn_PROFIBUS_GSD: message 1104 without ParGen.xml; ".gsd" added where
+// missing; overwrite question 1103.
+void Make_GSD_File(GuiContext& ctx, QWidget* parent);
+
+// Btn_CANopen_EDS: replaces an existing file without asking.
+void Build_EDS_File(GuiContext& ctx, QWidget* parent,
+                    const generators::LocalDateTime& now = generators::current_local_time());
+
+} // namespace mirvane::gui

@@ -1,0 +1,142 @@
+#include "gui/tables/rule_table_model.h"
+
+#include "gui/widgets/gui_context.h"
+#include "core/base/text_codec.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPalette>
+
+namespace mirvane::gui {
+
+namespace {
+
+bool is_checked(const std::string& text)
+{
+    return to_upper_ascii(text) == Check_Yes;
+}
+
+} // namespace
+
+RuleTableModel::RuleTableModel(RuleTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table)
+{
+    rebuild_items();
+}
+
+int RuleTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : table_.row_count() - 1;
+}
+
+int RuleTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : table_.column_count();
+}
+
+QVariant RuleTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    const int row = index.row() + 1;
+    const int column = index.column();
+    const ColumnSpec& shape = table_.column(column);
+    const bool check_box = column > 0 && shape.kind == CellKind::CheckBox;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (check_box && role == Qt::DisplayRole) return {};
+        return qstr(table_.cell(row, column));
+    case Qt::CheckStateRole:
+        if (!check_box) return {};
+        return is_checked(table_.cell(row, column)) ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+        if (column == 0 || check_box) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    case Qt::BackgroundRole:
+        if (column == 0) return QBrush(QPalette().color(QPalette::Button));
+        if (shape.colour) return QBrush(QColor::fromRgb(*shape.colour));
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.column() == 0) return false;
+    const int row = index.row() + 1;
+    const int column = index.column();
+    QString text;
+    if (role == Qt::CheckStateRole) {
+        text = QString::fromLatin1(value.value<Qt::CheckState>() == Qt::Checked ? Check_Yes : Check_No);
+    } else if (role == Qt::EditRole) {
+        text = value.toString();
+    } else {
+        return false;
+    }
+    table_.set_cell(row, column, sstr(text));
+    emit dataChanged(index, index);
+    emit cell_edited(row, column);
+    return true;
+}
+
+Qt::ItemFlags RuleTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == 0) return base;
+    if (table_.column(index.column()).kind == CellKind::CheckBox) return base | Qt::ItemIsUserCheckable;
+    return base | Qt::ItemIsEditable;
+}
+
+QVariant RuleTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical) {
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    }
+    if (section < 0 || section >= table_.column_count()) return {};
+    if (role == Qt::DisplayRole) return qstr(table_.cell(0, section));
+    if (role == Qt::ToolTipRole) {
+        const std::string& hint = table_.hint(section);
+        return hint.empty() ? QVariant() : QVariant(qstr(hint));
+    }
+    return {};
+}
+
+QStringListModel* RuleTableModel::items_model(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(items_.size())) return nullptr;
+    return items_[column].get();
+}
+
+void RuleTableModel::rebuild_items()
+{
+    items_.resize(table_.column_count());
+    items_source_.resize(table_.column_count());
+    for (int c = 0; c < table_.column_count(); ++c) {
+        const std::vector<std::string>& items = table_.column(c).items;
+        if (items_[c] && items_source_[c] == items) continue;
+        QStringList list;
+        list.reserve(static_cast<qsizetype>(items.size()));
+        for (const std::string& item : items)
+            list.append(qstr(item));
+        if (!items_[c]) items_[c] = std::make_unique<QStringListModel>();
+        items_[c]->setStringList(list);
+        items_source_[c] = items;
+    }
+}
+
+void RuleTableModel::refresh()
+{
+    rebuild_items();
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void RuleTableModel::set_cell(int row, int column, const std::string& text)
+{
+    table_.set_cell(row, column, text);
+    const QModelIndex changed = cell_index(row, column);
+    if (changed.isValid()) emit dataChanged(changed, changed);
+}
+
+} // namespace mirvane::gui

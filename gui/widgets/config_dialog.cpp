@@ -1,0 +1,47 @@
+#include "gui/widgets/config_dialog.h"
+
+#include "gui/widgets/house_style.h"
+
+#include <QLabel>
+
+namespace mirvane::gui {
+
+ConfigDialog::ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget* parent) : QDialog(parent), ctx_(ctx)
+{
+    setObjectName(object_name);
+    setModal(true);
+    style::apply_form_style(this);
+
+    P_Title = new QWidget(this);
+    P_Title->setObjectName(QStringLiteral("P_Title"));
+    L_SW_Code = new QLabel(QString::fromLatin1(SW_Code), P_Title);
+    L_SW_Code->setObjectName(QStringLiteral("L_SW_Code"));
+    L_SW_Code->setFont(style::verdana(32));
+    L_SW_Code->setStyleSheet(QStringLiteral("color: grey;"));
+    L_SW_Code->move(16, 8);
+    L_SW_Code->adjustSize();
+    L_SW_Desc = new QLabel(P_Title);
+    L_SW_Desc->setObjectName(QStringLiteral("L_SW_Desc"));
+    L_SW_Desc->setFont(style::verdana(11, true));
+    L_SW_Desc->setStyleSheet(QStringLiteral("color: grey;"));
+    L_SW_Desc->move(16, 42);
+
+    P_Button = new QWidget(this);
+    P_Button->setObjectName(QStringLiteral("P_Button"));
+}
+
+void ConfigDialog::set_client_size(int width, int height)
+{
+    style::fix_client_size(this, width, height);
+    P_Title->setGeometry(0, 0, width, style::kTitleBandHeight);
+    P_Button->setGeometry(0, height - style::kButtonBandHeight, width, style::kButtonBandHeight);
+    L_SW_Desc->resize(width - 32, 16);
+}
+
+void ConfigDialog::showEvent(QShowEvent* event)
+{
+    style::center_on_screen(this);
+    QDialog::showEvent(event);
+}
+
+} // namespace mirvane::gui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gui/widgets/gui_context.h"
+
+#include <QDialog>
+
+class QLabel;
+class QWidget;
+
+namespace mirvane::gui {
+
+// A modal dialog of the configurator: the house style, the title band
+// (P_Title with L_SW_Code and L_SW_Desc) and the button band (P_Button).
+// Subclasses build their controls in the constructor and then call Set_Lang().
+class ConfigDialog : public QDialog {
+    Q_OBJECT
+public:
+    ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget* parent = nullptr);
+
+    // Applies the dialog's texts from the message table.
+    virtual void Set_Lang() = 0;
+
+    QWidget* P_Title = nullptr;
+    QLabel* L_SW_Code = nullptr;
+    QLabel* L_SW_Desc = nullptr;
+    QWidget* P_Button = nullptr;
+
+protected:
+    // Fixes the client size and lays out the two bands across it.
+    void set_client_size(int width, int height);
+    QString msg(int index) const { return ctx_.msg(index); }
+
+    GuiContext& ctx_;
+
+private:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace mirvane::gui

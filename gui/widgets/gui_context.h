@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/project/app_state.h"
+#include "gui/widgets/browser.h"
+#include "gui/widgets/prompts.h"
+
+#include <QString>
+
+namespace mirvane::gui {
+
+// What every dialog receives by reference: the program state and the
+// platform services. The main window owns all of it.
+struct GuiContext {
+    AppState& state;
+    Prompts& prompts;
+    Browser& browser;
+
+    // Text of message `index` of the current table.
+    QString msg(int index) const { return QString::fromStdString(state.Lang_List[index]); }
+};
+
+inline QString qstr(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+inline std::string sstr(const QString& s)
+{
+    return s.toStdString();
+}
+inline QString qpath(const std::filesystem::path& p)
+{
+    const auto u8 = p.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()));
+}
+inline std::filesystem::path fspath(const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size())));
+}
+
+} // namespace mirvane::gui

@@ -1,0 +1,98 @@
+#include "core/project/app_state.h"
+#include "core/project/projects.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirvane;
+
+namespace {
+
+class Projects : public testing::Test {
+protected:
+    test::TempDir dir;
+    MessageTable texts;
+    std::filesystem::path projects = dir / "PROJECTS";
+    void SetUp() override { std::filesystem::create_directory(projects); }
+};
+
+TEST_F(Projects, CreateMakesTheFolderAndItsBin)
+{
+    ASSERT_TRUE(create_project(projects, "Plant 1", texts).ok);
+    EXPECT_TRUE(std::filesystem::is_directory(projects / "Plant 1" / "bin"));
+}
+
+TEST_F(Projects, CreateChecksInOrder)
+{
+    std::filesystem::create_directory(projects / "Existing");
+    test::write_text(projects / "A file", "x");
+    struct Case {
+        std::string name;
+        int message;
+    } cases[] = {
+        {"", 107},       {"Existing", 106},  {"..", 105},
+        {".", 105},      {"../escape", 105}, {"a/b", 105},
+        {"a\\b", 105},   {"/abs", 105},      {std::string("nul\0x", 5), 105},
+        {"A file", 105},
+    };
+    for (const auto& c : cases) {
+        const Status status = create_project(projects, c.name, texts);
+        EXPECT_FALSE(status.ok) << c.name;
+        EXPECT_EQ(status.message, texts[c.message]) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "escape"));
+}
+
+TEST_F(Projects, CreateReportsAFolderThatCannotBeMade)
+{
+    std::filesystem::remove(projects); // PROJECTS itself is missing
+    const Status status = create_project(projects, "P", texts);
+    EXPECT_EQ(status.message, texts[105]);
+}
+
+TEST_F(Projects, ListLeavesOutFilesAndHiddenFoldersAndSortsCaseBlind)
+{
+    for (const char* name : {"beta", "Alpha", ".hidden", "gamma 2", "ALPHA2"})
+        std::filesystem::create_directory(projects / name);
+    test::write_text(projects / "file.txt", "x");
+    EXPECT_EQ(list_projects(projects), (std::vector<std::string>{"Alpha", "ALPHA2", "beta", "gamma 2"}));
+    EXPECT_TRUE(list_projects(dir / "missing").empty());
+}
+
+TEST_F(Projects, SearchOpenConfIgnoresCase)
+{
+    const std::vector<std::string> names = {"Alpha", "Beta"};
+    EXPECT_EQ(Search_Open_Conf(names, "BETA"), 1);
+    EXPECT_EQ(Search_Open_Conf(names, "alpha"), 0);
+    EXPECT_EQ(Search_Open_Conf(names, ""), -1);
+    EXPECT_EQ(Search_Open_Conf(names, "Gamma"), -1);
+}
+
+TEST(SetFiles, PathsFollowTheProjectFolder)
+{
+    const auto files = Set_Files("/p/X");
+    EXPECT_EQ(files.ParGen_File, std::filesystem::path("/p/X/ParGen.xml"));
+    EXPECT_EQ(files.EtherNetIP_Master_Rules_File, std::filesystem::path("/p/X/EtherNetIP_Master_Rules.xml"));
+    EXPECT_EQ(files.PDO_CANopen_File, std::filesystem::path("/p/X/PDO_CANopen.xml"));
+    EXPECT_EQ(Set_Files("").ParGen_File, std::filesystem::path("ParGen.xml"));
+}
+
+TEST(AppStateProjects, RemembersANameWhoseFolderIsGone)
+{
+    test::TempDir dir;
+    AppState state;
+    state.set_base_dir(dir.path());
+    state.create_folders();
+    state.settings.Project_Name = "Gone";
+    state.open_remembered_project();
+    EXPECT_FALSE(state.project_open());
+    EXPECT_EQ(state.settings.Project_Name, "Gone");
+
+    std::filesystem::create_directory(state.Projects_Dir / "Here");
+    state.settings.Project_Name = "Here";
+    state.open_remembered_project();
+    EXPECT_EQ(state.Project_Dir, state.Projects_Dir / "Here");
+    EXPECT_EQ(state.files.ParGen_File, state.Projects_Dir / "Here" / "ParGen.xml");
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#include "core/project/app_state.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirvane;
+
+namespace {
+
+// A remembered name that would lead out of PROJECTS opens nothing, even when
+// the folder it names exists; the name itself is kept for the settings file.
+TEST(RememberedProject, NeverOpensAFolderOutsideProjects)
+{
+    test::TempDir dir;
+    AppState state;
+    state.set_base_dir(dir.path());
+    state.create_folders();
+    std::filesystem::create_directories(state.Projects_Dir / "Plant" / "Sub");
+
+    const std::string outside = (dir.path() / "MASTER").string();
+    for (const std::string& name :
+         {std::string(".."), std::string("../MASTER"), std::string("Plant/Sub"), std::string("."), outside}) {
+        SCOPED_TRACE(name);
+        state.settings.Project_Name = name;
+        state.open_remembered_project();
+        EXPECT_FALSE(state.project_open());
+        EXPECT_EQ(state.settings.Project_Name, name);
+    }
+}
+
+} // namespace

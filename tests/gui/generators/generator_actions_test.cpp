@@ -1,0 +1,225 @@
+#include "gui/widgets/flat_button.h"
+#include "core/generators/canopen_eds_generator.h"
+#include "gui/generators/generator_actions.h"
+#include "core/generators/gsdml_generator.h"
+#include "gui/generators/profinet_file_name_dialog.h"
+#include "tests/gui/support/gui_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+using namespace mirvane;
+using Answer = gui::Prompts::Answer;
+
+namespace {
+
+const generators::LocalDateTime kFifthOfJanuary{2024, 1, 5, 14, 7};
+
+QString text_of(const std::filesystem::path& file)
+{
+    return QString::fromStdString(test::read_text(file));
+}
+
+void copy_fixture_files(const std::filesystem::path& project, const char* fixture, std::vector<const char*> names)
+{
+    for (const char* name : names)
+        std::filesystem::copy_file(test::fixture(std::string("generators/") + fixture + "/" + name), project / name);
+}
+
+// Answers the next modal file-name dialog with `user_part` and OK (or Cancel).
+void answer_file_name_dialog(const QString& user_part, bool ok)
+{
+    QTimer::singleShot(0, [user_part, ok] {
+        auto* dialog = qobject_cast<gui::TFProfinetFileName*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->E_XML_User->setText(user_part);
+        (ok ? dialog->Btn_OK : dialog->Btn_Cancel)->click();
+    });
+}
+
+} // namespace
+
+class GeneratorActionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileNameDialogComposesTheName()
+    {
+        test::GuiFixture f;
+        gui::TFProfinetFileName dialog(f.ctx, nullptr, kFifthOfJanuary);
+        QCOMPARE(dialog.objectName(), QStringLiteral("FProfinetFileName"));
+        QCOMPARE(dialog.size(), QSize(540, 205));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("PROFINET XML File Name"));
+        QCOMPARE(dialog.L_SW_Code->text(), QStringLiteral("SW40312"));
+        QCOMPARE(dialog.L_XML_Fix1->text(), QStringLiteral("GSDML-V2.31-Talvenor-HD40377"));
+        QCOMPARE(dialog.L_XML_Fix2->text(), QStringLiteral("-20240105.xml"));
+        QCOMPARE(dialog.E_XML_User->toolTip(), QStringLiteral("Insert here the User part of GSDML file"));
+        for (const char* name : {"Label1", "Label2", "Label4", "Label5", "L_XML_Fix1", "L_XML_Fix2"})
+            QVERIFY2(test::child<QLabel>(&dialog, name), name);
+        QVERIFY(test::child<gui::FlatButton>(&dialog, "Btn_OK"));
+        QVERIFY(test::child<gui::FlatButton>(&dialog, "Btn_Cancel"));
+
+        const QList<QPair<QString, QString>> cases = {
+            {"", "GSDML-V2.31-Talvenor-HD40377-20240105.xml"},
+            {"abc", "GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"},
+            {"_abc", "GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"},
+        };
+        for (const auto& [user, expected] : cases) {
+            answer_file_name_dialog(user, true);
+            QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+            QCOMPARE(dialog.Name_File_XML, expected);
+        }
+        answer_file_name_dialog("x", false);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+
+        f.state.Lang_List.set(900, "Nome file");
+        dialog.Set_Lang();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Nome file"));
+
+        dialog.E_XML_User->setText("line2");
+        dialog.grab().save(qEnvironmentVariable("MIRVANE_SHOT_DIR", QDir::tempPath()) + "/profinet_file_name.png");
+    }
+
+    void snmpMibAsksBeforeReplacing()
+    {
+        test::GuiFixture f;
+        f.open_project("P");
+        copy_fixture_files(f.state.Project_Dir, "mib", {"SNMP_Trap.xml"});
+        const auto target = f.state.Project_Dir / "agent.mib";
+        const QString expected = text_of(test::fixture("generators/mib/expected.mib"));
+
+        f.prompts.file_names = {gui::qpath(target)};
+        gui::Make_SNMP_MIB(f.ctx, nullptr);
+        QCOMPARE(f.prompts.texts("save"), QStringList{"Management Information Base (*.mib)"});
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        QVERIFY(f.prompts.texts("question").isEmpty());
+        QCOMPARE(text_of(target), expected);
+
+        test::write_text(target, "old");
+        f.prompts.file_names = {gui::qpath(target)};
+        f.prompts.answers = {Answer::No};
+        gui::Make_SNMP_MIB(f.ctx, nullptr);
+        QCOMPARE(f.prompts.texts("question"), QStringList{f.ctx.msg(1103)});
+        QCOMPARE(text_of(target), QStringLiteral("old"));
+
+        f.prompts.file_names = {gui::qpath(target)};
+        f.prompts.answers = {Answer::Yes};
+        gui::Make_SNMP_MIB(f.ctx, nullptr);
+        QCOMPARE(text_of(target), expected);
+
+        f.prompts.clear();
+        gui::Make_SNMP_MIB(f.ctx, nullptr); // cancelled save dialog
+        QCOMPARE(f.prompts.texts("question").size(), 0);
+    }
+
+    void profinetXmlWritesIntoTheChosenFolder()
+    {
+        test::GuiFixture f;
+        f.open_project("P");
+        copy_fixture_files(f.state.Project_Dir, "gsdml", {"ParGen.xml", "EtherNetIP_Master_Rules.xml"});
+        const auto folder = f.base.path() / "out";
+        std::filesystem::create_directory(folder);
+        gui::TFProfinetFileName dialog(f.ctx, nullptr, kFifthOfJanuary);
+        const auto target = folder / "GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml";
+
+        answer_file_name_dialog("abc", true);
+        f.prompts.file_names = {gui::qpath(folder / "typed-name.xml")}; // only its folder counts
+        gui::PROFINET_XML(f.ctx, nullptr, dialog);
+        QCOMPARE(f.prompts.texts("save"), QStringList{"PROFINET XML (GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml)"});
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir / "GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"));
+        QCOMPARE(text_of(target), text_of(test::fixture("generators/gsdml/expected.xml")));
+        QVERIFY(!std::filesystem::exists(folder / "typed-name.xml"));
+
+        test::write_text(target, "old");
+        answer_file_name_dialog("abc", true);
+        f.prompts.file_names = {gui::qpath(folder / "x.xml")};
+        f.prompts.answers = {Answer::No};
+        gui::PROFINET_XML(f.ctx, nullptr, dialog);
+        QCOMPARE(f.prompts.texts("question"), QStringList{f.ctx.msg(911)});
+        QCOMPARE(text_of(target), QStringLiteral("old"));
+
+        f.prompts.clear();
+        answer_file_name_dialog("abc", false);
+        gui::PROFINET_XML(f.ctx, nullptr, dialog);
+        QVERIFY(f.prompts.shown.empty()); // cancelled: no folder question
+    }
+
+    void profibusGsdNeedsParGenAndAddsTheExtension()
+    {
+        test::GuiFixture f;
+        f.open_project("P");
+        gui::Make_GSD_File(f.ctx, nullptr);
+        QCOMPARE(f.prompts.texts("error"), QStringList{f.ctx.msg(1104)});
+        QVERIFY(f.prompts.texts("save").isEmpty());
+
+        copy_fixture_files(f.state.Project_Dir, "gsd", {"ParGen.xml"});
+        const QString expected = text_of(test::fixture("generators/gsd/expected.gsd"));
+        f.prompts.clear();
+        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "slave"), gui::qpath(f.state.Project_Dir / "B.GSD")};
+        gui::Make_GSD_File(f.ctx, nullptr);
+        gui::Make_GSD_File(f.ctx, nullptr);
+        QCOMPARE(f.prompts.texts("save").value(0), QStringLiteral("Generic Station Description (*.gsd)"));
+        QCOMPARE(text_of(f.state.Project_Dir / "slave.gsd"), expected);
+        QCOMPARE(text_of(f.state.Project_Dir / "B.GSD"), expected);
+        QVERIFY(!std::filesystem::exists(f.state.Project_Dir / "slave"));
+
+        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "slave")};
+        f.prompts.answers = {Answer::No};
+        test::write_text(f.state.Project_Dir / "slave.gsd", "old");
+        gui::Make_GSD_File(f.ctx, nullptr);
+        QCOMPARE(f.prompts.texts("question"), QStringList{f.ctx.msg(1103)});
+        QCOMPARE(text_of(f.state.Project_Dir / "slave.gsd"), QStringLiteral("old"));
+    }
+
+    void canopenEdsReplacesWithoutAsking()
+    {
+        test::GuiFixture f;
+        f.open_project("P");
+        copy_fixture_files(f.state.Project_Dir, "eds", {"PDO_CANopen.xml", "SDO_Server_CANopen.xml"});
+        const auto target = f.state.Project_Dir / "node.eds";
+        test::write_text(target, "old");
+        f.prompts.file_names = {gui::qpath(target)};
+        gui::Build_EDS_File(f.ctx, nullptr, kFifthOfJanuary);
+        QCOMPARE(f.prompts.texts("save"), QStringList{"Electronic Data Sheet (*.eds)"});
+        QVERIFY(f.prompts.texts("question").isEmpty());
+        QCOMPARE(text_of(target), text_of(test::fixture("generators/eds/expected.eds")));
+    }
+
+    // A project file that is not well-formed, or GSD lengths beyond 255 modules:
+    // one error box naming the file, and nothing is written.
+    void unusableProjectFileShowsAnErrorAndWritesNothing()
+    {
+        struct Case {
+            const char* file;
+            const char* content;
+            void (*run)(test::GuiFixture&);
+        };
+        const char* const broken = "<broken";
+        const Case cases[] = {
+            {"SNMP_Trap.xml", broken, [](test::GuiFixture& f) { gui::Make_SNMP_MIB(f.ctx, nullptr); }},
+            {"EtherNetIP_Master_Rules.xml", broken,
+             [](test::GuiFixture& f) { gui::Save_GSDML_File(f.ctx, nullptr, QStringLiteral("out.xml")); }},
+            {"ParGen.xml", broken, [](test::GuiFixture& f) { gui::Make_GSD_File(f.ctx, nullptr); }},
+            {"ParGen.xml", "<Par_Gen><PROFINET_NB_IN>16384</PROFINET_NB_IN></Par_Gen>",
+             [](test::GuiFixture& f) { gui::Make_GSD_File(f.ctx, nullptr); }},
+            {"PDO_CANopen.xml", broken,
+             [](test::GuiFixture& f) { gui::Build_EDS_File(f.ctx, nullptr, kFifthOfJanuary); }},
+        };
+        for (const Case& c : cases) {
+            test::GuiFixture f;
+            f.open_project("P");
+            test::write_text(f.state.Project_Dir / c.file, c.content);
+            const auto target = f.state.Project_Dir / "out.xml";
+            f.prompts.file_names = {gui::qpath(target)};
+            c.run(f);
+            const QStringList errors = f.prompts.texts("error");
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.front().contains(c.file), qPrintable(errors.front()));
+            QVERIFY(!std::filesystem::exists(target));
+        }
+    }
+};
+
+QTEST_MAIN(GeneratorActionsTest)
+#include "generator_actions_test.moc"

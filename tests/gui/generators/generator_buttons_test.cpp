@@ -1,0 +1,52 @@
+#include "gui/app/dialog_set.h"
+#include "gui/app/main_window.h"
+#include "gui/widgets/flat_button.h"
+#include "gui/generators/profinet_file_name_dialog.h"
+#include "tests/gui/support/gui_fixture.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+using namespace mirvane;
+
+// The main window's hidden generator buttons reach their actions.
+class GeneratorButtonsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void hiddenButtonsGenerateForTheOpenProject()
+    {
+        test::GuiFixture f;
+        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        f.open_project("P");
+        const auto click = [&](const char* name) {
+            auto* button = test::child<gui::FlatButton>(&window, name);
+            QVERIFY2(button, name);
+            QVERIFY(!button->isVisible());
+            button->click();
+        };
+
+        click("Btn_PROFIBUS_GSD");
+        QCOMPARE(f.prompts.texts("error"), QStringList{f.ctx.msg(1104)});
+
+        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "a.mib"), gui::qpath(f.state.Project_Dir / "a.eds")};
+        click("Btn_SNMP_MIB");
+        click("Btn_CANopen_EDS");
+        QVERIFY(std::filesystem::is_regular_file(f.state.Project_Dir / "a.mib"));
+        QVERIFY(std::filesystem::is_regular_file(f.state.Project_Dir / "a.eds"));
+
+        gui::TFProfinetFileName* dialog = window.dialogs().FProfinetFileName;
+        QVERIFY(dialog);
+        QTimer::singleShot(0, [dialog] {
+            dialog->E_XML_User->setText(QStringLiteral("x"));
+            dialog->Btn_OK->click();
+        });
+        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "any.xml")};
+        click("Btn_PROFINET_XML");
+        QCOMPARE(dialog->Name_File_XML.left(31), QStringLiteral("GSDML-V2.31-Talvenor-HD40377_x-"));
+        QVERIFY(std::filesystem::is_regular_file(f.state.Project_Dir / gui::fspath(dialog->Name_File_XML)));
+    }
+};
+
+QTEST_MAIN(GeneratorButtonsTest)
+#include "generator_buttons_test.moc"

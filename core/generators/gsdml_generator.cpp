@@ -2,6 +2,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/int_or_default.h"
+#include "core/base/portable_name.h"
 #include "core/base/text_codec.h"
 #include "core/base/xml_text.h"
 #include "core/generators/maker_identity.h"
@@ -336,6 +337,11 @@ std::string GSDML_Fixed_Part2(const LocalDateTime& date)
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "-%d%02d%02d.xml", date.year, date.month, date.day);
     return buffer;
+}
+
+bool is_valid_gsdml_user_part(const std::string& user_part)
+{
+    return trim(user_part).empty() || is_portable_name(user_part);
 }
 
 std::string GSDML_File_Name(const std::string& user_part, const LocalDateTime& date)

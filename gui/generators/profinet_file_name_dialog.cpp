@@ -1,9 +1,9 @@
 #include "gui/generators/profinet_file_name_dialog.h"
 
-#include "gui/widgets/ok_cancel_band.h"
+#include "core/generators/gsdml_generator.h"
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
-#include "core/generators/gsdml_generator.h"
+#include "gui/widgets/ok_cancel_band.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -80,7 +80,13 @@ void TFProfinetFileName::Set_Lang()
 
 void TFProfinetFileName::Btn_OKClick()
 {
-    Name_File_XML = QString::fromStdString(generators::GSDML_File_Name(sstr(E_XML_User->text()), created_));
+    const std::string user_part = sstr(E_XML_User->text());
+    if (!generators::is_valid_gsdml_user_part(user_part)) {
+        ctx_.prompts.error(this, msg(generators::kMsgInvalidGsdmlUserPart));
+        E_XML_User->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Name_File_XML = QString::fromStdString(generators::GSDML_File_Name(user_part, created_));
     accept();
 }
 

@@ -1,8 +1,8 @@
-#include "gui/widgets/flat_button.h"
 #include "core/generators/canopen_eds_generator.h"
-#include "gui/generators/generator_actions.h"
 #include "core/generators/gsdml_generator.h"
+#include "gui/generators/generator_actions.h"
 #include "gui/generators/profinet_file_name_dialog.h"
+#include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
 
 #include <QLabel>
@@ -111,6 +111,24 @@ private slots:
         f.prompts.clear();
         gui::Make_SNMP_MIB(f.ctx, nullptr); // cancelled save dialog
         QCOMPARE(f.prompts.texts("question").size(), 0);
+    }
+
+    void fileNameDialogRefusesAUserPartThatWouldLeaveTheFolder()
+    {
+        test::GuiFixture f;
+        gui::TFProfinetFileName dialog(f.ctx, nullptr, kFifthOfJanuary);
+        QTimer::singleShot(0, [&dialog] {
+            for (const char* refused : {"../x", "a/b", ".hidden", "x\x01"}) {
+                dialog.E_XML_User->setText(QString::fromUtf8(refused));
+                dialog.Btn_OK->click();
+                QVERIFY2(dialog.isVisible(), refused);
+            }
+            dialog.E_XML_User->setText("abc");
+            dialog.Btn_OK->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(f.prompts.texts("error"), QStringList(4, f.ctx.msg(generators::kMsgInvalidGsdmlUserPart)));
+        QCOMPARE(dialog.Name_File_XML, QStringLiteral("GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"));
     }
 
     void profinetXmlWritesIntoTheChosenFolder()

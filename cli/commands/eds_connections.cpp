@@ -17,7 +17,7 @@ int run_eds_connections(Context& ctx, const std::vector<std::string>& args)
     }
     const auto file = std::filesystem::u8path(args[0]);
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
         ctx.err << "The file " << path_text(file) << " does not exist.\n";
         return kExitUsage;
     }

@@ -80,6 +80,10 @@ TEST(CliUnusableInput, EdsAndLanguageFilesBeyondTheirLimitsOrOfTheWrongKindAreRe
     auto result = test::run_cli({"eds-connections", (base / "big.eds").string()});
     EXPECT_EQ(result.exit_code, 2);
     EXPECT_NE(result.err.find("larger than 64 MB"), std::string::npos) << result.err;
+    std::filesystem::create_symlink("gone.eds", base / "link.eds");
+    result = test::run_cli({"eds-connections", (base / "link.eds").string()});
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_NE(result.err.find("link to a file that does not exist"), std::string::npos) << result.err;
 
     std::filesystem::create_directories(base / "LANGUAGE" / "Deutsch.lng");
     test::write_text(base / "LANGUAGE" / "Huge.lng", "STR1 = x");

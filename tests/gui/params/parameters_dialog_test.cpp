@@ -452,7 +452,7 @@ private slots:
         ParametersDialog* dialog = &window.dialogs().parameters();
         QVERIFY(dialog != nullptr);
 
-        window.Btn_Click(window.Btn_Prm_Gen); // no project open: refused
+        window.on_button(test::child<gui::FlatButton>(&window, "Btn_Prm_Gen")); // no project open: refused
         QCOMPARE(f.prompts.texts("error"), QStringList{f.ctx.msg(18)});
         QVERIFY(!dialog->isVisible());
 
@@ -463,7 +463,7 @@ private slots:
             if (QApplication::activeModalWidget() == dialog) shown = dialog->E_DeviceNet_Slave_IDDevice->text();
             dialog->reject();
         });
-        window.Btn_Click(window.Btn_Prm_Gen);
+        window.on_button(test::child<gui::FlatButton>(&window, "Btn_Prm_Gen"));
         QCOMPARE(shown, QStringLiteral("7"));
         QVERIFY(!dialog->isVisible());
     }

@@ -34,6 +34,23 @@ void fix_client_size(QWidget* form, int width, int height)
         ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint));
 }
 
+QSize size_within(QSize wanted, QSize minimum, QSize room)
+{
+    return wanted.boundedTo(room).expandedTo(minimum.boundedTo(room));
+}
+
+void fit_on_screen(QWidget* form)
+{
+    const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // The frame's own size, known once the window manager has framed the form.
+    const QSize frame = form->frameGeometry().size() - form->geometry().size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    if (form->width() <= room.width() && form->height() <= room.height()) return;
+    form->setMinimumSize(form->minimumSize().boundedTo(room));
+    form->resize(size_within(form->size(), form->minimumSize(), room));
+}
+
 void center_on_screen(QWidget* form)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -264,14 +264,14 @@ private slots:
     {
         Fixture f;
         f.open();
-        QLineEdit* id = f.test::child<QLineEdit>(dialog.get(), "E_DeviceNet_Slave_IDDevice");
+        QLineEdit* id = test::child<QLineEdit>(f.dialog.get(), "E_DeviceNet_Slave_IDDevice");
         id->setFocus();
         id->clear();
         type(QStringLiteral("1.5"));
         QCOMPARE(id->text(), QStringLiteral("1.5"));
         QCOMPARE(QApplication::focusWidget(), id);
 
-        QTest::mouseClick(f.test::child<QPushButton>(dialog.get(), "Btn_OK"), Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(f.dialog.get(), "Btn_OK"), Qt::LeftButton);
         QCOMPARE(f.gui.prompts.texts("error"),
                  QStringList{QStringLiteral("Error DeviceNet Slave!! ID Device must be between 0 and 63")});
     }
@@ -350,7 +350,7 @@ private slots:
         Fixture f;
         f.open();
         std::filesystem::remove_all(f.gui.state.Project_Dir);
-        QTest::mouseClick(f.test::child<QPushButton>(dialog.get(), "Btn_OK"), Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(f.dialog.get(), "Btn_OK"), Qt::LeftButton);
         QCOMPARE(f.gui.prompts.texts("error").size(), 1);
         QVERIFY(f.gui.prompts.last_text().contains(QStringLiteral("ParGen.xml")));
         QVERIFY(f.dialog->isVisible());
@@ -496,7 +496,7 @@ private slots:
         QString shown;
         QTimer::singleShot(0, dialog, [&] {
             if (QApplication::activeModalWidget() == dialog)
-                shown = test::child<QLineEdit>(dialog.get(), "E_DeviceNet_Slave_IDDevice")->text();
+                shown = test::child<QLineEdit>(dialog, "E_DeviceNet_Slave_IDDevice")->text();
             dialog->reject();
         });
         window.Btn_Click(window.Btn_Prm_Gen);

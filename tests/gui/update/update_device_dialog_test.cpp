@@ -50,9 +50,12 @@ struct BootFixture {
     std::filesystem::path job_file() const { return f.state.Exe_Dir / "Ethernet_Update.xml"; }
 };
 
-QStringList box_texts(const UpdateDeviceDialog& boot)
+QStringList box_texts(UpdateDeviceDialog& boot)
 {
-    return {test::child<QLineEdit>(&boot, "E_IP1")->text(), test::child<QLineEdit>(&boot, "E_IP2")->text(), test::child<QLineEdit>(&boot, "E_IP3")->text(), test::child<QLineEdit>(&boot, "E_IP4")->text()};
+    QStringList texts;
+    for (const char* name : {"E_IP1", "E_IP2", "E_IP3", "E_IP4"})
+        texts << test::child<QLineEdit>(&boot, name)->text();
+    return texts;
 }
 
 } // namespace
@@ -66,7 +69,8 @@ private slots:
         b.boot.show();
         QCOMPARE(box_texts(b.boot), QStringList({"192", "168", "2", "205"}));
         QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->currentIndex(), 0);
-        QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->currentText(), QString("Firmware + Configuration"));
+        QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->currentText(),
+                 QString("Firmware + Configuration"));
         QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->count(), 3);
         QVERIFY(test::child<QCheckBox>(&b.boot, "CB_Update_Option_Read_Back")->isChecked());
         QCOMPARE(b.boot.windowTitle(), QString("Update Device by Ethernet (UDP)"));

@@ -131,6 +131,7 @@ private slots:
         f.open_project("plant");
         install_stand_in_tool(f.state.Exe_Dir, "echo $$ > \"$(dirname \"$0\")/pid.txt\"; exec sleep 30");
         install_firmware(f);
+        test::write_text(bank_file_path(f.state.Project_Dir), "image"); // as Step 4 leaves it
         test::FakeEcho echo;
         UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         boot.set_tool_wait_limit_ms(300);

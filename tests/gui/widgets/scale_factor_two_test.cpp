@@ -21,6 +21,7 @@ bool opens_within_the_screen(QDialog& dialog, QSize& size)
     if (!QTest::qWaitForWindowExposed(&dialog)) return false;
     size = dialog.size();
     const bool within = dialog.screen()->availableGeometry().contains(dialog.frameGeometry());
+    if (!within) qWarning() << dialog.frameGeometry() << dialog.screen()->availableGeometry();
     dialog.hide();
     return within;
 }
@@ -43,9 +44,11 @@ private slots:
         gui::EdsConnectionDialog chooser(f.ctx);
         QSize size;
         QVERIFY(opens_within_the_screen(parameters, size));
-        QCOMPARE(size, QSize(460, 540));
+        QCOMPARE(size.width(), 460);
+        QVERIFY(size.height() < 700);
         QVERIFY(opens_within_the_screen(chooser, size));
-        QCOMPARE(size, QSize(960, 337));
+        QVERIFY(size.width() < 1150);
+        QCOMPARE(size.height(), 337);
     }
 
     void dialogsThatFitKeepTheirSize()

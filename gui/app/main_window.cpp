@@ -83,11 +83,11 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, Browser& browser, QWid
 {
     setObjectName(QStringLiteral("FMirvaneFirmWare"));
     FormCreate();
-    // Every other dialog is created once, now that the message table is loaded.
+    // Dialogs are built on first use (see DialogSet).
     version_query_ = new HttpVersionQuery(ctx_.state, this);
     dialogs_ = std::make_unique<DialogSet>(
         ctx_, this, [this] { Set_Lang(); },
-        SoftOptionsLinks{{}, [this](bool enabled) { set_timer_enabled(*Timer_Update, enabled); }, version_query_});
+        OptionsLinks{{}, [this](bool enabled) { set_timer_enabled(*Timer_Update, enabled); }, version_query_});
 }
 
 MainWindow::~MainWindow() = default;
@@ -266,9 +266,9 @@ void MainWindow::show_configuration_lines()
     }
 }
 
-void MainWindow::Change_Language()
+void MainWindow::apply_language()
 {
-    dialogs_->Change_Language();
+    dialogs_->apply_language();
 }
 
 // ---- buttons ---------------------------------------------------------------
@@ -301,52 +301,52 @@ void MainWindow::Btn_Click(QObject* sender)
 
 void MainWindow::Create_New_Project()
 {
-    if (dialogs_->FNew_Project->exec() == QDialog::Accepted) show_configuration_lines();
+    if (dialogs_->new_project().exec() == QDialog::Accepted) show_configuration_lines();
 }
 
 void MainWindow::Open_Project()
 {
-    if (dialogs_->FOpenConf->exec() != QDialog::Accepted) return;
+    if (dialogs_->open_project().exec() != QDialog::Accepted) return;
     AppState& s = ctx_.state;
-    s.settings.Project_Name = sstr(dialogs_->FOpenConf->Name_Conf);
+    s.settings.Project_Name = sstr(dialogs_->open_project().Name_Conf);
     if (s.settings.Project_Name.empty())
         s.Project_Dir.clear();
     else
-        s.Project_Dir = s.Projects_Dir / fspath(dialogs_->FOpenConf->Name_Conf);
+        s.Project_Dir = s.Projects_Dir / fspath(dialogs_->open_project().Name_Conf);
     show_configuration_lines();
     s.refresh_files();
 }
 
 void MainWindow::Open_Parameters()
 {
-    dialogs_->FParGen->exec(); // the result does not matter here
+    dialogs_->parameters().exec(); // the result does not matter here
 }
 
 void MainWindow::Open_Slave_Table()
 {
-    dialogs_->FEtherNetIP_Master_Access->exec(); // the result does not matter here
+    dialogs_->slave_table().exec(); // the result does not matter here
 }
 
 void MainWindow::Update_Device()
 {
-    gui::Update_Device(ctx_, *dialogs_->FBoot, this);
+    gui::Update_Device(ctx_, dialogs_->update_device(), this);
 }
 
 void MainWindow::Show_About()
 {
-    dialogs_->FAbout->exec();
+    dialogs_->about().exec();
 }
 bool MainWindow::Show_Soft_Options()
 {
-    return dialogs_->FSoftOptions->exec() == QDialog::Accepted;
+    return dialogs_->options().exec() == QDialog::Accepted;
 }
 void MainWindow::PROFINET_XML()
 {
-    gui::PROFINET_XML(ctx_, this, *dialogs_->FProfinetFileName);
+    gui::PROFINET_XML(ctx_, this, dialogs_->gsdml_file_name());
 }
 void MainWindow::Open_SNMP_Trap_Access()
 {
-    dialogs_->FSNMP_Trap_Access->exec();
+    dialogs_->snmp_trap().exec();
 }
 void MainWindow::SNMP_MIB_File()
 {
@@ -354,23 +354,23 @@ void MainWindow::SNMP_MIB_File()
 }
 void MainWindow::Open_MQTT_Set_Topic()
 {
-    dialogs_->FMQTT_Set_Topic->exec();
+    dialogs_->mqtt_topics().exec();
 }
 void MainWindow::Open_Receive_CAN()
 {
-    dialogs_->FReceiveCAN->exec();
+    dialogs_->can_receive().exec();
 }
 void MainWindow::Open_Transmit_CAN()
 {
-    dialogs_->FTransmitCAN->exec();
+    dialogs_->can_transmit().exec();
 }
 void MainWindow::Open_KNX_Access()
 {
-    dialogs_->FKNXAccess->exec();
+    dialogs_->knx_access().exec();
 }
 void MainWindow::Open_BACnet_Slave_Access()
 {
-    dialogs_->FBACnetSlaveSetAccess->exec();
+    dialogs_->bacnet_slave_access().exec();
 }
 void MainWindow::BACnet_EDE_File()
 {
@@ -382,15 +382,15 @@ void MainWindow::PROFIBUS_GSD_File()
 }
 void MainWindow::Open_SDO_Server_Access()
 {
-    dialogs_->FSet_SDO_Server_Access->exec();
+    dialogs_->sdo_server().exec();
 }
 void MainWindow::Open_SDO_Client_Access()
 {
-    dialogs_->FSet_SDO_Client_Access->exec();
+    dialogs_->sdo_client().exec();
 }
 void MainWindow::Open_PDO_Access()
 {
-    dialogs_->FSet_PDO_Access->exec();
+    dialogs_->pdo().exec();
 }
 void MainWindow::Build_EDS_File()
 {

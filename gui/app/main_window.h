@@ -32,7 +32,7 @@ public:
 
     void Set_Lang();
     // Re-applies the texts of the main window and of every dialog.
-    void Change_Language();
+    void apply_language();
     void Save_Setting();
     void Btn_Click(QObject* sender);
 

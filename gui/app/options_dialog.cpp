@@ -72,7 +72,7 @@ FlatButton* button_at(QWidget* parent, const char* name, QRect geometry)
 
 } // namespace
 
-OptionsDialog::OptionsDialog(GuiContext& ctx, QWidget* parent, SoftOptionsLinks links)
+OptionsDialog::OptionsDialog(GuiContext& ctx, QWidget* parent, OptionsLinks links)
     : ConfigDialog(ctx, QStringLiteral("FSoftOptions"), parent), links_(std::move(links))
 {
     set_client_size(kClientWidth, kClientHeight);
@@ -274,7 +274,7 @@ void OptionsDialog::LangClick(int slot)
     // The table follows the choice at once; the saved language only on OK.
     std::string loaded = name;
     Load_Language(ctx_.state.Lang_List, ctx_.state.Language_Dir, loaded);
-    if (links_.Change_Language) links_.Change_Language();
+    if (links_.apply_language) links_.apply_language();
     L_Sel_Lang->setText(msg(304) + qstr(Language_In_Use));
     L_Sel_Lang->adjustSize();
 }

@@ -63,7 +63,8 @@ int main(int argc, char** argv)
     mirvane::gui::MainWindow window(state, prompts, browser);
 
     bool ok = save_picture(&window, out);
-    for (mirvane::gui::ConfigDialog* dialog : window.dialogs().all())
+    window.dialogs().build_all();
+    for (mirvane::gui::ConfigDialog* dialog : window.dialogs().built())
         ok = save_picture(dialog, out) && ok;
     return ok ? 0 : 1;
 }

@@ -27,11 +27,11 @@ struct OptionsFixture : test::GuiFixture {
     int language_changes = 0;
     std::optional<bool> timer_enabled;
     gui::OptionsDialog dialog{ctx, nullptr,
-                              gui::SoftOptionsLinks{[this] {
-                                                        ++language_changes;
-                                                        dialog.Set_Lang();
-                                                    },
-                                                    [this](bool enabled) { timer_enabled = enabled; }, &query}};
+                              gui::OptionsLinks{[this] {
+                                                    ++language_changes;
+                                                    dialog.Set_Lang();
+                                                },
+                                                [this](bool enabled) { timer_enabled = enabled; }, &query}};
 
     void add_language(const std::string& name, const char* content = "STR0 = x\n")
     {

@@ -39,7 +39,7 @@ private slots:
         test::GuiFixture f;
         gui::MainWindow window(f.state, f.prompts, f.browser);
         QVERIFY(!window.Timer_Update->isActive());
-        gui::OptionsDialog* options = window.dialogs().FSoftOptions;
+        gui::OptionsDialog* options = &window.dialogs().options();
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
                         QVERIFY(options->isVisible());
@@ -57,7 +57,7 @@ private slots:
     {
         test::GuiFixture f;
         gui::MainWindow window(f.state, f.prompts, f.browser);
-        gui::OptionsDialog* options = window.dialogs().FSoftOptions;
+        gui::OptionsDialog* options = &window.dialogs().options();
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
                         options->CB_En_Con->setChecked(true);
@@ -76,15 +76,15 @@ private slots:
                                                                "ffnen\n"
                                                                "STR300 = Software-Optionen\n");
         gui::MainWindow window(f.state, f.prompts, f.browser);
-        gui::OptionsDialog* options = window.dialogs().FSoftOptions;
+        gui::OptionsDialog* options = &window.dialogs().options();
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
                         QTest::mouseClick(options->L_L[0], Qt::LeftButton, {}, QPoint(2, 2));
                         QCOMPARE(window.L_Begin->text(), QStringLiteral("Anfang")); // at once
                         options->Btn_OK->click();
                     });
-        QCOMPARE(window.dialogs().FOpenConf->windowTitle(), QString::fromUtf8("Konfiguration \xC3\xB6"
-                                                                              "ffnen"));
+        QCOMPARE(window.dialogs().open_project().windowTitle(), QString::fromUtf8("Konfiguration \xC3\xB6"
+                                                                                  "ffnen"));
         QCOMPARE(options->windowTitle(), QStringLiteral("Software-Optionen"));
         QCOMPARE(read_settings(f.state.Exe_Dir).Language_Name, "Deutsch");
 
@@ -98,7 +98,7 @@ private slots:
     {
         test::GuiFixture f;
         gui::MainWindow window(f.state, f.prompts, f.browser);
-        gui::AboutDialog* about = window.dialogs().FAbout;
+        gui::AboutDialog* about = &window.dialogs().about();
         while_modal([&] { window.Btn_Info->click(); },
                     [&] {
                         QVERIFY(about->isVisible());

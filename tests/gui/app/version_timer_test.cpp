@@ -82,7 +82,7 @@ private slots:
     {
         Started s(true, true);
         s.site.responses << test::http_response(200, "VER. 1.002");
-        gui::OptionsDialog* options = s.window->dialogs().FSoftOptions;
+        gui::OptionsDialog* options = &s.window->dialogs().options();
         QTimer::singleShot(0, [&] {
             options->Btn_Check_Update->click();
             QTRY_VERIFY(!options->LL_Check_Update->isHidden());

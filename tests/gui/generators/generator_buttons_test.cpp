@@ -35,7 +35,7 @@ private slots:
         QVERIFY(std::filesystem::is_regular_file(f.state.Project_Dir / "a.mib"));
         QVERIFY(std::filesystem::is_regular_file(f.state.Project_Dir / "a.eds"));
 
-        gui::GsdmlFileNameDialog* dialog = window.dialogs().FProfinetFileName;
+        gui::GsdmlFileNameDialog* dialog = &window.dialogs().gsdml_file_name();
         QVERIFY(dialog);
         QTimer::singleShot(0, [dialog] {
             dialog->E_XML_User->setText(QStringLiteral("x"));

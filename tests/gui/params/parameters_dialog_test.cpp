@@ -484,7 +484,7 @@ private slots:
     {
         test::GuiFixture f;
         gui::MainWindow window(f.state, f.prompts, f.browser);
-        ParametersDialog* dialog = window.dialogs().FParGen;
+        ParametersDialog* dialog = &window.dialogs().parameters();
         QVERIFY(dialog != nullptr);
 
         window.Btn_Click(window.Btn_Prm_Gen); // no project open: refused

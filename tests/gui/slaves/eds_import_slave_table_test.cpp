@@ -84,15 +84,15 @@ private slots:
         gui::MainWindow window(f.state, f.prompts, f.browser);
         f.open_project("P");
         gui::DialogSet& dialogs = window.dialogs();
-        QVERIFY(dialogs.FEtherNEtIP_EDS);
-        QCOMPARE(&gui::eds_chooser_for(f.ctx, dialogs.FEtherNetIP_Master_Access), dialogs.FEtherNEtIP_EDS);
+        QVERIFY(&dialogs.eds_connections());
+        QCOMPARE(&gui::eds_chooser_for(f.ctx, &dialogs.slave_table()), &dialogs.eds_connections());
 
-        QVERIFY(dialogs.FEtherNetIP_Master_Access->FormShow());
+        QVERIFY(dialogs.slave_table().FormShow());
         f.prompts.file_names = {fixture_file("compact-plc-help-commas.eds")};
-        pick_when_shown(*dialogs.FEtherNEtIP_EDS, 1);
-        dialogs.FEtherNetIP_Master_Access->Btn_Import_EDSClick();
-        QCOMPARE(dialogs.FEtherNEtIP_EDS->connections().size(), std::size_t(3));
-        QCOMPARE(connection_cells(dialogs.FEtherNetIP_Master_Access->ACG->model(), 1),
+        pick_when_shown(dialogs.eds_connections(), 1);
+        dialogs.slave_table().Btn_Import_EDSClick();
+        QCOMPARE(dialogs.eds_connections().connections().size(), std::size_t(3));
+        QCOMPARE(connection_cells(dialogs.slave_table().ACG->model(), 1),
                  QStringList({"3", "100", "3", "150", "Default", "Default"}));
     }
 };

@@ -244,6 +244,7 @@ void ParametersDialog::save_and_close()
     const ParGenValues values = field_values();
     if (const Status check = check_parameters(values, ctx_.state.Lang_List); !check) {
         ctx_.prompts.error(this, qstr(check.message));
+        focus_field(check.place.column);
         return;
     }
     const std::filesystem::path& file = ctx_.state.files.ParGen_File;
@@ -261,6 +262,27 @@ void ParametersDialog::save_and_close()
     }
     file_unreadable_ = false;
     accept();
+}
+
+void ParametersDialog::focus_field(int field)
+{
+    QLineEdit* edit = nullptr;
+    if (field >= Field_Ip && field < Field_Device_Id) {
+        const auto& row = field < Field_Mask ? ip_edits_ : field < Field_Gateway ? mask_edits_ : gateway_edits_;
+        edit = row[static_cast<std::size_t>(field % 4)];
+    } else if (field == Field_Device_Id) {
+        edit = node_id_edit_;
+    } else if (field == Field_Bytes_In) {
+        edit = bytes_in_edit_;
+    } else if (field == Field_Bytes_Out) {
+        edit = bytes_out_edit_;
+    }
+    if (!edit) return;
+    for (CategoryPanel* panel : {device_net_panel_, ethernet_ip_panel_})
+        if (panel->isAncestorOf(edit)) panel->set_collapsed(false);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    panel_group_->ensureWidgetVisible(edit);
 }
 
 void ParametersDialog::show_values(const ParGenValues& values)

@@ -36,6 +36,9 @@ private:
     void build_ethernet_ip_panel();
     void load_fields();
     void save_and_close();
+    // After a failed check: the field at fault (numbered as the check
+    // numbers it) takes the focus with its text selected, its panel open.
+    void focus_field(int field);
     void order_panels();
     void fit_panels();
     void resizeEvent(QResizeEvent* event) override;

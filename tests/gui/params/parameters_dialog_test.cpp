@@ -276,6 +276,33 @@ private slots:
                  QStringList{QStringLiteral("Error DeviceNet Slave!! ID Device must be between 0 and 63")});
     }
 
+    // After the box the field at fault has the focus, its text selected and in
+    // view, also when the user had shrunk the dialog or folded its panel.
+    void failedCheckPutsTheFocusOnTheFieldAtFault()
+    {
+        Fixture f;
+        f.open();
+        ParametersDialog& d = *f.dialog;
+        d.resize(460, 200);
+        auto* group = test::child<gui::CategoryPanelGroup>(&d, "CPG");
+        test::child<gui::CategoryPanel>(&d, "CP_EtherNetIP_Master")->set_collapsed(true);
+        f.edit("E_EtherNetIP_Master_SM3")->setText(QStringLiteral("300"));
+        QTest::mouseClick(test::child<QPushButton>(&d, "Btn_OK"), Qt::LeftButton);
+        QCOMPARE(f.gui.prompts.texts("error").size(), 1);
+        QLineEdit* mask = f.edit("E_EtherNetIP_Master_SM3");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(mask));
+        QCOMPARE(mask->selectedText(), QStringLiteral("300"));
+        QVERIFY(!test::child<gui::CategoryPanel>(&d, "CP_EtherNetIP_Master")->collapsed());
+        const QRect in_view(mask->mapTo(group->viewport(), QPoint(0, 0)), mask->size());
+        QVERIFY(group->viewport()->rect().contains(in_view));
+
+        f.gui.prompts.clear();
+        mask->setText(QStringLiteral("255"));
+        f.edit("E_DeviceNet_Slave_NumByteOut")->setText(QStringLiteral("999"));
+        QTest::mouseClick(test::child<QPushButton>(&d, "Btn_OK"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.edit("E_DeviceNet_Slave_NumByteOut")));
+    }
+
     void okWithAnInvalidValueShowsTheFirstMessageAndWritesNothing()
     {
         Fixture f;

@@ -1,12 +1,13 @@
 #include "core/update/bank_image.h"
 
-#include "core/base/address_parsers.h"
 #include "core/base/atomic_file.h"
 #include "core/base/int_or_default.h"
 #include "core/base/text_codec.h"
 #include "core/base/xml_file.h"
+#include "core/update/io_map.h"
 
 #include <string_view>
+#include <vector>
 
 namespace mirvane {
 namespace {
@@ -107,39 +108,20 @@ std::uint32_t header_size(pugi::xml_node row, const char* name, std::int32_t fal
     return static_cast<std::uint32_t>(Int_Or_Default(text, fallback)) & 7u;
 }
 
-bool row_enabled(pugi::xml_node row)
+void put_slice(Image& image, std::size_t start_at, std::size_t count_at, std::size_t offset_at, const IoSlice& slice)
 {
-    const pugi::xml_attribute enable = row.attribute("Enable");
-    return enable && to_upper_ascii(trim(enable.value())) == "Y";
+    put_u16(image, start_at, slice.slave_start);
+    put_u16(image, count_at, slice.count);
+    put_u16(image, offset_at, slice.devicenet_offset);
 }
 
-struct RunningSums {
-    std::uint32_t input = 0;
-    std::uint32_t output = 0;
-};
-
-void fill_entry(Image& image, std::size_t at, pugi::xml_node row, RunningSums& sums)
+// The entry of `row`: where its bytes lie comes from the map, the connection fields from the row.
+void fill_entry(Image& image, std::size_t at, pugi::xml_node row, const IoMapEntry& placed)
 {
-    const pugi::xml_attribute ip = row.attribute("IP_Address");
-    if (ip) {
-        // An empty address writes no byte, so the entry keeps 0.0.0.0.
-        Parse_IP_Bytes(ip.value(), image[at + kEntryIp], image[at + kEntryIp + 1], image[at + kEntryIp + 2],
-                       image[at + kEntryIp + 3]);
-    } else {
-        put_address(image, at + kEntryIp, 255, 255, 255, 255);
-    }
-
-    const auto num_input = static_cast<std::uint32_t>(attribute_int(row, "Num_Input", 0));
-    put_u16(image, at + kEntryStartInput, static_cast<std::uint32_t>(attribute_int(row, "Start_Input", 0)));
-    put_u16(image, at + kEntryNumInput, num_input);
-    put_u16(image, at + kEntryInputOffset, sums.input);
-    sums.input += num_input;
-
-    const auto num_output = static_cast<std::uint32_t>(attribute_int(row, "Num_Output", 0));
-    put_u16(image, at + kEntryStartOutput, static_cast<std::uint32_t>(attribute_int(row, "Start_Output", 0)));
-    put_u16(image, at + kEntryNumOutput, num_output);
-    put_u16(image, at + kEntryOutputOffset, sums.output);
-    sums.output += num_output;
+    for (std::size_t i = 0; i < 4; ++i)
+        image[at + kEntryIp + i] = placed.ip[i];
+    put_slice(image, at + kEntryStartInput, at + kEntryNumInput, at + kEntryInputOffset, placed.input);
+    put_slice(image, at + kEntryStartOutput, at + kEntryNumOutput, at + kEntryOutputOffset, placed.output);
 
     put_u32(image, at + kEntryTimePoll, static_cast<std::uint32_t>(attribute_int(row, "Time_Poll", 1000)));
     put_u16(image, at + kEntryInstanceTO, static_cast<std::uint32_t>(attribute_int(row, "Instance_T_O", 1)));
@@ -154,14 +136,15 @@ void fill_entry(Image& image, std::size_t at, pugi::xml_node row, RunningSums& s
 
 std::uint32_t read_slaves(Image& image, pugi::xml_node root)
 {
-    std::uint32_t count = 0;
-    RunningSums sums;
-    for (pugi::xml_node row = root.first_child(); row && count < kEntryCount; row = row.next_sibling()) {
-        if (row.type() != pugi::node_element || !row_enabled(row)) continue;
-        fill_entry(image, entry_offset(count), row, sums);
-        ++count;
-    }
-    return count;
+    const std::vector<pugi::xml_node> rows = slave_row_elements(root);
+    std::vector<SlaveRowTexts> texts;
+    texts.reserve(rows.size());
+    for (const pugi::xml_node row : rows)
+        texts.push_back(slave_row_texts(row));
+    const IoMap map = compute_io_map(texts, IoLimits{}); // the limits play no part in the entries
+    for (const IoMapEntry& placed : map.entries)
+        fill_entry(image, entry_offset(static_cast<std::size_t>(placed.entry)), rows[placed.row - 1], placed);
+    return static_cast<std::uint32_t>(map.entries.size());
 }
 
 } // namespace

@@ -147,9 +147,8 @@ std::uint32_t read_slaves(Image& image, pugi::xml_node root)
     return static_cast<std::uint32_t>(map.entries.size());
 }
 
-} // namespace
-
-BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file)
+// The build once the rules document is at hand (from the file, or as the editor would save it).
+BankImageBuild build_with_rules(const std::filesystem::path& par_gen_file, const xml::Document& rules)
 {
     BankImageBuild build;
     Image& image = build.image;
@@ -163,8 +162,6 @@ BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const
     }
     if (!par_gen.missing()) read_par_gen(image, par_gen.root());
 
-    xml::Document rules;
-    xml::load(rules_file, rules);
     if (rules.malformed()) {
         build.status = Status::failure(rules.error);
         return build;
@@ -174,6 +171,23 @@ BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const
     put_u32(image, kSlaveTableAt, kSlaveTableAddress);
     put_u32(image, kChecksum, record_checksum(image));
     return build;
+}
+
+} // namespace
+
+BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file)
+{
+    xml::Document rules;
+    xml::load(rules_file, rules);
+    return build_with_rules(par_gen_file, rules);
+}
+
+BankImageBuild build_bank_image_with_rules_text(const std::filesystem::path& par_gen_file, std::string_view rules_text)
+{
+    xml::Document rules;
+    rules.state = rules.doc.load_buffer(rules_text.data(), rules_text.size()) ? xml::LoadState::Loaded
+                                                                              : xml::LoadState::Malformed;
+    return build_with_rules(par_gen_file, rules);
 }
 
 std::filesystem::path bank_file_path(const std::filesystem::path& project_dir)

@@ -19,11 +19,13 @@ std::string csv_field(std::string_view text)
 
 void append_line(std::string& out, const std::vector<std::string>& fields, IoListFormat format)
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += format == IoListFormat::Csv ? ',' : '\t';
-        out += format == IoListFormat::Csv ? csv_field(fields[i]) : fields[i];
+    if (format == IoListFormat::Csv) {
+        out += csv_record(fields);
+        return;
     }
-    out += format == IoListFormat::Csv ? "\r\n" : "\n";
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out += (i > 0 ? "\t" : "") + fields[i];
+    out += '\n';
 }
 
 std::string number_or_empty(const IoSlice& slice, std::int64_t value)
@@ -37,6 +39,14 @@ const char* direction_name(bool inputs)
 }
 
 } // namespace
+
+std::string csv_record(const std::vector<std::string>& fields)
+{
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out += (i > 0 ? "," : "") + csv_field(fields[i]);
+    return out + "\r\n";
+}
 
 std::string io_list_text(const IoMap& map, IoListFormat format)
 {

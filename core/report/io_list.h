@@ -3,6 +3,7 @@
 #include "core/update/io_map.h"
 
 #include <string>
+#include <vector>
 
 namespace mirvane {
 
@@ -10,6 +11,10 @@ enum class IoListFormat {
     Tsv, // tab-separated, lines end in LF
     Csv, // RFC 4180: comma-separated, quoted where needed, lines end in CRLF
 };
+
+// One CSV record with its CRLF: a field holding a comma, quote or line break
+// is put in quotes, its quotes doubled.
+std::string csv_record(const std::vector<std::string>& fields);
 
 // The I/O list: for the inputs, then the outputs, one line per used entry
 //   direction, entry, row, ip, devicenet_first, devicenet_last, slave_first, slave_last, count

@@ -21,8 +21,8 @@ constexpr int Msg_Slave_Bytes = 895;
 constexpr double kWidth = 1000;
 constexpr double kBarTop = 2;
 constexpr double kBarHeight = 38;
-constexpr double kHeight = 62;
-constexpr double kCharWidth = 7.2; // of the 13-unit label font, generously
+constexpr double kHeight = 64;
+constexpr double kCharWidth = 9.0; // of the 16-unit label font, generously
 
 // One decimal is plenty at this scale.
 std::string number(double value)
@@ -108,7 +108,7 @@ std::string io_bar_svg(const SlaveIoMap& checked, bool inputs, const MessageTabl
              " stroke=\"#FFFFFF\" stroke-width=\"1\"");
         if (checked.refused(entry.row)) rect(svg, x, width, "url(#" + hatch + ")", title);
         if (const std::string label = slice_label(entry, width); !label.empty())
-            text(svg, x + width / 2, kBarTop + kBarHeight / 2 + 4.5, label, "middle",
+            text(svg, x + width / 2, kBarTop + kBarHeight / 2 + 5.5, label, "middle",
                  overflow ? "label over" : "label");
     }
     if (bar.scale > bar.limit) {
@@ -116,7 +116,7 @@ std::string io_bar_svg(const SlaveIoMap& checked, bool inputs, const MessageTabl
         svg += "<line x1=\"" + number(at) + "\" y1=\"0\" x2=\"" + number(at) + "\" y2=\"" +
                number(kBarTop + kBarHeight + 4) + "\" stroke=\"#000000\" stroke-width=\"2\"/>";
     }
-    const double ticks_y = kBarTop + kBarHeight + 17;
+    const double ticks_y = kBarTop + kBarHeight + 19;
     text(svg, 0, ticks_y, "0", "start", "tick");
     const double limit_x = x_of(bar.limit, bar);
     if (bar.limit > 0)

@@ -43,7 +43,10 @@ constexpr int Msg_Slave_Bytes = 895;
 
 constexpr std::string_view kStyle = R"css(
 :root { font-family: "DejaVu Sans", Verdana, Arial, sans-serif; font-size: 10pt; color: #222; }
-body { margin: 16px auto; max-width: 190mm; }
+body { margin: 0; }
+@media screen {
+  body { margin: 16px auto; padding: 0 12px; max-width: 190mm; }
+}
 h1 { font-size: 18pt; margin: 0; }
 .subtitle { color: #555; margin: 2px 0 12px; }
 h2 { font-size: 12pt; border-bottom: 1px solid #999; margin: 16px 0 6px; padding-bottom: 2px; }
@@ -56,12 +59,12 @@ th { background: #eee; font-weight: 600; }
 table.fields { width: auto; table-layout: auto; }
 table.fields th, table.fields td { border: none; background: none; padding: 1px 16px 1px 0; }
 table.fields th { font-weight: normal; color: #555; }
-td.num { text-align: right; font-variant-numeric: tabular-nums; }
+th.num, td.num { text-align: right; font-variant-numeric: tabular-nums; }
 .swatch { display: inline-block; width: 0.8em; height: 0.8em; border: 1px solid #777; margin-right: 4px; vertical-align: -1px; }
 tr.refused td { color: #b00000; }
 svg.io-bar { display: block; width: 100%; height: auto; margin: 2px 0 6px; }
-svg .label { font-size: 13px; fill: #111; }
-svg .tick { font-size: 12px; fill: #444; }
+svg .label { font-size: 16px; fill: #111; }
+svg .tick { font-size: 15px; fill: #444; }
 svg .over { fill: #b00000; }
 h3.over { color: #b00000; }
 .complaints { border: 1px solid #e0322d; background: #fff1f0; padding: 4px 12px; }
@@ -69,7 +72,7 @@ h3.over { color: #b00000; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 @page { margin: 14mm; }
 @media print {
-  body { margin: 0; max-width: none; font-size: 9pt; }
+  body { font-size: 9pt; }
   section, tr { break-inside: avoid; }
   thead { display: table-header-group; }
 }
@@ -171,7 +174,7 @@ void slave_table_part(Html& html, const ProjectReport& report, const std::vector
         html.raw("<col style=\"width:" + std::to_string(percent) + "%\">");
     html.raw("</colgroup><thead><tr>");
     for (const auto& [column, percent] : columns)
-        html.element("th", texts[report.slaves.column(column).header_msg]);
+        html.element("th", texts[report.slaves.column(column).header_msg], numeric_column(column) ? " class=\"num\"" : "");
     html.raw("</tr></thead><tbody>");
     for (int r = 1; r <= saved_rows(report.slaves); ++r) {
         html.raw(report.io.refused(r) ? "<tr class=\"refused\">" : "<tr>");
@@ -190,8 +193,8 @@ void slaves_section(Html& html, const ProjectReport& report, const MessageTable&
     html.element("h2", texts[Msg_Slave_Table]);
     slave_table_part(html, report,
                      {{0, 5},
-                      {Slave_Enable, 8},
-                      {Slave_IP_Address, 16},
+                      {Slave_Enable, 9},
+                      {Slave_IP_Address, 15},
                       {Slave_Start_Input, 10},
                       {Slave_Num_Input, 10},
                       {Slave_Start_Output, 10},
@@ -221,7 +224,8 @@ void map_direction(Html& html, const SlaveIoMap& io, bool inputs, const MessageT
              "style=\"width:15%\"></colgroup><thead><tr>");
     for (const int header : {Msg_Row_Number, Msg_Slave_IP_Address, Msg_Mnemonic, Msg_Slave_Bytes, Msg_DeviceNet_Bytes,
                              inputs ? Msg_Num_Input : Msg_Num_Output})
-        html.element("th", texts[header]);
+        html.element("th", texts[header],
+                     header == Msg_Slave_IP_Address || header == Msg_Mnemonic ? "" : " class=\"num\"");
     html.raw("</tr></thead><tbody>");
     for (const IoMapEntry& entry : io.map.entries) {
         const IoSlice& slice = entry.slice(inputs);

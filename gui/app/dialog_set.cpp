@@ -2,22 +2,22 @@
 
 #include "gui/app/about_dialog.h"
 #include "gui/app/new_project_dialog.h"
-#include "gui/app/open_conf_dialog.h"
-#include "gui/editors/bacnet_eng_unit_dialog.h"
+#include "gui/app/open_project_dialog.h"
 #include "gui/editors/bacnet_slave_access_dialog.h"
+#include "gui/editors/bacnet_unit_dialog.h"
 #include "gui/editors/can_frames_dialogs.h"
 #include "gui/editors/canopen_pdo_dialog.h"
 #include "gui/editors/canopen_sdo_client_dialog.h"
 #include "gui/editors/canopen_sdo_server_dialog.h"
 #include "gui/editors/knx_access_dialog.h"
-#include "gui/editors/mqtt_set_topic_dialog.h"
+#include "gui/editors/mqtt_topics_dialog.h"
 #include "gui/editors/snmp_trap_access_dialog.h"
 #include "gui/editors/topic_template_dialog.h"
-#include "gui/generators/profinet_file_name_dialog.h"
-#include "gui/params/par_gen_dialog.h"
+#include "gui/generators/gsdml_file_name_dialog.h"
+#include "gui/params/parameters_dialog.h"
 #include "gui/slaves/eds_connection_dialog.h"
-#include "gui/slaves/ethernetip_master_access.h"
-#include "gui/update/boot_dialog.h"
+#include "gui/slaves/slave_table_dialog.h"
+#include "gui/update/update_device_dialog.h"
 
 namespace mirvane::gui {
 
@@ -40,28 +40,28 @@ template <typename Dialog, typename... Extra> Dialog* DialogSet::create(Extra&&.
 void DialogSet::create_all()
 {
     // Creation order. Each dialog applies its texts in its constructor.
-    FNew_Project = create<TFNew_Project>();
-    FOpenConf = create<TFOpenConf>();
-    FAbout = create<TFAbout>();
-    FSoftOptions = create<TFSoftOptions>(soft_options_);
-    FParGen = create<TFParGen>();
-    FEtherNetIP_Master_Access = create<TFEtherNetIP_Master_Access>();
-    FProfinetFileName = create<TFProfinetFileName>();
-    FBoot = create<TFBoot>();
-    FSNMP_Trap_Access = create<TFSNMP_Trap_Access>();
-    FReceiveCAN = create<TFReceiveCAN>();
-    FTransmitCAN = create<TFTransmitCAN>();
-    FBACnet_Eng_Unit = create<TFBACnet_Eng_Unit>();
-    FBACnetSlaveSetAccess = create<TFBACnetSlaveSetAccess>();
+    FNew_Project = create<NewProjectDialog>();
+    FOpenConf = create<OpenProjectDialog>();
+    FAbout = create<AboutDialog>();
+    FSoftOptions = create<OptionsDialog>(soft_options_);
+    FParGen = create<ParametersDialog>();
+    FEtherNetIP_Master_Access = create<SlaveTableDialog>();
+    FProfinetFileName = create<GsdmlFileNameDialog>();
+    FBoot = create<UpdateDeviceDialog>();
+    FSNMP_Trap_Access = create<SnmpTrapDialog>();
+    FReceiveCAN = create<CanReceiveDialog>();
+    FTransmitCAN = create<CanTransmitDialog>();
+    FBACnet_Eng_Unit = create<BacnetUnitDialog>();
+    FBACnetSlaveSetAccess = create<BacnetSlaveAccessDialog>();
     FBACnetSlaveSetAccess->FBACnet_Eng_Unit = FBACnet_Eng_Unit;
-    FKNXAccess = create<TFKNXAccess>();
-    FMQTT_Set_Topic = create<TFMQTT_Set_Topic>();
-    FTopicTemplate = create<TFTopicTemplate>();
+    FKNXAccess = create<KnxAccessDialog>();
+    FMQTT_Set_Topic = create<MqttTopicsDialog>();
+    FTopicTemplate = create<TopicTemplateDialog>();
     FMQTT_Set_Topic->FTopicTemplate = FTopicTemplate;
-    FSet_PDO_Access = create<TFSet_PDO_Access>();
-    FSet_SDO_Client_Access = create<TFSet_SDO_Client_Access>();
-    FSet_SDO_Server_Access = create<TFSet_SDO_Server_Access>();
-    FEtherNEtIP_EDS = create<TFEtherNEtIP_EDS>();
+    FSet_PDO_Access = create<PdoDialog>();
+    FSet_SDO_Client_Access = create<SdoClientDialog>();
+    FSet_SDO_Server_Access = create<SdoServerDialog>();
+    FEtherNEtIP_EDS = create<EdsConnectionDialog>();
 }
 
 void DialogSet::Change_Language()

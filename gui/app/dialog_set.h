@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/soft_options_dialog.h"
+#include "gui/app/options_dialog.h"
 #include "gui/widgets/gui_context.h"
 
 #include <functional>
@@ -11,25 +11,25 @@ class QWidget;
 namespace mirvane::gui {
 
 class ConfigDialog;
-class TFAbout;
-class TFBoot;
-class TFEtherNEtIP_EDS;
-class TFEtherNetIP_Master_Access;
-class TFKNXAccess;
-class TFNew_Project;
-class TFOpenConf;
-class TFParGen;
-class TFProfinetFileName;
-class TFBACnetSlaveSetAccess;
-class TFBACnet_Eng_Unit;
-class TFMQTT_Set_Topic;
-class TFReceiveCAN;
-class TFSNMP_Trap_Access;
-class TFSet_PDO_Access;
-class TFSet_SDO_Client_Access;
-class TFSet_SDO_Server_Access;
-class TFTopicTemplate;
-class TFTransmitCAN;
+class AboutDialog;
+class UpdateDeviceDialog;
+class EdsConnectionDialog;
+class SlaveTableDialog;
+class KnxAccessDialog;
+class NewProjectDialog;
+class OpenProjectDialog;
+class ParametersDialog;
+class GsdmlFileNameDialog;
+class BacnetSlaveAccessDialog;
+class BacnetUnitDialog;
+class MqttTopicsDialog;
+class CanReceiveDialog;
+class SnmpTrapDialog;
+class PdoDialog;
+class SdoClientDialog;
+class SdoServerDialog;
+class TopicTemplateDialog;
+class CanTransmitDialog;
 
 // Every dialog of the configurator, created once at start-up (after the
 // message table is loaded) and kept until the program ends. The main window
@@ -52,26 +52,26 @@ public:
     // Every dialog, in creation order.
     const std::vector<ConfigDialog*>& all() const { return created_; }
 
-    TFNew_Project* FNew_Project = nullptr;
-    TFOpenConf* FOpenConf = nullptr;
-    TFAbout* FAbout = nullptr;
-    TFSoftOptions* FSoftOptions = nullptr;
-    TFParGen* FParGen = nullptr;
-    TFEtherNetIP_Master_Access* FEtherNetIP_Master_Access = nullptr;
-    TFProfinetFileName* FProfinetFileName = nullptr;
-    TFBoot* FBoot = nullptr;
-    TFSNMP_Trap_Access* FSNMP_Trap_Access = nullptr;
-    TFReceiveCAN* FReceiveCAN = nullptr;
-    TFTransmitCAN* FTransmitCAN = nullptr;
-    TFKNXAccess* FKNXAccess = nullptr;
-    TFBACnet_Eng_Unit* FBACnet_Eng_Unit = nullptr;
-    TFBACnetSlaveSetAccess* FBACnetSlaveSetAccess = nullptr;
-    TFMQTT_Set_Topic* FMQTT_Set_Topic = nullptr;
-    TFTopicTemplate* FTopicTemplate = nullptr;
-    TFSet_PDO_Access* FSet_PDO_Access = nullptr;
-    TFSet_SDO_Client_Access* FSet_SDO_Client_Access = nullptr;
-    TFSet_SDO_Server_Access* FSet_SDO_Server_Access = nullptr;
-    TFEtherNEtIP_EDS* FEtherNEtIP_EDS = nullptr;
+    NewProjectDialog* FNew_Project = nullptr;
+    OpenProjectDialog* FOpenConf = nullptr;
+    AboutDialog* FAbout = nullptr;
+    OptionsDialog* FSoftOptions = nullptr;
+    ParametersDialog* FParGen = nullptr;
+    SlaveTableDialog* FEtherNetIP_Master_Access = nullptr;
+    GsdmlFileNameDialog* FProfinetFileName = nullptr;
+    UpdateDeviceDialog* FBoot = nullptr;
+    SnmpTrapDialog* FSNMP_Trap_Access = nullptr;
+    CanReceiveDialog* FReceiveCAN = nullptr;
+    CanTransmitDialog* FTransmitCAN = nullptr;
+    KnxAccessDialog* FKNXAccess = nullptr;
+    BacnetUnitDialog* FBACnet_Eng_Unit = nullptr;
+    BacnetSlaveAccessDialog* FBACnetSlaveSetAccess = nullptr;
+    MqttTopicsDialog* FMQTT_Set_Topic = nullptr;
+    TopicTemplateDialog* FTopicTemplate = nullptr;
+    PdoDialog* FSet_PDO_Access = nullptr;
+    SdoClientDialog* FSet_SDO_Client_Access = nullptr;
+    SdoServerDialog* FSet_SDO_Server_Access = nullptr;
+    EdsConnectionDialog* FEtherNEtIP_EDS = nullptr;
 
 private:
     void create_all();

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
 
     mirvane::gui::QtPrompts prompts;
     NoBrowser browser;
-    mirvane::gui::TFMirvaneFirmWare window(state, prompts, browser);
+    mirvane::gui::MainWindow window(state, prompts, browser);
 
     bool ok = save_picture(&window, out);
     for (mirvane::gui::ConfigDialog* dialog : window.dialogs().all())

@@ -1,7 +1,7 @@
 #include "core/lang/language_file.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/new_project_dialog.h"
-#include "gui/app/open_conf_dialog.h"
+#include "gui/app/open_project_dialog.h"
 #include "tests/gui/app/main_window_harness.h"
 
 #include <QLabel>

@@ -23,7 +23,7 @@ private slots:
     void eachHiddenButtonOpensItsEditorForTheOpenProject()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         f.open_project("P");
         const struct {
             const char* button;
@@ -55,7 +55,7 @@ private slots:
     void languageChangesReachTheEditors()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         gui::DialogSet& dialogs = window.dialogs();
         f.state.Lang_List.set(1700, "KNX Zugriff");
         f.state.Lang_List.set(1209, "SNMP Schreiben");

@@ -1,15 +1,15 @@
 #include "gui/app/dialog_set.h"
 #include "gui/app/main_window.h"
-#include "gui/widgets/flat_button.h"
-#include "gui/editors/bacnet_eng_unit_dialog.h"
 #include "gui/editors/bacnet_slave_access_dialog.h"
+#include "gui/editors/bacnet_unit_dialog.h"
 #include "gui/editors/canopen_pdo_dialog.h"
 #include "gui/editors/canopen_sdo_client_dialog.h"
 #include "gui/editors/canopen_sdo_server_dialog.h"
-#include "gui/editors/mqtt_set_topic_dialog.h"
+#include "gui/editors/mqtt_topics_dialog.h"
 #include "gui/editors/topic_template_dialog.h"
-#include "tests/gui/support/gui_fixture.h"
 #include "gui/slaves/eds_connection_dialog.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QTabWidget>
 #include <QTimer>
@@ -27,7 +27,7 @@ private slots:
     void hiddenButtonsOpenTheirDialogs()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         f.open_project("P");
         const gui::DialogSet& set = window.dialogs();
         const std::pair<const char*, QDialog*> buttons[] = {
@@ -60,7 +60,7 @@ private slots:
     void creationOrderAndLanguageChange()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         gui::DialogSet& set = window.dialogs();
         const auto& all = set.all();
         const auto at = [&](const gui::ConfigDialog* dialog) {

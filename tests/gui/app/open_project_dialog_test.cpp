@@ -1,4 +1,4 @@
-#include "gui/app/open_conf_dialog.h"
+#include "gui/app/open_project_dialog.h"
 #include "tests/gui/app/main_window_harness.h"
 
 #include <QListWidget>
@@ -157,4 +157,4 @@ private slots:
 };
 
 QTEST_MAIN(OpenConfDialogTest)
-#include "open_conf_dialog_test.moc"
+#include "open_project_dialog_test.moc"

@@ -25,10 +25,10 @@ struct SoftOptionsLinks {
 
 // Software Options: the user-interface language, internet access and the
 // update check, and two behaviours of the rule tables.
-class TFSoftOptions final : public ConfigDialog {
+class OptionsDialog final : public ConfigDialog {
     Q_OBJECT
 public:
-    TFSoftOptions(GuiContext& ctx, QWidget* parent = nullptr, SoftOptionsLinks links = {});
+    OptionsDialog(GuiContext& ctx, QWidget* parent = nullptr, SoftOptionsLinks links = {});
 
     void Set_Lang() override;
     void setVisible(bool visible) override; // FormShow runs before each showing

@@ -107,12 +107,6 @@ std::uint32_t header_size(pugi::xml_node row, const char* name, std::int32_t fal
     return static_cast<std::uint32_t>(Int_Or_Default(text, fallback)) & 7u;
 }
 
-bool row_enabled(pugi::xml_node row)
-{
-    const pugi::xml_attribute enable = row.attribute("Enable");
-    return enable && to_upper_ascii(trim(enable.value())) == "Y";
-}
-
 struct RunningSums {
     std::uint32_t input = 0;
     std::uint32_t output = 0;
@@ -157,7 +151,7 @@ std::uint32_t read_slaves(Image& image, pugi::xml_node root)
     std::uint32_t count = 0;
     RunningSums sums;
     for (pugi::xml_node row = root.first_child(); row && count < kEntryCount; row = row.next_sibling()) {
-        if (row.type() != pugi::node_element || !row_enabled(row)) continue;
+        if (row.type() != pugi::node_element || !slave_row_used(row)) continue;
         fill_entry(image, entry_offset(count), row, sums);
         ++count;
     }
@@ -166,22 +160,33 @@ std::uint32_t read_slaves(Image& image, pugi::xml_node root)
 
 } // namespace
 
+bool slave_row_used(pugi::xml_node row)
+{
+    const pugi::xml_attribute enable = row.attribute("Enable");
+    return enable && to_upper_ascii(trim(enable.value())) == "Y";
+}
+
 BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file)
+{
+    xml::Document par_gen;
+    xml::load(par_gen_file, par_gen);
+    xml::Document rules;
+    xml::load(rules_file, rules);
+    return build_bank_image_from(par_gen, rules);
+}
+
+BankImageBuild build_bank_image_from(const xml::Document& par_gen, const xml::Document& rules)
 {
     BankImageBuild build;
     Image& image = build.image;
     set_record_defaults(image);
 
-    xml::Document par_gen;
-    xml::load(par_gen_file, par_gen);
     if (par_gen.malformed()) {
         build.status = Status::failure(par_gen.error);
         return build;
     }
     if (!par_gen.missing()) read_par_gen(image, par_gen.root());
 
-    xml::Document rules;
-    xml::load(rules_file, rules);
     if (rules.malformed()) {
         build.status = Status::failure(rules.error);
         return build;

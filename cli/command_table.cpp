@@ -14,6 +14,7 @@ const std::vector<Command>& commands()
         {"build-image", "PROJECT_DIR [-o FILE]", run_build_image},
         {"dump-image", "FILE", run_dump_image},
         {"write-job", "PROJECT_DIR --ip A.B.C.D [--option 0|1|2] [--read-back 0|1]", run_write_job},
+        {"preflight", "PROJECT_DIR [--row N] [--timeout MS] [--format text|tsv]", run_preflight},
     };
     return table;
 }

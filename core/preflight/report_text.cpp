@@ -39,7 +39,9 @@ std::string size_advice(const SlaveReport& r, const MessageTable& texts)
     const int expected = r.expected_size;
     std::string text = fill_in(texts[870], {n(expected), direction_name(r.direction), n(header)});
     std::vector<std::pair<int, int>> changes;
-    if (const int new_num = expected - header - 2 - start; new_num >= 0 && new_num != num)
+    const std::optional<std::uint16_t> assembly = o_t ? r.assembly_o_t : r.assembly_t_o;
+    if (const int new_num = expected - header - 2 - start;
+        new_num >= 0 && new_num != num && (!assembly || start + new_num <= *assembly))
         changes.push_back({o_t ? kNumOutput : kNumInput, new_num});
     if (const int new_header = expected - 2 - start - num; new_header >= 0 && new_header <= 7 && new_header != header)
         changes.push_back({o_t ? kDimHeaderOtoT : kDimHeaderTtoO, new_header});

@@ -288,6 +288,7 @@ std::optional<OpenReply> decode_open_reply(std::span<const std::uint8_t> data)
     in.u32(); // originator serial
     r.o_t_api_us = in.u32();
     r.t_o_api_us = in.u32();
+    in.bytes(in.u8() * 2u + 1); // application reply size in words, reserved, application reply
     if (!in.ok()) return std::nullopt;
     return r;
 }

@@ -126,6 +126,8 @@ std::string report_detail(const SlaveReport& r, const ProbeOptions& o, const Mes
         return fill_in(texts[884], {r.failed_step, r.status});
     case Finding::SliceBeyond:
         return slice_text(r, texts);
+    case Finding::UnusableAddress:
+        return texts[831] + n(s.row) + texts[832]; // the table's own text for a wrong address
     case Finding::Cancelled:
         return texts[803];
     }

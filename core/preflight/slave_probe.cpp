@@ -93,6 +93,7 @@ private:
     // Each step returns false once the verdict is decided.
     void sequence()
     {
+        if (!usable_address()) return;
         identity_over_udp();
         if (cancelled() || !connect()) return;
         if (!report_.identity && !identity_over_tcp()) return;
@@ -203,6 +204,15 @@ private:
             }
         }
         step("ListIdentity UDP", "no answer", began);
+    }
+
+    // 0.x.x.x (this host on some systems), multicast and broadcast addresses
+    // name no slave: nothing is sent to them.
+    bool usable_address()
+    {
+        unsigned first = 0;
+        if (std::sscanf(report_.slave.ip.c_str(), "%u.", &first) == 1 && first != 0 && first < 224) return true;
+        return decide(Verdict::Fail, Finding::UnusableAddress);
     }
 
     bool cancel_requested() const { return cancel_ && cancel_->load(); }
@@ -352,7 +362,8 @@ private:
         open_.connection_serial = static_cast<std::uint16_t>(random_());
         open_.originator_vendor = options_.originator_vendor;
         open_.originator_serial = options_.originator_serial;
-        open_.rpi_us = s.time_poll_ms * 1000u;
+        open_.rpi_us =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{s.time_poll_ms} * 1000u, 0xFFFFFFFFu));
         open_.timeout_multiplier = eip::timeout_multiplier_for(open_.rpi_us, kConnectionTimeoutMs);
         open_.path = eip::io_connection_path({s.instance_o_t, s.point_o_t, s.instance_t_o, s.point_t_o});
 

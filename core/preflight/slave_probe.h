@@ -36,6 +36,7 @@ enum class Finding {
     CutReply,         // fail: an answer that stopped before its end
     StatusRefused,    // fail: a request refused with another status
     SliceBeyond,      // fail: Start + Num beyond the slave's assembly
+    UnusableAddress,  // fail: an address no slave can have; nothing was sent
     Cancelled,        // the run was cancelled during this slave
 };
 

@@ -132,6 +132,19 @@ TEST(SlaveProbe, EachAdapterAnswerGivesItsVerdict)
     }
 }
 
+TEST(SlaveProbe, AddressesNoSlaveCanHaveAreNotContacted)
+{
+    for (const char* address : {"0.0.0.0", "255.255.255.255", "224.0.0.1"}) {
+        SlaveRow slave = row_for(address);
+        slave.row = 4;
+        const SlaveReport report = probe_slave(*make_system_eip_network(), slave, ProbeOptions{});
+        EXPECT_EQ(report.verdict, Verdict::Fail) << address;
+        EXPECT_TRUE(report.steps.empty()) << address;
+        EXPECT_EQ(report_detail(report, ProbeOptions{}, english()),
+                  "Error row 4!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)");
+    }
+}
+
 TEST(SlaveProbe, IdentityComesFromAUdpAnswerThatIsLateAndFromAnotherAddress)
 {
     AdapterConfig config;

@@ -138,8 +138,8 @@ std::string identity_text(const SlaveReport& r)
 {
     if (!r.identity) return "-";
     const eip::Identity& id = *r.identity;
-    return "vendor " + n(id.vendor) + ", product code " + n(id.product_code) + ", \"" + id.product_name +
-           "\", revision " + n(id.major_revision) + "." + n(id.minor_revision);
+    return "\"" + id.product_name + "\", vendor " + n(id.vendor) + ", product code " + n(id.product_code) +
+           ", revision " + n(id.major_revision) + "." + n(id.minor_revision);
 }
 
 std::string tsv_line(const SlaveReport& r, const ProbeOptions& o, const MessageTable& texts)

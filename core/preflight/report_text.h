@@ -23,7 +23,7 @@ std::string fill_in(const std::string& text, const std::vector<std::string>& arg
 // What was found and what to change, in plain words.
 std::string report_detail(const SlaveReport& report, const ProbeOptions& options, const MessageTable& texts);
 
-// "vendor 1, product code 65001, \"Name\", revision 2.3" or "-".
+// "\"Name\", vendor 1, product code 65001, revision 2.3" or "-".
 std::string identity_text(const SlaveReport& report);
 
 // row<TAB>ip<TAB>verdict<TAB>status<TAB>detail

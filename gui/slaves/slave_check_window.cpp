@@ -11,7 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace mirvane::gui {
@@ -49,16 +49,22 @@ SlaveCheckWindow::SlaveCheckWindow(GuiContext& ctx, QWidget* parent) : QDialog(p
 
     L_Progress = new QLabel(this);
     L_Progress->setObjectName(QStringLiteral("L_Progress"));
-    LV_Results = new QTreeWidget(this);
+    LV_Results = new QTableWidget(0, 5, this);
     LV_Results->setObjectName(QStringLiteral("LV_Results"));
-    LV_Results->setRootIsDecorated(false);
+    LV_Results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV_Results->setSelectionBehavior(QAbstractItemView::SelectRows);
     LV_Results->setWordWrap(true);
-    LV_Results->setHeaderLabels({QString(), ctx_.msg(814), ctx_.msg(816), QString(), QString()});
-    LV_Results->header()->setStretchLastSection(true);
+    LV_Results->setShowGrid(false);
+    LV_Results->horizontalHeader()->hide();
+    LV_Results->verticalHeader()->hide();
+    LV_Results->horizontalHeader()->setStretchLastSection(true);
     LV_Results->setColumnWidth(VerdictColumn, 110);
-    LV_Results->setColumnWidth(RowColumn, 40);
+    LV_Results->setColumnWidth(RowColumn, 30);
     LV_Results->setColumnWidth(AddressColumn, 110);
-    LV_Results->setColumnWidth(IdentityColumn, 300);
+    LV_Results->setColumnWidth(IdentityColumn, 330);
+    // Wrapped explanations take the height they need at any width.
+    connect(LV_Results->horizontalHeader(), &QHeaderView::sectionResized, LV_Results,
+            &QTableWidget::resizeRowsToContents);
 
     Btn_Copy = new FlatButton(QStringLiteral("Btn_Copy"), this);
     Btn_Copy->setText(ctx_.msg(check_msg::Copy_As_Text));
@@ -99,7 +105,7 @@ void SlaveCheckWindow::start(const SlavePlan& plan, int timeout_ms)
     options_ = ProbeOptions{};
     options_.timeout_ms = timeout_ms;
     options_.converter = plan.converter;
-    LV_Results->clear();
+    LV_Results->setRowCount(0);
     text_.clear();
     L_Progress->clear();
     Btn_Cancel->setEnabled(true);
@@ -122,16 +128,23 @@ void SlaveCheckWindow::show_results()
     std::string text;
     for (const SlaveReport& report : worker_->reports()) {
         const QString detail = qstr(report_detail(report, options_, ctx_.state.Lang_List));
-        auto* item = new QTreeWidgetItem(LV_Results);
-        item->setIcon(VerdictColumn, verdict_icon(style(), report.verdict));
-        item->setText(VerdictColumn, QString::fromLatin1(verdict_name(report.verdict)));
-        item->setText(RowColumn, QString::number(report.slave.row));
-        item->setText(AddressColumn, qstr(report.slave.ip));
-        item->setText(IdentityColumn, qstr(identity_text(report)));
-        item->setText(DetailColumn, detail);
-        item->setToolTip(DetailColumn, detail);
+        const int line = LV_Results->rowCount();
+        LV_Results->insertRow(line);
+        const auto cell = [&](int column, const QString& text) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            LV_Results->setItem(line, column, item);
+            return item;
+        };
+        cell(VerdictColumn, QString::fromLatin1(verdict_name(report.verdict)))
+            ->setIcon(verdict_icon(style(), report.verdict));
+        cell(RowColumn, QString::number(report.slave.row));
+        cell(AddressColumn, qstr(report.slave.ip));
+        cell(IdentityColumn, qstr(identity_text(report)));
+        cell(DetailColumn, detail);
         text += text_block(report, options_, ctx_.state.Lang_List) + "\n";
     }
+    LV_Results->resizeRowsToContents();
     text_ = qstr(text);
     Btn_Cancel->setEnabled(false);
     Btn_Copy->setEnabled(!worker_->reports().empty());

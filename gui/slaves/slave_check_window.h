@@ -8,7 +8,7 @@
 #include <memory>
 
 class QLabel;
-class QTreeWidget;
+class QTableWidget;
 
 namespace mirvane::gui {
 
@@ -31,7 +31,7 @@ public:
     QString results_text() const;
 
     QLabel* L_Progress = nullptr;
-    QTreeWidget* LV_Results = nullptr;
+    QTableWidget* LV_Results = nullptr;
     FlatButton* Btn_Copy = nullptr;
     FlatButton* Btn_Cancel = nullptr;
     FlatButton* Btn_Close = nullptr;

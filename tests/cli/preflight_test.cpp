@@ -120,9 +120,10 @@ TEST(CliPreflight, TextOutputShowsIdentitySizesStepsAndTimes)
 
     const auto result = p.preflight({});
     EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
-    for (const char* part : {"row 2  127.77.1.40", "\"Valve Island\", revision 2.7", "T > O 100: 32 bytes",
-                             "O > T 101: 32 bytes", "verdict    ok", "RegisterSession: session 0x",
-                             "Forward_Open: done (", "Forward_Close: closed (", "UnregisterSession: sent"})
+    for (const char* part :
+         {"row 2  127.77.1.40", "\"Valve Island\", vendor 1234, product code 4321, revision 2.7", "T > O 100: 32 bytes",
+          "O > T 101: 32 bytes", "verdict    ok", "RegisterSession: session 0x", "Forward_Open: done (",
+          "Forward_Close: closed (", "UnregisterSession: sent"})
         EXPECT_NE(result.out.find(part), std::string::npos) << part << "\n" << result.out;
     // The check writes nothing into the project.
     EXPECT_EQ(test::read_text(p.project / "EtherNetIP_Master_Rules.xml"), files_before);

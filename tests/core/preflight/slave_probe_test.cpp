@@ -158,7 +158,7 @@ TEST(SlaveProbe, IdentityComesFromAUdpAnswerThatIsLateAndFromAnotherAddress)
 
     ASSERT_TRUE(report.identity);
     EXPECT_EQ(report.identity->product_name, "Late Answer");
-    EXPECT_EQ(identity_text(report), "vendor 1234, product code 4321, \"Late Answer\", revision 2.7");
+    EXPECT_EQ(identity_text(report), "\"Late Answer\", vendor 1234, product code 4321, revision 2.7");
     ASSERT_FALSE(report.steps.empty());
     EXPECT_EQ(report.steps[0].outcome, "answered from " + sim_address(41));
     EXPECT_EQ(report.verdict, Verdict::Ok);

@@ -8,7 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace mirvane;
@@ -68,12 +68,12 @@ private slots:
         QVERIFY(window && window->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 10000);
         QCOMPARE(window->L_Progress->text(), QStringLiteral("slave 2 of 2"));
-        QCOMPARE(window->LV_Results->topLevelItemCount(), 2);
-        QCOMPARE(window->LV_Results->topLevelItem(0)->text(0), QStringLiteral("ok"));
-        QCOMPARE(window->LV_Results->topLevelItem(1)->text(0), QStringLiteral("busy"));
-        QVERIFY(window->LV_Results->topLevelItem(0)->text(3).contains("\"Sim Adapter\""));
-        QVERIFY(window->LV_Results->topLevelItem(1)->text(4).contains("owned by another scanner"));
-        QVERIFY(!window->LV_Results->topLevelItem(1)->icon(0).isNull());
+        QCOMPARE(window->LV_Results->rowCount(), 2);
+        QCOMPARE(window->LV_Results->item(0, 0)->text(), QStringLiteral("ok"));
+        QCOMPARE(window->LV_Results->item(1, 0)->text(), QStringLiteral("busy"));
+        QVERIFY(window->LV_Results->item(0, 3)->text().contains("\"Sim Adapter\""));
+        QVERIFY(window->LV_Results->item(1, 4)->text().contains("owned by another scanner"));
+        QVERIFY(!window->LV_Results->item(1, 0)->icon().isNull());
 
         QTest::mouseClick(window->Btn_Copy, Qt::LeftButton);
         const QString copied = QGuiApplication::clipboard()->text();
@@ -84,7 +84,7 @@ private slots:
         // The notice comes once per run.
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 10000);
-        QCOMPARE(window->LV_Results->topLevelItemCount(), 2);
+        QCOMPARE(window->LV_Results->rowCount(), 2);
         QCOMPARE(f.prompts.texts("information").size(), 1);
     }
 
@@ -103,7 +103,7 @@ private slots:
         QTest::mouseClick(window->Btn_Cancel, Qt::LeftButton);
         QVERIFY(done.wait(3000));
         QVERIFY(!window->running());
-        QCOMPARE(window->LV_Results->topLevelItemCount(), 0);
+        QCOMPARE(window->LV_Results->rowCount(), 0);
         QCOMPARE(window->L_Progress->text(), QStringLiteral("slave 1 of 2"));
         QCOMPARE(slow.open_connections(), 0);
         QCOMPARE(slow.forward_closes(), 1);

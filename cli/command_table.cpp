@@ -16,6 +16,7 @@ const std::vector<Command>& commands()
         {"write-job", "PROJECT_DIR --ip A.B.C.D [--option 0|1|2] [--read-back 0|1]", run_write_job},
         {"map", "PROJECT_DIR [--format tsv|csv]", run_map},
         {"report", "PROJECT_DIR -o FILE.html", run_report},
+        {"preflight", "PROJECT_DIR [--row N] [--timeout MS] [--format text|tsv]", run_preflight},
     };
     return table;
 }

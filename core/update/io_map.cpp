@@ -22,7 +22,6 @@ std::uint16_t low_16(const std::optional<std::string>& text, std::int32_t fallba
     return static_cast<std::uint16_t>(static_cast<std::uint32_t>(value));
 }
 
-
 // A missing address is all ones; an empty one writes no byte and stays 0.0.0.0.
 std::array<std::uint8_t, 4> address(const std::optional<std::string>& text)
 {

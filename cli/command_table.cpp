@@ -14,6 +14,9 @@ const std::vector<Command>& commands()
         {"build-image", "PROJECT_DIR [-o FILE]", run_build_image},
         {"dump-image", "FILE", run_dump_image},
         {"write-job", "PROJECT_DIR --ip A.B.C.D [--option 0|1|2] [--read-back 0|1]", run_write_job},
+        {"map", "PROJECT_DIR [--format tsv|csv]", run_map},
+        {"report", "PROJECT_DIR -o FILE.html", run_report},
+        {"preflight", "PROJECT_DIR [--row N] [--timeout MS] [--format text|tsv]", run_preflight},
     };
     return table;
 }

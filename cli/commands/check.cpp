@@ -80,10 +80,11 @@ StepResult check_knx_access(const AppState& state)
     return check_rule_editor(knx::editor_spec(), state);
 }
 
+// Anything at that path, even a dangling symlink, is present: its reader then says what is wrong with it.
 bool file_present(const std::filesystem::path& file)
 {
     std::error_code ec;
-    return std::filesystem::exists(file, ec);
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
 }
 
 // The two-table editors (MQTT, CANopen PDO and SDO): their file, when present.
@@ -161,7 +162,11 @@ int run_check(Context& ctx, const std::vector<std::string>& args)
     state.refresh_files();
     // The messages in the language the program would show them in.
     state.settings = read_settings(state.Exe_Dir);
-    Load_Language(state.Lang_List, state.Language_Dir, state.settings.Language_Name);
+    if (const Status language = Load_Language(state.Lang_List, state.Language_Dir, state.settings.Language_Name);
+        !language) {
+        ctx.err << language.message << '\n';
+        return kExitUsage;
+    }
 
     for (const CheckStep step : check_steps()) {
         const StepResult result = step(state);

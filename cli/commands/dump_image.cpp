@@ -1,6 +1,7 @@
 #include "cli/commands/commands.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/bounded_file.h"
 #include "core/update/bank_layout.h"
 
 #include <algorithm>
@@ -78,11 +79,20 @@ int run_dump_image(Context& ctx, const std::vector<std::string>& args)
         return kExitUsage;
     }
     const auto file = std::filesystem::u8path(args[0]);
-    std::string bytes;
-    if (!read_file(file, bytes)) {
-        ctx.err << "The file " << path_text(file) << " cannot be read.\n";
+    // An image is 2368 bytes: anything far beyond that is refused unread.
+    constexpr std::uint64_t kImageFileLimit = 1u << 20;
+    const FileRead read = read_bounded_file(file, kImageFileLimit);
+    if (read.state == FileReadState::TooLarge) {
+        ctx.err << file_read_problem(file, read, kImageFileLimit) << '\n';
+        return kExitFailed;
+    }
+    if (read.state != FileReadState::Read) {
+        ctx.err << (read.state == FileReadState::Missing ? "The file " + path_text(file) + " cannot be read."
+                                                         : file_read_problem(file, read, kImageFileLimit))
+                << '\n';
         return kExitUsage;
     }
+    const std::string& bytes = read.bytes;
     if (bytes.size() != bank::kImageSize) {
         ctx.err << "size " << bytes.size() << " bytes, expected " << bank::kImageSize << '\n';
         return kExitFailed;

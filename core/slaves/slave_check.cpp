@@ -98,4 +98,15 @@ Status check_slave_table(const RuleTable& table, const SlaveLimits& limits, cons
     return Status::success();
 }
 
+std::vector<SlaveRowComplaint> slave_row_complaints(const RuleTable& table, const MessageTable& texts)
+{
+    std::vector<SlaveRowComplaint> complaints;
+    for (int r = 1; r < table.row_count(); ++r) {
+        if (!table.row_enabled(r)) continue;
+        if (trim(table.cell(r, Slave_IP_Address)).empty()) break;
+        if (Status status = check_row(table, r, texts); !status) complaints.push_back({r, std::move(status.message)});
+    }
+    return complaints;
+}
+
 } // namespace mirvane

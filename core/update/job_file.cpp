@@ -112,7 +112,9 @@ std::optional<std::filesystem::path> missing_job_file(const UpdateJob& job)
 
 Status Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& exe_dir)
 {
-    return write_file_atomically(exe_dir / kJobFileName, job_file_text(job));
+    pugi::xml_document doc;
+    build_job(doc, job);
+    return xml::save(doc, exe_dir / kJobFileName);
 }
 
 } // namespace mirvane

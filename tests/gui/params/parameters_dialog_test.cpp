@@ -514,7 +514,7 @@ private slots:
         ParametersDialog* dialog = &window.dialogs().parameters();
         QVERIFY(dialog != nullptr);
 
-        window.Btn_Click(window.Btn_Prm_Gen); // no project open: refused
+        window.on_button(test::child<gui::FlatButton>(&window, "Btn_Prm_Gen")); // no project open: refused
         QCOMPARE(f.prompts.texts("error"), QStringList{f.ctx.msg(18)});
         QVERIFY(!dialog->isVisible());
 
@@ -526,7 +526,7 @@ private slots:
                 shown = test::child<QLineEdit>(dialog, "E_DeviceNet_Slave_IDDevice")->text();
             dialog->reject();
         });
-        window.Btn_Click(window.Btn_Prm_Gen);
+        window.on_button(test::child<gui::FlatButton>(&window, "Btn_Prm_Gen"));
         QCOMPARE(shown, QStringLiteral("7"));
         QVERIFY(!dialog->isVisible());
     }

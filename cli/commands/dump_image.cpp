@@ -1,5 +1,8 @@
 #include "cli/commands/commands.h"
 
+#include "cli/commands/arguments.h"
+#include "cli/commands/standard_streams.h"
+
 #include "core/base/atomic_file.h"
 #include "core/update/bank_layout.h"
 
@@ -73,14 +76,15 @@ void print_entry(std::ostream& out, Bytes image, std::size_t n)
 // Prints the fields of a bank.bin; a wrong size or checksum makes exit 1.
 int run_dump_image(Context& ctx, const std::vector<std::string>& args)
 {
-    if (args.size() != 1 || args[0].starts_with("-")) {
+    const ParsedArguments parsed = parse_arguments(args, {});
+    if (!parsed.ok() || parsed.positional.size() != 1) {
+        if (!parsed.ok()) ctx.err << parsed.error << '\n';
         ctx.err << "usage: mirvane-cli [--base-dir DIR] dump-image FILE\n";
         return kExitUsage;
     }
-    const auto file = std::filesystem::u8path(args[0]);
     std::string bytes;
-    if (!read_file(file, bytes)) {
-        ctx.err << "The file " << path_text(file) << " cannot be read.\n";
+    if (const Status read = read_input(ctx, parsed.positional[0], bytes); !read) {
+        ctx.err << read.message << '\n';
         return kExitUsage;
     }
     if (bytes.size() != bank::kImageSize) {

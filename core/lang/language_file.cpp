@@ -62,18 +62,27 @@ bool Load_Language_File(MessageTable& table, const std::filesystem::path& file)
 
 void Load_Language(MessageTable& table, const std::filesystem::path& language_dir, std::string& language_name)
 {
+    Load_Language(table, std::vector<std::filesystem::path>{language_dir}, language_name);
+}
+
+void Load_Language(MessageTable& table, const std::vector<std::filesystem::path>& language_dirs,
+                   std::string& language_name)
+{
     table.fill_english();
-    std::error_code ec;
-    if (plain_file_name(language_name)) {
-        const auto file = language_dir / (language_name + ".lng");
-        if (std::filesystem::is_regular_file(file, ec)) {
-            Load_Language_File(table, file);
-            return;
+    const auto load_first = [&](const std::string& name) {
+        std::error_code ec;
+        for (const auto& dir : language_dirs) {
+            const auto file = dir / (name + ".lng");
+            if (std::filesystem::is_regular_file(file, ec)) {
+                Load_Language_File(table, file);
+                return true;
+            }
         }
-    }
+        return false;
+    };
+    if (plain_file_name(language_name) && load_first(language_name)) return;
     language_name = "English";
-    const auto english = language_dir / "English.lng";
-    if (std::filesystem::is_regular_file(english, ec)) Load_Language_File(table, english);
+    load_first(language_name);
 }
 
 std::string format_language_file(const MessageTable& table)

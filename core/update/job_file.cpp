@@ -30,7 +30,7 @@ void add_operation(pugi::xml_node operations, OperationKind kind, const UpdateJo
     add("Ope_Port", "2008");
     add("Ope_Port_Sec", "2007");
     add("Ope_Erase_Memory", "0");
-    add("Ope_FileName", firmware ? absolute_text(job.master_dir / "Sim40312.sim")
+    add("Ope_FileName", firmware ? absolute_text(job.master_dir / kFirmwareFileName)
                                  : absolute_text(job.project_dir / "bin" / "bank.bin"));
     add("Ope_Start_Address", firmware ? "0x8000" : "0x68000");
     add("Ope_Memory_Type", "0");

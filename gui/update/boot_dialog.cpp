@@ -2,6 +2,7 @@
 
 #include "core/base/address_parsers.h"
 #include "core/update/echo_client.h"
+#include "core/update/installed_files.h"
 #include "core/update/job_file.h"
 #include "gui/update/tool_launch.h"
 #include "gui/widgets/flat_button.h"
@@ -310,7 +311,7 @@ Status TFBoot::Compile_XML_Parameter()
     job.ip_address = sstr(joined_address());
     job.update_option = CB_Update_Options->currentIndex();
     job.read_back = CB_Update_Option_Read_Back->isChecked();
-    job.master_dir = s.Master_Dir;
+    job.master_dir = firmware_master_dir(s);
     job.project_dir = s.Project_Dir;
     return mirvane::Compile_XML_Parameter(job, s.Exe_Dir);
 }
@@ -355,7 +356,7 @@ void TFBoot::Btn_UpdateClick()
         ctx_.prompts.error(this, qstr(job.message));
         return;
     }
-    Start_Program(ctx_, this, *launcher_, update_tool_path(s.Exe_Dir), tool_wait_limit_ms);
+    Start_Program(ctx_, this, *launcher_, update_tool_for(s), tool_wait_limit_ms);
 }
 
 } // namespace mirvane::gui

@@ -15,10 +15,10 @@ struct CliResult {
 // How to run the program, when the defaults (the built mirvane-cli, empty
 // standard input, standard output captured) do not fit.
 struct CliRun {
-    std::string program;                                   // default: the built mirvane-cli
-    std::string input;                                     // bytes on standard input
-    std::vector<std::pair<std::string, std::string>> env;  // added to the environment
-    std::string stdout_redirect;                           // e.g. ">/dev/full" or ">&-"; default: captured
+    std::string program{};                                  // default: the built mirvane-cli
+    std::string input{};                                    // bytes on standard input
+    std::vector<std::pair<std::string, std::string>> env{}; // added to the environment
+    std::string stdout_redirect{};                          // e.g. ">/dev/full" or ">&-"; default: captured
 };
 
 // Runs the built mirvane-cli as a separate process with `args`.

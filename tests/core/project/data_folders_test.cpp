@@ -32,8 +32,13 @@ TEST(DataFolders, ChoiceFollowsBaseDirInstallationAndWritability)
     const std::vector<Case> cases = {
         {"portable copy in a writable folder", {}, {}, true, true, program, program},
         {"read-only copy", {}, {}, false, false, "/home/u/.local/share/mirvane", "/home/u/.config/mirvane"},
-        {"installed, even when its folder is writable (root)", {}, shipped, true, false,
-         "/home/u/.local/share/mirvane", "/home/u/.config/mirvane"},
+        {"installed, even when its folder is writable (root)",
+         {},
+         shipped,
+         true,
+         false,
+         "/home/u/.local/share/mirvane",
+         "/home/u/.config/mirvane"},
         {"--base-dir wins over a read-only folder", "/tmp/b", {}, false, true, "/tmp/b", "/tmp/b"},
         {"--base-dir wins over an installation", "/tmp/b", shipped, false, true, "/tmp/b", "/tmp/b"},
     };
@@ -126,8 +131,8 @@ struct InstalledState {
 TEST(DataFolders, CreateFoldersMakesTheUsersFolders)
 {
     InstalledState s;
-    for (const path& dir : {s.root / "config", s.root / "data" / "MASTER", s.root / "data" / "PROJECTS",
-                            s.root / "data" / "LANGUAGE"})
+    for (const path& dir :
+         {s.root / "config", s.root / "data" / "MASTER", s.root / "data" / "PROJECTS", s.root / "data" / "LANGUAGE"})
         EXPECT_TRUE(std::filesystem::is_directory(dir)) << dir;
     EXPECT_EQ(s.state.Projects_Dir, s.root / "data" / "PROJECTS");
 }
@@ -147,7 +152,8 @@ TEST(DataFolders, LanguagesComeFromBothFoldersTheUsersFirst)
 {
     InstalledState s;
     test::write_text(s.shipped("LANGUAGE/Italiano.lng"), "STR0 = \xC2\xB6Inizio\xC2\xB6\n");
-    test::write_text(s.shipped("LANGUAGE/Deutsch.lng"), "STR0 = \xC2\xB6" "Anfang\xC2\xB6\n");
+    test::write_text(s.shipped("LANGUAGE/Deutsch.lng"), "STR0 = \xC2\xB6"
+                                                        "Anfang\xC2\xB6\n");
     test::write_text(s.shipped("LANGUAGE/Deutsch.bmp"), "BM");
     test::write_text(s.shipped("LANGUAGE/DefaultFlag.bmp"), "BM");
     test::write_text(s.state.Language_Dir / "Deutsch.lng", "STR0 = \xC2\xB6Los\xC2\xB6\n");

@@ -46,7 +46,7 @@ struct Parser {
     // --help or --version when asked for, else nothing.
     bool answer(LaunchOptions& options)
     {
-        if (parser.isSet(help)) {
+        if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
             options.exit_code = 0;
             options.output = parser.helpText();
         } else if (parser.isSet(version)) {

@@ -26,6 +26,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("--help") << QStringList{"mirvane", "--help"} << QStringLiteral("--base-dir <dir>");
         QTest::newRow("-h") << QStringList{"mirvane", "-h"} << QStringLiteral("--web-base <url>");
+        QTest::newRow("--help-all") << QStringList{"mirvane", "--help-all"} << QStringLiteral("--base-dir <dir>");
         QTest::newRow("--version") << QStringList{"mirvane", "--version"}
                                    << QStringLiteral("mirvane %1\n").arg(QString::fromLatin1(Program_Version));
         QTest::newRow("among Qt's own") << QStringList{"mirvane", "-platform", "offscreen", "--version"}

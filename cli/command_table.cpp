@@ -41,6 +41,12 @@ const std::vector<Command>& commands()
          "  --ip A.B.C.D     the device's address\n"
          "  --option N       0 firmware + configuration (default), 1 firmware, 2 configuration\n"
          "  --read-back N    1 reads the memory back after writing (default), 0 does not\n"},
+        {"map", "PROJECT_DIR [--format tsv|csv]", run_map,
+         "Print where each used slave's bytes lie in the DeviceNet data (the I/O list).",
+         "  --format tsv|csv the list's format (default: tsv)\n"
+         "exit 1 when a total is above its limit (the slave table check's message on standard error)\n"},
+        {"report", "PROJECT_DIR -o FILE.html", run_report, "Write the project report as one self-contained HTML file.",
+         "  -o FILE.html     the file to write; \"-\" writes to standard output\n"},
     };
     return table;
 }

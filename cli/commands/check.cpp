@@ -46,7 +46,7 @@ StepResult check_communication_parameters(const AppState& state)
 {
     ParGenValues values;
     if (Status read = read_par_gen(state.files.ParGen_File, values); !read) return {Outcome::Unreadable, read.message};
-    return from_check(Controllo_Dati(values, state.Lang_List));
+    return from_check(check_parameters(values, state.Lang_List));
 }
 
 StepResult check_slave_table(const AppState& state)
@@ -57,7 +57,7 @@ StepResult check_slave_table(const AppState& state)
     RuleTable table(ethernetip_rules_table_spec());
     if (Status read = read_ethernetip_rules(state.files.EtherNetIP_Master_Rules_File, table); !read)
         return {Outcome::Unreadable, read.message};
-    return from_check(Controllo_dati(table, limits, state.Lang_List));
+    return from_check(check_slave_table(table, limits, state.Lang_List));
 }
 
 // A hidden editor's file, checked only when the project holds it.
@@ -85,10 +85,11 @@ StepResult check_knx_access(const AppState& state)
     return check_rule_editor(knx::editor_spec(), state);
 }
 
+// Anything at that path, even a dangling symlink, is present: its reader then says what is wrong with it.
 bool file_present(const std::filesystem::path& file)
 {
     std::error_code ec;
-    return std::filesystem::exists(file, ec);
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
 }
 
 // The two-table editors (MQTT, CANopen PDO and SDO): their file, when present.
@@ -234,7 +235,11 @@ int run_check(Context& ctx, const std::vector<std::string>& args)
     AppState& state = ctx.state;
     // The messages in the language the program would show them in.
     state.settings = read_settings(state.Settings_Dir);
-    Load_Language(state.Lang_List, state.language_dirs(), state.settings.Language_Name);
+    if (const Status language = Load_Language(state.Lang_List, state.language_dirs(), state.settings.Language_Name);
+        !language) {
+        ctx.err << language.message << '
+'; return kExitUsage;
+    }
 
     int exit_code = kExitOk;
     std::vector<JunitSuite> suites;

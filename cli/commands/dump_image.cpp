@@ -4,6 +4,7 @@
 #include "cli/commands/standard_streams.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/bounded_file.h"
 #include "core/update/bank_layout.h"
 
 #include <algorithm>
@@ -82,10 +83,28 @@ int run_dump_image(Context& ctx, const std::vector<std::string>& args)
         ctx.err << "usage: mirvane-cli [--base-dir DIR] dump-image FILE\n";
         return kExitUsage;
     }
+    // An image is 2368 bytes: anything far beyond that is refused unread.
+    constexpr std::uint64_t kImageFileLimit = 1u << 20;
     std::string bytes;
-    if (const Status read = read_input(ctx, parsed.positional[0], bytes); !read) {
-        ctx.err << read.message << '\n';
-        return kExitUsage;
+    if (is_standard_stream(parsed.positional[0])) {
+        if (const Status read = read_input(ctx, parsed.positional[0], bytes); !read) {
+            ctx.err << read.message << '\n';
+            return kExitUsage;
+        }
+    } else {
+        const auto file = std::filesystem::u8path(parsed.positional[0]);
+        const FileRead read = read_bounded_file(file, kImageFileLimit);
+        if (read.state == FileReadState::TooLarge) {
+            ctx.err << file_read_problem(file, read, kImageFileLimit) << '\n';
+            return kExitFailed;
+        }
+        if (read.state != FileReadState::Read) {
+            ctx.err << (read.state == FileReadState::Missing ? "The file " + path_text(file) + " cannot be read."
+                                                             : file_read_problem(file, read, kImageFileLimit))
+                    << '\n';
+            return kExitUsage;
+        }
+        bytes = read.bytes;
     }
     if (bytes.size() != bank::kImageSize) {
         ctx.err << "size " << bytes.size() << " bytes, expected " << bank::kImageSize << '\n';

@@ -70,13 +70,18 @@ int run_generate(Context& ctx, const std::vector<std::string>& args)
     if (a.kind == "mib") {
         generated = generators::Make_MIB(files);
     } else if (a.kind == "gsdml") {
+        if (!generators::is_valid_gsdml_user_part(a.user_part)) {
+            ctx.err << ctx.state.msg(generators::kMsgInvalidGsdmlUserPart) << '\n';
+            return kExitUsage;
+        }
         generated = generators::Make_GSDML(files);
         std::error_code ec;
         if (!is_standard_stream(a.output) && std::filesystem::is_directory(target, ec))
             target /= std::filesystem::u8path(generators::GSDML_File_Name(a.user_part, a.now));
     } else if (a.kind == "gsd") {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(files.ParGen_File, ec)) {
+        // Only a missing file is "no ParGen.xml"; anything else there is read and its problem reported.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(files.ParGen_File, ec))) {
             ctx.err << ctx.state.msg(kMsgNoParGenForGsd) << '\n';
             return kExitFailed;
         }

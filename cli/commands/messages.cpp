@@ -21,7 +21,10 @@ int run_messages(Context& ctx, const std::vector<std::string>& args)
     if (language.empty()) {
         table.fill_english();
     } else {
-        Load_Language(table, ctx.state.language_dirs(), language);
+        if (const Status loaded = Load_Language(table, ctx.state.language_dirs(), language); !loaded) {
+            ctx.err << loaded.message << '
+'; return kExitUsage;
+        }
     }
     ctx.out << format_language_file(table);
     return kExitOk;

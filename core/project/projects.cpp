@@ -1,6 +1,7 @@
 #include "core/project/projects.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/portable_name.h"
 #include "core/base/text_codec.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ bool is_safe_project_name(const std::string& name)
 Status create_project(const std::filesystem::path& projects_dir, const std::string& name, const MessageTable& texts)
 {
     if (name.empty()) return Status::failure(texts[107]);
-    if (!is_safe_project_name(name)) return Status::failure(texts[105]);
+    if (!is_safe_project_name(name) || !is_portable_name(name)) return Status::failure(texts[105]);
     const auto dir = projects_dir / name;
     std::error_code ec;
     // Only a folder of that name is "already there"; a plain file makes the creation fail (105).

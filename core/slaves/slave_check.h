@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace mirvane {
 
@@ -22,9 +24,19 @@ struct SlaveLimits {
 // that is not well-formed fails naming the file.
 Status read_slave_limits(const std::filesystem::path& par_gen_file, SlaveLimits& limits);
 
-// Controllo_dati of the slave table: enabled rows from row 1 up to the first
+// check_slave_table of the slave table: enabled rows from row 1 up to the first
 // blank IP address, each rule in order, then the two totals. The first failure
 // gives its message.
-Status Controllo_dati(const RuleTable& table, const SlaveLimits& limits, const MessageTable& texts);
+Status check_slave_table(const RuleTable& table, const SlaveLimits& limits, const MessageTable& texts);
+
+// A row the check would refuse, with the message its first broken rule gives.
+struct SlaveRowComplaint {
+    int row = 0;
+    std::string message;
+};
+
+// Every row the check walks (enabled, up to the first blank IP address) that
+// breaks a rule: what the check would say about each were it the first at fault.
+std::vector<SlaveRowComplaint> slave_row_complaints(const RuleTable& table, const MessageTable& texts);
 
 } // namespace mirvane

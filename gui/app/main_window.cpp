@@ -6,8 +6,8 @@
 #include "gui/app/about_dialog.h"
 #include "gui/app/dialog_set.h"
 #include "gui/app/new_project_dialog.h"
-#include "gui/app/open_conf_dialog.h"
-#include "gui/app/soft_options_dialog.h"
+#include "gui/app/open_project_dialog.h"
+#include "gui/app/options_dialog.h"
 #include "gui/app/version_query.h"
 #include "gui/editors/bacnet_ede_action.h"
 #include "gui/editors/bacnet_slave_access_dialog.h"
@@ -16,13 +16,13 @@
 #include "gui/editors/canopen_sdo_client_dialog.h"
 #include "gui/editors/canopen_sdo_server_dialog.h"
 #include "gui/editors/knx_access_dialog.h"
-#include "gui/editors/mqtt_set_topic_dialog.h"
+#include "gui/editors/mqtt_topics_dialog.h"
 #include "gui/editors/snmp_trap_access_dialog.h"
 #include "gui/generators/generator_actions.h"
-#include "gui/params/par_gen_dialog.h"
-#include "gui/slaves/ethernetip_master_access.h"
-#include "gui/update/boot_dialog.h"
+#include "gui/params/parameters_dialog.h"
+#include "gui/slaves/slave_table_dialog.h"
 #include "gui/update/update_device.h"
+#include "gui/update/update_device_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
 #include "gui/widgets/icons/app_icons.h"
@@ -50,23 +50,23 @@ struct HiddenButton {
     const char* name;
     const char* icon;
     int caption;
-    void (TFMirvaneFirmWare::*action)();
+    void (MainWindow::*action)();
 };
 constexpr std::array<HiddenButton, 14> hidden_button_table{{
-    {"Btn_PROFINET_XML", "generator", 27, &TFMirvaneFirmWare::PROFINET_XML},
-    {"Btn_SNMP_Trap", "editor", 29, &TFMirvaneFirmWare::Open_SNMP_Trap_Access},
-    {"Btn_SNMP_MIB", "generator", 31, &TFMirvaneFirmWare::SNMP_MIB_File},
-    {"Btn_MQTT_Set_Topic", "editor", 33, &TFMirvaneFirmWare::Open_MQTT_Set_Topic},
-    {"Btn_CAN_Rec_Frame", "editor", 35, &TFMirvaneFirmWare::Open_Receive_CAN},
-    {"Btn_CAN_Send_Frame", "editor", 37, &TFMirvaneFirmWare::Open_Transmit_CAN},
-    {"Btn_KNX_Access", "editor", 39, &TFMirvaneFirmWare::Open_KNX_Access},
-    {"Btn_BACnet_SetAccess", "editor", 41, &TFMirvaneFirmWare::Open_BACnet_Slave_Access},
-    {"Btn_BACnet_EDE_File", "generator", 43, &TFMirvaneFirmWare::BACnet_EDE_File},
-    {"Btn_PROFIBUS_GSD", "generator", 45, &TFMirvaneFirmWare::PROFIBUS_GSD_File},
-    {"Btn_SDO_Server_CANopen", "editor", 47, &TFMirvaneFirmWare::Open_SDO_Server_Access},
-    {"Btn_SDO_Client_CANopen", "editor", 49, &TFMirvaneFirmWare::Open_SDO_Client_Access},
-    {"Btn_PDO_CANopen", "editor", 51, &TFMirvaneFirmWare::Open_PDO_Access},
-    {"Btn_CANopen_EDS", "generator", 53, &TFMirvaneFirmWare::Build_EDS_File},
+    {"Btn_PROFINET_XML", "generator", 27, &MainWindow::PROFINET_XML},
+    {"Btn_SNMP_Trap", "editor", 29, &MainWindow::Open_SNMP_Trap_Access},
+    {"Btn_SNMP_MIB", "generator", 31, &MainWindow::SNMP_MIB_File},
+    {"Btn_MQTT_Set_Topic", "editor", 33, &MainWindow::Open_MQTT_Set_Topic},
+    {"Btn_CAN_Rec_Frame", "editor", 35, &MainWindow::Open_Receive_CAN},
+    {"Btn_CAN_Send_Frame", "editor", 37, &MainWindow::Open_Transmit_CAN},
+    {"Btn_KNX_Access", "editor", 39, &MainWindow::Open_KNX_Access},
+    {"Btn_BACnet_SetAccess", "editor", 41, &MainWindow::Open_BACnet_Slave_Access},
+    {"Btn_BACnet_EDE_File", "generator", 43, &MainWindow::BACnet_EDE_File},
+    {"Btn_PROFIBUS_GSD", "generator", 45, &MainWindow::PROFIBUS_GSD_File},
+    {"Btn_SDO_Server_CANopen", "editor", 47, &MainWindow::Open_SDO_Server_Access},
+    {"Btn_SDO_Client_CANopen", "editor", 49, &MainWindow::Open_SDO_Client_Access},
+    {"Btn_PDO_CANopen", "editor", 51, &MainWindow::Open_PDO_Access},
+    {"Btn_CANopen_EDS", "generator", 53, &MainWindow::Build_EDS_File},
 }};
 
 QString without_trailing_slash(QString url)
@@ -78,21 +78,21 @@ QString without_trailing_slash(QString url)
 
 } // namespace
 
-TFMirvaneFirmWare::TFMirvaneFirmWare(AppState& state, Prompts& prompts, Browser& browser, QWidget* parent)
+MainWindow::MainWindow(AppState& state, Prompts& prompts, Browser& browser, QWidget* parent)
     : QWidget(parent), ctx_{state, prompts, browser}
 {
     setObjectName(QStringLiteral("FMirvaneFirmWare"));
-    FormCreate();
-    // Every other dialog is created once, now that the message table is loaded.
-    HTTP1 = new HttpVersionQuery(ctx_.state, this);
+    build_form();
+    // Dialogs are built on first use (see DialogSet).
+    version_query_ = new HttpVersionQuery(ctx_.state, this);
     dialogs_ = std::make_unique<DialogSet>(
-        ctx_, this, [this] { Set_Lang(); },
-        SoftOptionsLinks{{}, [this](bool enabled) { set_timer_enabled(*Timer_Update, enabled); }, HTTP1});
+        ctx_, this, [this] { apply_texts(); },
+        OptionsLinks{{}, [this](bool enabled) { set_timer_enabled(*update_timer_, enabled); }, version_query_});
 }
 
-TFMirvaneFirmWare::~TFMirvaneFirmWare() = default;
+MainWindow::~MainWindow() = default;
 
-void TFMirvaneFirmWare::FormCreate()
+void MainWindow::build_form()
 {
     AppState& s = ctx_.state;
     style::apply_form_style(this);
@@ -103,20 +103,20 @@ void TFMirvaneFirmWare::FormCreate()
     s.settings = read_settings(s.Settings_Dir);
     apply_update_timer_rule();
     setWindowTitle(QString::fromLatin1(SW_Title));
-    L_SW_Code->setText(QString::fromLatin1(SW_Code));
-    L_SW_Desc->setText(QString::fromLatin1(SW_Desc));
-    L_SW_Code->adjustSize();
-    L_SW_Desc->adjustSize();
+    product_code_label_->setText(QString::fromLatin1(SW_Code));
+    product_description_label_->setText(QString::fromLatin1(SW_Desc));
+    product_code_label_->adjustSize();
+    product_description_label_->adjustSize();
     Load_Language(s.Lang_List, s.language_dirs(), s.settings.Language_Name);
     s.open_remembered_project(); // keeps Project_Name even when its folder is gone
-    Set_Lang();
+    apply_texts();
     s.refresh_files();
     s.Copy_Row_List.clear();
 }
 
 // ---- layout ---------------------------------------------------------------
 
-QLabel* TFMirvaneFirmWare::add_label(const char* name, int left, int top, bool step_style)
+QLabel* MainWindow::add_label(const char* name, int left, int top, bool step_style)
 {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
@@ -128,163 +128,163 @@ QLabel* TFMirvaneFirmWare::add_label(const char* name, int left, int top, bool s
     return label;
 }
 
-FlatButton* TFMirvaneFirmWare::add_button(const char* name, const char* icon, int left, int top, bool sky_blue)
+FlatButton* MainWindow::add_button(const char* name, const char* icon, int left, int top, bool sky_blue)
 {
     auto* button = new FlatButton(QString::fromLatin1(name), this, sky_blue ? style::kHotTrackSky : style::kHotTrack);
     button->setGeometry(left, top, kButtonWidth, kButtonHeight);
     button->setIcon(app_icon(icon));
     button->setIconSize(QSize(24, 24));
     button->setAutoDefault(true); // Enter presses the focused button, as Space does
-    connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
+    connect(button, &QPushButton::clicked, this, [this, button] { on_button(button); });
     return button;
 }
 
-FlatButton* TFMirvaneFirmWare::add_icon_button(const char* name, const char* icon, int left)
+FlatButton* MainWindow::add_icon_button(const char* name, const char* icon, int left)
 {
     auto* button = new FlatButton(QString::fromLatin1(name), this);
     button->setGeometry(left, 8, kIconButtonSize, kIconButtonSize);
     button->setIcon(app_icon(icon));
     button->setIconSize(QSize(32, 32));
     button->setAutoDefault(true);
-    connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
+    connect(button, &QPushButton::clicked, this, [this, button] { on_button(button); });
     return button;
 }
 
-void TFMirvaneFirmWare::build_layout()
+void MainWindow::build_layout()
 {
-    L_SW_Code = add_label("L_SW_Code", 16, 8, false);
-    L_SW_Code->setFont(style::verdana(32));
-    L_SW_Code->setStyleSheet(QStringLiteral("color: grey;"));
-    L_SW_Desc = add_label("L_SW_Desc", 16, 42, true);
+    product_code_label_ = add_label("L_SW_Code", 16, 8, false);
+    product_code_label_->setFont(style::verdana(32));
+    product_code_label_->setStyleSheet(QStringLiteral("color: grey;"));
+    product_description_label_ = add_label("L_SW_Desc", 16, 42, true);
 
-    LL_Update = add_label("LL_Update", 208, 19, false);
-    LL_Update->setTextFormat(Qt::RichText);
-    LL_Update->hide(); // shown when a newer version is reported
-    connect(LL_Update, &QLabel::linkActivated, this, &TFMirvaneFirmWare::LL_UpdateLinkClick);
+    update_link_ = add_label("LL_Update", 208, 19, false);
+    update_link_->setTextFormat(Qt::RichText);
+    update_link_->hide(); // shown when a newer version is reported
+    connect(update_link_, &QLabel::linkActivated, this, &MainWindow::on_update_link);
 
-    Btn_Info = add_icon_button("Btn_Info", "info", 516);
-    Btn_Opz = add_icon_button("Btn_Opz", "options", 574);
-    Btn_Close = add_icon_button("Btn_Close", "close", 632);
+    about_button_ = add_icon_button("Btn_Info", "info", 516);
+    options_button_ = add_icon_button("Btn_Opz", "options", 574);
+    close_button_ = add_icon_button("Btn_Close", "close", 632);
 
-    Shape2 = new QFrame(this);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setGeometry(80, 70, 348, 36);
-    Shape2->setStyleSheet(QStringLiteral("QFrame { border: 1px solid silver; background: transparent; }"));
-    L_Name_Conf = add_label("L_Name_Conf", 87, 75, false);
-    L_Name_Conf_L2 = add_label("L_Name_Conf_L2", 87, 88, false);
-    for (QLabel* line : {L_Name_Conf, L_Name_Conf_L2})
+    project_frame_ = new QFrame(this);
+    project_frame_->setObjectName(QStringLiteral("Shape2"));
+    project_frame_->setGeometry(80, 70, 348, 36);
+    project_frame_->setStyleSheet(QStringLiteral("QFrame { border: 1px solid silver; background: transparent; }"));
+    project_caption_label_ = add_label("L_Name_Conf", 87, 75, false);
+    project_name_label_ = add_label("L_Name_Conf_L2", 87, 88, false);
+    for (QLabel* line : {project_caption_label_, project_name_label_})
         line->resize(348 - 2 * 7, 14);
 
-    L_Begin = add_label("L_Begin", 16, 84, true);
+    begin_label_ = add_label("L_Begin", 16, 84, true);
     for (int i = 0; i < 8; ++i) {
         const QByteArray name = "L_Step_" + QByteArray::number(i + 1);
-        L_Step[i] = add_label(name.constData(), 16, 128 + 44 * i, true);
-        L_Step[i]->setVisible(i < 4);
+        step_labels_[i] = add_label(name.constData(), 16, 128 + 44 * i, true);
+        step_labels_[i]->setVisible(i < 4);
     }
 
-    Btn_New = add_button("Btn_New", "new", 80, 112, true);
-    Btn_Open = add_button("Btn_Open", "open", 258, 112, true);
-    Btn_Prm_Gen = add_button("Btn_Prm_Gen", "parameters", 80, 156);
-    Btn_EtherNetIP_Access = add_button("Btn_EtherNetIP_Access", "ethernet", 80, 200);
-    Btn_CreateBin = add_button("Btn_CreateBin", "update", 80, kCreateBinTop, true);
-    Btn_New->setFocus(); // the first step, not the About button, has the focus at start
+    new_project_button_ = add_button("Btn_New", "new", 80, 112, true);
+    open_project_button_ = add_button("Btn_Open", "open", 258, 112, true);
+    parameters_button_ = add_button("Btn_Prm_Gen", "parameters", 80, 156);
+    slave_table_button_ = add_button("Btn_EtherNetIP_Access", "ethernet", 80, 200);
+    update_button_ = add_button("Btn_CreateBin", "update", 80, kCreateBinTop, true);
+    new_project_button_->setFocus(); // the first step, not the About button, has the focus at start
 
     // A picture of the converter in the free space right of the steps.
     auto* picture = add_label("Image_Converter", 470, 80, false);
     picture->setPixmap(app_icon("converter").pixmap(QSize(198, 144)));
     picture->adjustSize();
 
-    L_Talvenor = add_label("L_Talvenor", 565, L_Step[3]->y(), false);
-    L_Talvenor->setCursor(Qt::PointingHandCursor);
-    L_Talvenor->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
-    L_Talvenor->installEventFilter(this);
+    maker_link_ = add_label("L_Talvenor", 565, step_labels_[3]->y(), false);
+    maker_link_->setCursor(Qt::PointingHandCursor);
+    maker_link_->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
+    maker_link_->installEventFilter(this);
 
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(10, kCreateBinTop + 51, 674, 1);
-    Shape1->setStyleSheet(QStringLiteral("QFrame { background: silver; border: none; }"));
+    steps_frame_ = new QFrame(this);
+    steps_frame_->setObjectName(QStringLiteral("Shape1"));
+    steps_frame_->setGeometry(10, kCreateBinTop + 51, 674, 1);
+    steps_frame_->setStyleSheet(QStringLiteral("QFrame { background: silver; border: none; }"));
 
     // Hidden, three to a row below the visible steps.
     for (std::size_t i = 0; i < hidden_button_table.size(); ++i) {
         const int column = static_cast<int>(i % 3);
         const int row = static_cast<int>(i / 3);
-        hidden_buttons[i] = add_button(hidden_button_table[i].name, hidden_button_table[i].icon, 80 + 178 * column,
-                                       kCreateBinTop + 60 + 44 * row);
-        hidden_buttons[i]->hide();
+        hidden_buttons_[i] = add_button(hidden_button_table[i].name, hidden_button_table[i].icon, 80 + 178 * column,
+                                        kCreateBinTop + 60 + 44 * row);
+        hidden_buttons_[i]->hide();
     }
 
     style::fix_client_size(this, kClientWidth, kCreateBinTop + 152);
 
-    Timer_Update = new QTimer(this);
-    Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
-    Timer_Update->setInterval(kUpdateTimerMs);
-    connect(Timer_Update, &QTimer::timeout, this, &TFMirvaneFirmWare::Timer_UpdateTimer);
+    update_timer_ = new QTimer(this);
+    update_timer_->setObjectName(QStringLiteral("Timer_Update"));
+    update_timer_->setInterval(kUpdateTimerMs);
+    connect(update_timer_, &QTimer::timeout, this, &MainWindow::on_update_timer);
 }
 
 // ---- texts -----------------------------------------------------------------
 
-void TFMirvaneFirmWare::Set_Lang()
+void MainWindow::apply_texts()
 {
-    L_Begin->setText(ctx_.msg(0));
-    L_Begin->adjustSize();
+    begin_label_->setText(ctx_.msg(0));
+    begin_label_->adjustSize();
     for (int i = 0; i < 8; ++i) {
-        L_Step[i]->setText(ctx_.msg(i + 1));
-        L_Step[i]->adjustSize();
+        step_labels_[i]->setText(ctx_.msg(i + 1));
+        step_labels_[i]->adjustSize();
     }
-    Btn_Info->set_hint(ctx_.msg(12));
-    Btn_Opz->set_hint(ctx_.msg(13));
-    Btn_Close->set_hint(ctx_.msg(14));
-    Btn_New->setText(ctx_.msg(15));
-    Btn_Open->setText(ctx_.msg(16));
-    Btn_CreateBin->setText(ctx_.msg(17));
-    Btn_Prm_Gen->setText(ctx_.msg(20));
-    Btn_EtherNetIP_Access->setText(ctx_.msg(21));
+    about_button_->set_hint(ctx_.msg(12));
+    options_button_->set_hint(ctx_.msg(13));
+    close_button_->set_hint(ctx_.msg(14));
+    new_project_button_->setText(ctx_.msg(15));
+    open_project_button_->setText(ctx_.msg(16));
+    update_button_->setText(ctx_.msg(17));
+    parameters_button_->setText(ctx_.msg(20));
+    slave_table_button_->setText(ctx_.msg(21));
     show_configuration_lines();
-    Btn_New->set_hint(ctx_.msg(22));
-    Btn_Open->set_hint(ctx_.msg(23));
-    Btn_Prm_Gen->set_hint(ctx_.msg(24));
-    Btn_EtherNetIP_Access->set_hint(ctx_.msg(25));
-    Btn_CreateBin->set_hint(ctx_.msg(26));
+    new_project_button_->set_hint(ctx_.msg(22));
+    open_project_button_->set_hint(ctx_.msg(23));
+    parameters_button_->set_hint(ctx_.msg(24));
+    slave_table_button_->set_hint(ctx_.msg(25));
+    update_button_->set_hint(ctx_.msg(26));
     for (std::size_t i = 0; i < hidden_button_table.size(); ++i) {
-        hidden_buttons[i]->setText(ctx_.msg(hidden_button_table[i].caption));
-        hidden_buttons[i]->set_hint(ctx_.msg(hidden_button_table[i].caption + 1));
+        hidden_buttons_[i]->setText(ctx_.msg(hidden_button_table[i].caption));
+        hidden_buttons_[i]->set_hint(ctx_.msg(hidden_button_table[i].caption + 1));
     }
     const QUrl site(qstr(ctx_.state.Web_Base));
-    L_Talvenor->setText(site.host().isEmpty() ? qstr(ctx_.state.Web_Base) : site.host());
-    L_Talvenor->adjustSize();
+    maker_link_->setText(site.host().isEmpty() ? qstr(ctx_.state.Web_Base) : site.host());
+    maker_link_->adjustSize();
 }
 
-void TFMirvaneFirmWare::show_configuration_lines()
+void MainWindow::show_configuration_lines()
 {
     const AppState& s = ctx_.state;
     if (s.project_open()) {
-        L_Name_Conf->setText(ctx_.msg(11));
-        L_Name_Conf_L2->setText(qstr(s.settings.Project_Name));
+        project_caption_label_->setText(ctx_.msg(11));
+        project_name_label_->setText(qstr(s.settings.Project_Name));
     } else {
-        L_Name_Conf->setText(ctx_.msg(9));
-        L_Name_Conf_L2->setText(ctx_.msg(10));
+        project_caption_label_->setText(ctx_.msg(9));
+        project_name_label_->setText(ctx_.msg(10));
     }
 }
 
-void TFMirvaneFirmWare::Change_Language()
+void MainWindow::apply_language()
 {
-    dialogs_->Change_Language();
+    dialogs_->apply_language();
 }
 
 // ---- buttons ---------------------------------------------------------------
 
-void TFMirvaneFirmWare::Btn_Click(QObject* sender)
+void MainWindow::on_button(QObject* sender)
 {
-    if (sender == Btn_New) return Create_New_Project();
-    if (sender == Btn_Open) return Open_Project();
-    if (sender == Btn_Close) {
+    if (sender == new_project_button_) return create_project();
+    if (sender == open_project_button_) return open_project();
+    if (sender == close_button_) {
         close();
         return;
     }
-    if (sender == Btn_Info) return Show_About();
-    if (sender == Btn_Opz) {
-        if (!Show_Soft_Options()) return;
-        Save_Setting();
+    if (sender == about_button_) return show_about();
+    if (sender == options_button_) {
+        if (!show_options()) return;
+        save_settings();
         apply_update_timer_rule();
         return;
     }
@@ -292,145 +292,145 @@ void TFMirvaneFirmWare::Btn_Click(QObject* sender)
         ctx_.prompts.error(this, ctx_.msg(18));
         return;
     }
-    if (sender == Btn_Prm_Gen) return Open_Parameters();
-    if (sender == Btn_EtherNetIP_Access) return Open_Slave_Table();
-    if (sender == Btn_CreateBin) return Update_Device();
-    for (std::size_t i = 0; i < hidden_buttons.size(); ++i)
-        if (sender == hidden_buttons[i]) return (this->*hidden_button_table[i].action)();
+    if (sender == parameters_button_) return open_parameters();
+    if (sender == slave_table_button_) return open_slave_table();
+    if (sender == update_button_) return update_device();
+    for (std::size_t i = 0; i < hidden_buttons_.size(); ++i)
+        if (sender == hidden_buttons_[i]) return (this->*hidden_button_table[i].action)();
 }
 
-void TFMirvaneFirmWare::Create_New_Project()
+void MainWindow::create_project()
 {
-    if (dialogs_->FNew_Project->exec() == QDialog::Accepted) show_configuration_lines();
+    if (dialogs_->new_project().exec() == QDialog::Accepted) show_configuration_lines();
 }
 
-void TFMirvaneFirmWare::Open_Project()
+void MainWindow::open_project()
 {
-    if (dialogs_->FOpenConf->exec() != QDialog::Accepted) return;
+    if (dialogs_->open_project().exec() != QDialog::Accepted) return;
     AppState& s = ctx_.state;
-    s.settings.Project_Name = sstr(dialogs_->FOpenConf->Name_Conf);
+    s.settings.Project_Name = sstr(dialogs_->open_project().Name_Conf);
     if (s.settings.Project_Name.empty())
         s.Project_Dir.clear();
     else
-        s.Project_Dir = s.Projects_Dir / fspath(dialogs_->FOpenConf->Name_Conf);
+        s.Project_Dir = s.Projects_Dir / fspath(dialogs_->open_project().Name_Conf);
     show_configuration_lines();
     s.refresh_files();
 }
 
-void TFMirvaneFirmWare::Open_Parameters()
+void MainWindow::open_parameters()
 {
-    dialogs_->FParGen->exec(); // the result does not matter here
+    dialogs_->parameters().exec(); // the result does not matter here
 }
 
-void TFMirvaneFirmWare::Open_Slave_Table()
+void MainWindow::open_slave_table()
 {
-    dialogs_->FEtherNetIP_Master_Access->exec(); // the result does not matter here
+    dialogs_->slave_table().exec(); // the result does not matter here
 }
 
-void TFMirvaneFirmWare::Update_Device()
+void MainWindow::update_device()
 {
-    gui::Update_Device(ctx_, *dialogs_->FBoot, this);
+    gui::Update_Device(ctx_, dialogs_->update_device(), this);
 }
 
-void TFMirvaneFirmWare::Show_About()
+void MainWindow::show_about()
 {
-    dialogs_->FAbout->exec();
+    dialogs_->about().exec();
 }
-bool TFMirvaneFirmWare::Show_Soft_Options()
+bool MainWindow::show_options()
 {
-    return dialogs_->FSoftOptions->exec() == QDialog::Accepted;
+    return dialogs_->options().exec() == QDialog::Accepted;
 }
-void TFMirvaneFirmWare::PROFINET_XML()
+void MainWindow::PROFINET_XML()
 {
-    gui::PROFINET_XML(ctx_, this, *dialogs_->FProfinetFileName);
+    gui::PROFINET_XML(ctx_, this, dialogs_->gsdml_file_name());
 }
-void TFMirvaneFirmWare::Open_SNMP_Trap_Access()
+void MainWindow::Open_SNMP_Trap_Access()
 {
-    dialogs_->FSNMP_Trap_Access->exec();
+    dialogs_->snmp_trap().exec();
 }
-void TFMirvaneFirmWare::SNMP_MIB_File()
+void MainWindow::SNMP_MIB_File()
 {
     Make_SNMP_MIB(ctx_, this);
 }
-void TFMirvaneFirmWare::Open_MQTT_Set_Topic()
+void MainWindow::Open_MQTT_Set_Topic()
 {
-    dialogs_->FMQTT_Set_Topic->exec();
+    dialogs_->mqtt_topics().exec();
 }
-void TFMirvaneFirmWare::Open_Receive_CAN()
+void MainWindow::Open_Receive_CAN()
 {
-    dialogs_->FReceiveCAN->exec();
+    dialogs_->can_receive().exec();
 }
-void TFMirvaneFirmWare::Open_Transmit_CAN()
+void MainWindow::Open_Transmit_CAN()
 {
-    dialogs_->FTransmitCAN->exec();
+    dialogs_->can_transmit().exec();
 }
-void TFMirvaneFirmWare::Open_KNX_Access()
+void MainWindow::Open_KNX_Access()
 {
-    dialogs_->FKNXAccess->exec();
+    dialogs_->knx_access().exec();
 }
-void TFMirvaneFirmWare::Open_BACnet_Slave_Access()
+void MainWindow::Open_BACnet_Slave_Access()
 {
-    dialogs_->FBACnetSlaveSetAccess->exec();
+    dialogs_->bacnet_slave_access().exec();
 }
-void TFMirvaneFirmWare::BACnet_EDE_File()
+void MainWindow::BACnet_EDE_File()
 {
     gui::BACnet_EDE_File(ctx_, this);
 }
-void TFMirvaneFirmWare::PROFIBUS_GSD_File()
+void MainWindow::PROFIBUS_GSD_File()
 {
     Make_GSD_File(ctx_, this);
 }
-void TFMirvaneFirmWare::Open_SDO_Server_Access()
+void MainWindow::Open_SDO_Server_Access()
 {
-    dialogs_->FSet_SDO_Server_Access->exec();
+    dialogs_->sdo_server().exec();
 }
-void TFMirvaneFirmWare::Open_SDO_Client_Access()
+void MainWindow::Open_SDO_Client_Access()
 {
-    dialogs_->FSet_SDO_Client_Access->exec();
+    dialogs_->sdo_client().exec();
 }
-void TFMirvaneFirmWare::Open_PDO_Access()
+void MainWindow::Open_PDO_Access()
 {
-    dialogs_->FSet_PDO_Access->exec();
+    dialogs_->pdo().exec();
 }
-void TFMirvaneFirmWare::Build_EDS_File()
+void MainWindow::Build_EDS_File()
 {
     gui::Build_EDS_File(ctx_, this);
 }
 
 // ---- settings, timer, links --------------------------------------------------
 
-void TFMirvaneFirmWare::Save_Setting()
+void MainWindow::save_settings()
 {
     const Status saved = mirvane::Save_Setting(ctx_.state.settings, ctx_.state.Settings_Dir);
     if (!saved) ctx_.prompts.error(this, qstr(saved.message));
 }
 
-void TFMirvaneFirmWare::apply_update_timer_rule()
+void MainWindow::apply_update_timer_rule()
 {
     const Settings& s = ctx_.state.settings;
     if (!(s.Internet_Enabled && s.Update_Check_Enabled))
-        Timer_Update->stop();
-    else if (!Timer_Update->isActive())
-        Timer_Update->start(); // a running timer keeps its count-down
+        update_timer_->stop();
+    else if (!update_timer_->isActive())
+        update_timer_->start(); // a running timer keeps its count-down
 }
 
-void TFMirvaneFirmWare::Timer_UpdateTimer()
+void MainWindow::on_update_timer()
 {
-    run_update_timer_tick(*Timer_Update, *HTTP1, ctx_.state.settings, [this](bool newer) {
+    run_update_timer_tick(*update_timer_, *version_query_, ctx_.state.settings, [this](bool newer) {
         if (newer) {
-            LL_Update->setText(qstr(update_link_text(ctx_.state.Web_Base, ctx_.state.msg(19))));
-            LL_Update->adjustSize();
+            update_link_->setText(qstr(update_link_text(ctx_.state.Web_Base, ctx_.state.msg(19))));
+            update_link_->adjustSize();
         }
-        LL_Update->setVisible(newer);
+        update_link_->setVisible(newer);
     });
 }
 
-void TFMirvaneFirmWare::LL_UpdateLinkClick()
+void MainWindow::on_update_link()
 {
     ctx_.browser.open(qstr(download_page_url(ctx_.state.Web_Base)));
 }
 
-void TFMirvaneFirmWare::L_TalvenorClick()
+void MainWindow::on_maker_link()
 {
     ctx_.browser.open(without_trailing_slash(qstr(ctx_.state.Web_Base)) + QStringLiteral("/HOME/default.asp?frompg=") +
                       QString::fromLatin1(SW_Code));
@@ -438,23 +438,23 @@ void TFMirvaneFirmWare::L_TalvenorClick()
 
 // ---- window events -----------------------------------------------------------
 
-bool TFMirvaneFirmWare::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == L_Talvenor && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == maker_link_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        L_TalvenorClick();
+        on_maker_link();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TFMirvaneFirmWare::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    Save_Setting();
+    save_settings();
     event->accept();
 }
 
-void TFMirvaneFirmWare::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     style::center_on_screen(this);
     QWidget::showEvent(event);

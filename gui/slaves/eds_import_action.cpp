@@ -3,7 +3,14 @@
 #include "core/slaves/eds_import.h"
 #include "gui/slaves/eds_connection_dialog.h"
 
+#include <QFileInfo>
+
 namespace mirvane::gui {
+namespace {
+
+constexpr int kEdsFileDialogTitle = 896;
+
+} // namespace
 
 SlaveTableCells rule_table_cells(RuleTable& table)
 {
@@ -11,19 +18,26 @@ SlaveTableCells rule_table_cells(RuleTable& table)
             [&table](int row, int column, const std::string& text) { table.set_cell(row, column, text); }};
 }
 
-TFEtherNEtIP_EDS& eds_chooser_for(GuiContext& ctx, QWidget* dialog)
+EdsConnectionDialog& eds_chooser_for(GuiContext& ctx, QWidget* dialog)
 {
     QWidget* owner = dialog->parentWidget() ? dialog->parentWidget() : dialog;
-    if (auto* chooser = owner->findChild<TFEtherNEtIP_EDS*>(QString(), Qt::FindDirectChildrenOnly)) return *chooser;
-    return *new TFEtherNEtIP_EDS(ctx, owner);
+    if (auto* chooser = owner->findChild<EdsConnectionDialog*>(QString(), Qt::FindDirectChildrenOnly)) return *chooser;
+    return *new EdsConnectionDialog(ctx, owner);
 }
 
-std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, TFEtherNEtIP_EDS& chooser,
+std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, EdsConnectionDialog& chooser,
                                          const SlaveTableCells& table)
 {
-    const QString file = ctx.prompts.open_file(parent, QString(), QString(), QString::fromLatin1(kEdsFileFilter));
+    // The first import of the run starts in the project's folder, later ones
+    // where the last EDS file was found.
+    const QString start = !chooser.last_folder().isEmpty() ? chooser.last_folder()
+                          : ctx.state.project_open()       ? qpath(ctx.state.Project_Dir)
+                                                           : qpath(ctx.state.Projects_Dir);
+    const QString file =
+        ctx.prompts.open_file(parent, ctx.msg(kEdsFileDialogTitle), start, QString::fromLatin1(kEdsFileFilter));
     if (file.isEmpty()) return std::nullopt;
-    chooser.EDS_FileName = file;
+    chooser.set_last_folder(QFileInfo(file).absolutePath());
+    chooser.set_eds_file(file);
     if (chooser.exec() != QDialog::Accepted) return std::nullopt;
 
     const auto row = first_free_slave_row(table.first_row, table.last_row, table.get);

@@ -14,7 +14,7 @@ protected:
 
     std::string failure(const ParGenValues& values) const
     {
-        const Status status = Controllo_Dati(values, texts);
+        const Status status = check_parameters(values, texts);
         return status.ok ? std::string("passes") : status.message;
     }
 };
@@ -23,7 +23,7 @@ using Edit = std::function<void(ParGenValues&)>;
 
 TEST_F(ParGenCheck, DefaultsPass)
 {
-    EXPECT_TRUE(Controllo_Dati(ParGenValues{}, texts).ok);
+    EXPECT_TRUE(check_parameters(ParGenValues{}, texts).ok);
 }
 
 TEST_F(ParGenCheck, EachStepFailsWithItsMessage)
@@ -52,6 +52,10 @@ TEST_F(ParGenCheck, EachStepFailsWithItsMessage)
         ParGenValues values;
         rows[i].first(values);
         EXPECT_EQ(failure(values), texts[rows[i].second]) << "row " << i;
+        // The field at fault, numbered in check order as its message is.
+        const int message = rows[i].second;
+        const int field = message < 552 ? message - 450 : Field_Device_Id + (message - 552);
+        EXPECT_EQ(check_parameters(values, texts).place.column, field) << "row " << i;
     }
 }
 

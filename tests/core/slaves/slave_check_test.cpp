@@ -32,7 +32,7 @@ protected:
 
     std::string result() const
     {
-        const Status status = Controllo_dati(table, limits, texts);
+        const Status status = check_slave_table(table, limits, texts);
         return status.ok ? "passes" : status.message;
     }
     std::string row_error(int r, int msg) const { return texts[831] + std::to_string(r) + texts[msg]; }
@@ -79,6 +79,10 @@ TEST_F(SlaveCheck, EachRuleFailsWithItsMessage)
         fill(2);
         table.set_cell(2, c.column, c.text);
         EXPECT_EQ(result(), row_error(2, c.message)) << "column " << c.column << " text '" << c.text << "'";
+        // The dialog is told the cell at fault.
+        const Status::Place place = check_slave_table(table, limits, texts).place;
+        EXPECT_EQ(place.row, 2) << "column " << c.column;
+        EXPECT_EQ(place.column, c.column) << "text '" << c.text << "'";
     }
 }
 

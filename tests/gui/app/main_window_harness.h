@@ -18,13 +18,13 @@ namespace mirvane::test {
 // A fresh base folder and the main window started over it. Settings written
 // with remember() before start() are what the window reads.
 struct MainWindowHarness : GuiFixture {
-    std::unique_ptr<gui::TFMirvaneFirmWare> window;
+    std::unique_ptr<gui::MainWindow> window;
 
     void remember(const Settings& settings) { Save_Setting(settings, state.Exe_Dir); }
 
-    gui::TFMirvaneFirmWare& start()
+    gui::MainWindow& start()
     {
-        window = std::make_unique<gui::TFMirvaneFirmWare>(state, prompts, browser);
+        window = std::make_unique<gui::MainWindow>(state, prompts, browser);
         return *window;
     }
 
@@ -41,7 +41,12 @@ struct MainWindowHarness : GuiFixture {
         closer.start();
         button(name)->click();
     }
-    QString line(int number) const { return (number == 1 ? window->L_Name_Conf : window->L_Name_Conf_L2)->text(); }
+    QString line(int number) const
+    {
+        return (number == 1 ? test::child<QLabel>(window.get(), "L_Name_Conf")
+                            : test::child<QLabel>(window.get(), "L_Name_Conf_L2"))
+            ->text();
+    }
     QString msg(int index) const { return ctx.msg(index); }
     std::string settings_file() const { return read_text(base / Settings_File_Name); }
 };

@@ -2,6 +2,7 @@
 #include "gui/slaves/eds_import_action.h"
 #include "tests/gui/support/gui_fixture.h"
 
+#include <QFileInfo>
 #include <QTableView>
 #include <QtTest>
 
@@ -21,11 +22,11 @@ gui::SlaveTableCells cells_of(Grid& grid)
 }
 
 // Answers the chooser, once shown, by choosing row `row` (0-based) and OK.
-void choose_when_shown(gui::TFEtherNEtIP_EDS& chooser, int row)
+void choose_when_shown(gui::EdsConnectionDialog& chooser, int row)
 {
     QTimer::singleShot(0, &chooser, [&chooser, row] {
         QTRY_VERIFY(chooser.isVisible());
-        chooser.ACG->selectRow(row);
+        test::child<QTableView>(&chooser, "ACG")->selectRow(row);
         chooser.accept();
     });
 }
@@ -43,7 +44,7 @@ private slots:
     void twoImportsFillRowsOneAndTwo()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        gui::EdsConnectionDialog chooser(f.ctx);
         Grid grid{};
         for (int r = 1; r <= 10; ++r) {
             grid[r][0] = std::to_string(r);
@@ -75,7 +76,7 @@ private slots:
     void rowWithIpAddressOrInstanceIsTaken()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        gui::EdsConnectionDialog chooser(f.ctx);
         Grid grid{};
         grid[1][2] = "192.168.0.5";
         grid[2][8] = "1";
@@ -91,7 +92,7 @@ private slots:
     void nothingChangesWhenCancelledOrNoRowIsFree()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        gui::EdsConnectionDialog chooser(f.ctx);
         Grid grid{};
         const Grid empty = grid;
 
@@ -124,12 +125,12 @@ private slots:
     {
         test::GuiFixture f;
         QWidget main_window;
-        auto* shared = new gui::TFEtherNEtIP_EDS(f.ctx, &main_window);
+        auto* shared = new gui::EdsConnectionDialog(f.ctx, &main_window);
         auto* table_dialog = new QDialog(&main_window);
         QCOMPARE(&gui::eds_chooser_for(f.ctx, table_dialog), shared);
 
         QDialog alone;
-        gui::TFEtherNEtIP_EDS& own = gui::eds_chooser_for(f.ctx, &alone);
+        gui::EdsConnectionDialog& own = gui::eds_chooser_for(f.ctx, &alone);
         QCOMPARE(own.parent(), &alone);
         QCOMPARE(&gui::eds_chooser_for(f.ctx, &alone), &own);
     }
@@ -137,7 +138,7 @@ private slots:
     void fileWithoutConnectionShowsMessage2315AndCopiesNothing()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        gui::EdsConnectionDialog chooser(f.ctx);
         Grid grid{};
         const Grid empty = grid;
         test::write_text(f.base / "plain.eds", "[Device]\nVendCode = 1;\n");
@@ -145,6 +146,30 @@ private slots:
         QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
         QVERIFY(grid == empty);
         QCOMPARE(f.prompts.texts("error"), QStringList{"Error!! No Valid Connection found"});
+    }
+
+    // The file dialog says what it is for and starts where EDS files are
+    // likely: the project's folder, then wherever the last one was found.
+    void fileDialogStartsInTheProjectFolderThenTheLastFolderUsed()
+    {
+        test::GuiFixture f;
+        f.open_project("plant");
+        gui::EdsConnectionDialog chooser(f.ctx);
+        Grid grid{};
+        const QString file = fixture_file("opener-sample-app-3conn.eds");
+
+        f.prompts.file_names = {QString()}; // cancelled: no folder to remember
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        QCOMPARE(f.prompts.last_title, QStringLiteral("Select the EDS File of the EtherNet/IP Slave"));
+
+        f.prompts.file_names = {file, file};
+        choose_when_shown(chooser, 0);
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(1));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        choose_when_shown(chooser, 0);
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(2));
+        QCOMPARE(f.prompts.last_dir, QFileInfo(file).absolutePath());
     }
 };
 

@@ -237,8 +237,8 @@ int run_check(Context& ctx, const std::vector<std::string>& args)
     state.settings = read_settings(state.Settings_Dir);
     if (const Status language = Load_Language(state.Lang_List, state.language_dirs(), state.settings.Language_Name);
         !language) {
-        ctx.err << language.message << '
-'; return kExitUsage;
+        ctx.err << language.message << '\n';
+        return kExitUsage;
     }
 
     int exit_code = kExitOk;

@@ -87,7 +87,7 @@ int run_dump_image(Context& ctx, const std::vector<std::string>& args)
     constexpr std::uint64_t kImageFileLimit = 1u << 20;
     std::string bytes;
     if (is_standard_stream(parsed.positional[0])) {
-        if (const Status read = read_input(ctx, parsed.positional[0], bytes); !read) {
+        if (const Status read = read_input(ctx, parsed.positional[0], bytes, kImageFileLimit); !read) {
             ctx.err << read.message << '\n';
             return kExitUsage;
         }

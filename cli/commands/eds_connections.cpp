@@ -4,6 +4,7 @@
 #include "cli/commands/standard_streams.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/bounded_file.h"
 #include "core/base/text_codec.h"
 #include "core/slaves/eds_import.h"
 #include "core/slaves/eds_reader.h"
@@ -24,7 +25,7 @@ int run_eds_connections(Context& ctx, const std::vector<std::string>& args)
     EdsFileConnections read;
     if (is_standard_stream(parsed.positional[0])) {
         std::string bytes;
-        read.status = read_input(ctx, parsed.positional[0], bytes);
+        read.status = read_input(ctx, parsed.positional[0], bytes, kEdsFileLimit);
         if (read.status) read.List_Conn = decode_eds_connections(decode_text_file(bytes));
     } else {
         const auto file = std::filesystem::u8path(parsed.positional[0]);

@@ -22,8 +22,8 @@ int run_messages(Context& ctx, const std::vector<std::string>& args)
         table.fill_english();
     } else {
         if (const Status loaded = Load_Language(table, ctx.state.language_dirs(), language); !loaded) {
-            ctx.err << loaded.message << '
-'; return kExitUsage;
+            ctx.err << loaded.message << '\n';
+            return kExitUsage;
         }
     }
     ctx.out << format_language_file(table);

@@ -3,6 +3,7 @@
 #include "cli/commands/command.h"
 #include "core/base/status.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,8 @@ inline bool is_standard_stream(const std::string& file_argument)
 // standard output. A failed write to standard output is a failure too.
 Status write_output(Context& ctx, const std::string& file_argument, std::string_view bytes);
 
-// Reads a whole file or, for "-", the command's standard input.
-Status read_input(Context& ctx, const std::string& file_argument, std::string& bytes);
+// Reads a whole file or, for "-", the command's standard input; more than
+// `limit` bytes are refused.
+Status read_input(Context& ctx, const std::string& file_argument, std::string& bytes, std::uint64_t limit);
 
 } // namespace mirvane::cli

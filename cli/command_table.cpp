@@ -47,6 +47,13 @@ const std::vector<Command>& commands()
          "exit 1 when a total is above its limit (the slave table check's message on standard error)\n"},
         {"report", "PROJECT_DIR -o FILE.html", run_report, "Write the project report as one self-contained HTML file.",
          "  -o FILE.html     the file to write; \"-\" writes to standard output\n"},
+        {"preflight", "PROJECT_DIR [--row N] [--timeout MS] [--format text|tsv]", run_preflight,
+         "Check over the network each slave the configuration image would poll.",
+         "  --row N          only that row of the slave table\n"
+         "  --timeout MS     the time each slave may take (default: 3000 ms)\n"
+         "  --format text    identity, sizes, each step and its time (default)\n"
+         "  --format tsv     one line per slave: row, ip, verdict, status, detail\n"
+         "exit 0 when every slave is ok or warn, 1 otherwise\n"},
     };
     return table;
 }

@@ -14,5 +14,6 @@ int run_dump_image(Context& ctx, const std::vector<std::string>& args);
 int run_write_job(Context& ctx, const std::vector<std::string>& args);
 int run_map(Context& ctx, const std::vector<std::string>& args);
 int run_report(Context& ctx, const std::vector<std::string>& args);
+int run_preflight(Context& ctx, const std::vector<std::string>& args);
 
 } // namespace mirvane::cli

@@ -150,12 +150,24 @@ std::uint32_t read_slaves(Image& image, pugi::xml_node root)
 // The build once the rules document is at hand (from the file, or as the editor would save it).
 BankImageBuild build_with_rules(const std::filesystem::path& par_gen_file, const xml::Document& rules)
 {
+    xml::Document par_gen;
+    xml::load(par_gen_file, par_gen);
+    return build_bank_image_from(par_gen, rules);
+}
+
+} // namespace
+
+bool slave_row_used(pugi::xml_node row)
+{
+    return slave_row_enabled(slave_row_texts(row));
+}
+
+BankImageBuild build_bank_image_from(const xml::Document& par_gen, const xml::Document& rules)
+{
     BankImageBuild build;
     Image& image = build.image;
     set_record_defaults(image);
 
-    xml::Document par_gen;
-    xml::load(par_gen_file, par_gen);
     if (par_gen.malformed()) {
         build.status = Status::failure(par_gen.error);
         return build;
@@ -172,8 +184,6 @@ BankImageBuild build_with_rules(const std::filesystem::path& par_gen_file, const
     put_u32(image, kChecksum, record_checksum(image));
     return build;
 }
-
-} // namespace
 
 BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file)
 {

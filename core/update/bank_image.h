@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/status.h"
+#include "core/base/xml_file.h"
 #include "core/update/bank_layout.h"
 
 #include <filesystem>
@@ -23,6 +24,11 @@ BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const
 // The same with the rules given as the text the rules file would hold (the
 // slave table as it stands in its editor, before it is saved).
 BankImageBuild build_bank_image_with_rules_text(const std::filesystem::path& par_gen_file, std::string_view rules_text);
+// The same from documents already loaded (either may be missing).
+BankImageBuild build_bank_image_from(const xml::Document& par_gen, const xml::Document& rules);
+
+// Whether the image takes a rules row: its Enable, trimmed, is "Y" in any case.
+bool slave_row_used(pugi::xml_node row);
 
 // Project_Dir/bin/bank.bin.
 std::filesystem::path bank_file_path(const std::filesystem::path& project_dir);

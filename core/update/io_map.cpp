@@ -22,11 +22,6 @@ std::uint16_t low_16(const std::optional<std::string>& text, std::int32_t fallba
     return static_cast<std::uint16_t>(static_cast<std::uint32_t>(value));
 }
 
-bool used(const SlaveRowTexts& row)
-{
-    return row.enable && to_upper_ascii(trim(*row.enable)) == "Y";
-}
-
 // A missing address is all ones; an empty one writes no byte and stays 0.0.0.0.
 std::array<std::uint8_t, 4> address(const std::optional<std::string>& text)
 {
@@ -77,7 +72,7 @@ IoMap compute_io_map(const std::vector<SlaveRowTexts>& rows, IoLimits limits)
     std::uint16_t output_sum = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SlaveRowTexts& row = rows[i];
-        if (!used(row)) continue;
+        if (!slave_row_enabled(row)) continue;
         const int row_number = static_cast<int>(i) + 1;
         if (map.entries.size() == bank::kEntryCount) {
             map.rows_beyond_capacity.push_back(row_number);
@@ -99,6 +94,11 @@ std::string dotted(const std::array<std::uint8_t, 4>& ip)
 {
     return std::to_string(ip[0]) + "." + std::to_string(ip[1]) + "." + std::to_string(ip[2]) + "." +
            std::to_string(ip[3]);
+}
+
+bool slave_row_enabled(const SlaveRowTexts& row)
+{
+    return row.enable && to_upper_ascii(trim(*row.enable)) == "Y";
 }
 
 } // namespace mirvane

@@ -27,6 +27,9 @@ struct SlaveRowTexts {
 std::vector<pugi::xml_node> slave_row_elements(pugi::xml_node root);
 SlaveRowTexts slave_row_texts(pugi::xml_node row);
 
+// Whether the image takes the row: its Enable, trimmed, is "Y" in any case.
+bool slave_row_enabled(const SlaveRowTexts& row);
+
 // One direction of one entry: `count` bytes from the slave's byte `slave_start`
 // land at DeviceNet byte `devicenet_offset`. Every field holds exactly the
 // 16 bits the image stores.

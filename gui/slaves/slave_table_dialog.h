@@ -5,6 +5,8 @@
 
 namespace mirvane::gui {
 
+class SlaveCheckWindow;
+
 // Step 3, the EtherNet/IP slaves the converter polls: ten rules with address,
 // data slices, poll time and connection values, checked against the DeviceNet
 // sizes of ParGen.xml and saved in EtherNetIP_Master_Rules.xml.
@@ -27,10 +29,14 @@ public:
 
     RuleTableView* ACG = nullptr;
     FlatButton* Btn_Import_EDS = nullptr;
+    FlatButton* Btn_Check_Slaves = nullptr;
+    SlaveCheckWindow* check_window() const { return check_window_; }
 
 public slots:
     // Takes a slave's connection values from its EDS file.
     void Btn_Import_EDSClick();
+    // Checks the enabled rows as they stand over the network.
+    void Btn_Check_SlavesClick();
 
 protected:
     void prepare_tables() override;
@@ -40,6 +46,8 @@ protected:
 
 private:
     SlaveLimits limits_; // Num_Byte_In, Num_Byte_Out
+    SlaveCheckWindow* check_window_ = nullptr;
+    bool check_notice_shown_ = false; // the dialog lives for the run: once per run
 };
 
 } // namespace mirvane::gui

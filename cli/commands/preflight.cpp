@@ -73,8 +73,8 @@ int run_preflight(Context& ctx, const std::vector<std::string>& args)
     const auto network = make_system_eip_network();
     const std::vector<SlaveReport> reports = run_slave_check(*network, plan.rows, options);
     // The texts in the language the program would show them in.
-    ctx.state.settings = read_settings(ctx.state.Exe_Dir);
-    Load_Language(ctx.state.Lang_List, ctx.state.Language_Dir, ctx.state.settings.Language_Name);
+    ctx.state.settings = read_settings(ctx.state.Settings_Dir);
+    Load_Language(ctx.state.Lang_List, ctx.state.language_dirs(), ctx.state.settings.Language_Name);
     const MessageTable& texts = ctx.state.Lang_List;
     for (const SlaveReport& report : reports) {
         if (a.tsv)

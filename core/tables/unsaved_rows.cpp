@@ -4,7 +4,7 @@
 
 namespace mirvane {
 
-bool row_in_use(const RuleTable& table, int r)
+bool row_holds_data(const RuleTable& table, int r)
 {
     if (!table.is_data_row(r)) return false;
     for (int c = 1; c < table.column_count(); ++c)
@@ -23,7 +23,7 @@ std::optional<RowsLostOnSave> rows_lost_on_save(const RuleTable& table)
     RowsLostOnSave lost;
     lost.first_empty_key = r;
     for (; table.is_data_row(r); ++r) {
-        if (!row_in_use(table, r)) continue;
+        if (!row_holds_data(table, r)) continue;
         if (lost.first == 0) lost.first = r;
         lost.last = r;
         if (!trim(table.cell(r, key)).empty()) lost.keyed_among = true;

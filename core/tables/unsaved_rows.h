@@ -21,6 +21,6 @@ std::optional<RowsLostOnSave> rows_lost_on_save(const RuleTable& table);
 
 // True when data row r holds something other than the texts of a fresh row
 // (its number aside).
-bool row_in_use(const RuleTable& table, int r);
+bool row_holds_data(const RuleTable& table, int r);
 
 } // namespace mirvane

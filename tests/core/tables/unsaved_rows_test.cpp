@@ -47,20 +47,20 @@ TEST(UnsavedRows, RowsBelowTheFirstEmptyKeyThatHoldData)
 }
 
 // A row is in use when it differs from a fresh row; blanks around do not count.
-TEST(UnsavedRows, RowInUse)
+TEST(UnsavedRows, RowHoldsData)
 {
     RuleTable table(test::sample_spec());
     table.reset();
-    EXPECT_FALSE(row_in_use(table, 10));
+    EXPECT_FALSE(row_holds_data(table, 10));
     table.set_cell(10, 5, "  ");
-    EXPECT_FALSE(row_in_use(table, 10));
+    EXPECT_FALSE(row_holds_data(table, 10));
     table.set_cell(10, 1, "N"); // the Enable box cleared
-    EXPECT_TRUE(row_in_use(table, 10));
+    EXPECT_TRUE(row_holds_data(table, 10));
     table.set_cell(10, 1, "Y");
     table.set_cell(10, 3, "secret"); // a hidden column counts too
-    EXPECT_TRUE(row_in_use(table, 10));
-    EXPECT_FALSE(row_in_use(table, 0));
-    EXPECT_FALSE(row_in_use(table, 11));
+    EXPECT_TRUE(row_holds_data(table, 10));
+    EXPECT_FALSE(row_holds_data(table, 0));
+    EXPECT_FALSE(row_holds_data(table, 11));
 }
 
 } // namespace

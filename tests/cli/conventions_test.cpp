@@ -13,7 +13,8 @@ using namespace mirvane;
 namespace {
 
 const std::vector<std::string> kCommands = {"messages",    "check",      "eds-connections", "generate",
-                                            "build-image", "dump-image", "write-job"};
+                                            "build-image", "dump-image", "write-job",       "map",
+                                            "report",      "preflight"};
 
 TEST(CliConventions, HelpGoesToStandardOutputAndExits0)
 {
@@ -41,6 +42,9 @@ TEST(CliConventions, EachCommandExplainsItsOptions)
         {"build-image", {"-o FILE", "standard output", "--format junit"}},
         {"dump-image", {"FILE", "standard input"}},
         {"write-job", {"--ip", "--option", "--read-back"}},
+        {"map", {"PROJECT_DIR", "--format tsv|csv"}},
+        {"report", {"-o FILE.html", "standard output"}},
+        {"preflight", {"--row N", "--timeout MS", "--format tsv"}},
     };
     ASSERT_EQ(explained.size(), kCommands.size());
     for (const auto& [command, words] : explained) {
@@ -142,6 +146,12 @@ TEST(CliConventions, DashAsOutputIsStandardOutput)
     EXPECT_EQ(generated.exit_code, 0) << generated.err;
     EXPECT_EQ(generated.out, test::read_text(test::fixture("generators/mib/expected.mib")));
     EXPECT_FALSE(std::filesystem::exists("-"));
+
+    const auto file = p.base / "report.html";
+    ASSERT_EQ(test::run_cli({"report", p.project.string(), "-o", file.string()}).exit_code, 0);
+    const auto reported = test::run_cli({"report", p.project.string(), "-o", "-"});
+    EXPECT_EQ(reported.exit_code, 0) << reported.err;
+    EXPECT_EQ(reported.out, test::read_text(file));
 }
 
 TEST(CliConventions, DashAsInputIsStandardInput)

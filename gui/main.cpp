@@ -40,6 +40,7 @@ int main(int argc, char** argv)
         if (early.exit_code) return answer(early);
     }
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(app_icon); // the icon's resource lives in the static GUI library
     const auto options = mirvane::gui::parse_launch_options(QApplication::arguments());
     if (options.exit_code) return answer(options);
     QApplication::setWindowIcon(

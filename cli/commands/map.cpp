@@ -1,3 +1,4 @@
+#include "cli/commands/arguments.h"
 #include "cli/commands/commands.h"
 #include "cli/commands/open_project.h"
 
@@ -12,21 +13,14 @@ namespace mirvane::cli {
 // above its limit gives the slave table check's message and exit 1.
 int run_map(Context& ctx, const std::vector<std::string>& args)
 {
-    std::string project_text;
-    std::string format_text = "tsv";
-    bool usable = !args.empty();
-    for (std::size_t i = 0; i < args.size() && usable; ++i) {
-        if (args[i] == "--format" && i + 1 < args.size())
-            format_text = args[++i];
-        else if (project_text.empty() && !args[i].starts_with("-"))
-            project_text = args[i];
-        else
-            usable = false;
-    }
-    if (!usable || project_text.empty() || (format_text != "tsv" && format_text != "csv")) {
+    const ParsedArguments parsed = parse_arguments(args, {{"--format", true, true}});
+    const std::string format_text = parsed.value("--format", "tsv");
+    if (!parsed.ok() || parsed.positional.size() != 1 || (format_text != "tsv" && format_text != "csv")) {
+        if (!parsed.ok()) ctx.err << parsed.error << '\n';
         ctx.err << "usage: mirvane-cli [--base-dir DIR] map PROJECT_DIR [--format tsv|csv]\n";
         return kExitUsage;
     }
+    const std::string& project_text = parsed.positional[0];
     if (!open_project_folder(ctx, project_text)) return kExitUsage;
 
     SlaveIoMap checked;

@@ -18,8 +18,8 @@ bool open_project_folder(Context& ctx, const std::string& project_text)
         return false;
     }
     state.refresh_files();
-    state.settings = read_settings(state.Exe_Dir);
-    Load_Language(state.Lang_List, state.Language_Dir, state.settings.Language_Name);
+    state.settings = read_settings(state.Settings_Dir);
+    Load_Language(state.Lang_List, state.language_dirs(), state.settings.Language_Name);
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "cli/commands/arguments.h"
 #include "cli/commands/commands.h"
 
 #include "core/base/atomic_file.h"
@@ -28,24 +29,16 @@ bool parse_number(const std::string& text, int low, int high, int& value)
 
 bool parse(const std::vector<std::string>& args, PreflightArgs& out)
 {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool has_value = i + 1 < args.size();
-        if (a == "--row" && has_value) {
-            if (!parse_number(args[++i], 1, 10, out.row)) return false;
-        } else if (a == "--timeout" && has_value) {
-            if (!parse_number(args[++i], 1, 600000, out.timeout_ms)) return false;
-        } else if (a == "--format" && has_value) {
-            const std::string& format = args[++i];
-            if (format != "text" && format != "tsv") return false;
-            out.tsv = format == "tsv";
-        } else if (out.project.empty() && !a.starts_with("-")) {
-            out.project = a;
-        } else {
-            return false;
-        }
-    }
-    return !out.project.empty();
+    const ParsedArguments parsed =
+        parse_arguments(args, {{"--row", true, true}, {"--timeout", true, true}, {"--format", true, true}});
+    if (!parsed.ok() || parsed.positional.size() != 1) return false;
+    if (parsed.has("--row") && !parse_number(parsed.value("--row"), 1, 10, out.row)) return false;
+    if (parsed.has("--timeout") && !parse_number(parsed.value("--timeout"), 1, 600000, out.timeout_ms)) return false;
+    const std::string format = parsed.value("--format", "text");
+    if (format != "text" && format != "tsv") return false;
+    out.tsv = format == "tsv";
+    out.project = parsed.positional[0];
+    return true;
 }
 
 } // namespace
@@ -80,8 +73,8 @@ int run_preflight(Context& ctx, const std::vector<std::string>& args)
     const auto network = make_system_eip_network();
     const std::vector<SlaveReport> reports = run_slave_check(*network, plan.rows, options);
     // The texts in the language the program would show them in.
-    ctx.state.settings = read_settings(ctx.state.Exe_Dir);
-    Load_Language(ctx.state.Lang_List, ctx.state.Language_Dir, ctx.state.settings.Language_Name);
+    ctx.state.settings = read_settings(ctx.state.Settings_Dir);
+    Load_Language(ctx.state.Lang_List, ctx.state.language_dirs(), ctx.state.settings.Language_Name);
     const MessageTable& texts = ctx.state.Lang_List;
     for (const SlaveReport& report : reports) {
         if (a.tsv)

@@ -1,5 +1,7 @@
+#include "cli/commands/arguments.h"
 #include "cli/commands/commands.h"
 #include "cli/commands/open_project.h"
+#include "cli/commands/standard_streams.h"
 
 #include "core/base/atomic_file.h"
 #include "core/report/project_report.h"
@@ -11,21 +13,14 @@ namespace mirvane::cli {
 // Writes the project report as one self-contained HTML file.
 int run_report(Context& ctx, const std::vector<std::string>& args)
 {
-    std::string project_text;
-    std::string output_text;
-    bool usable = true;
-    for (std::size_t i = 0; i < args.size() && usable; ++i) {
-        if (args[i] == "-o" && i + 1 < args.size() && output_text.empty())
-            output_text = args[++i];
-        else if (project_text.empty() && !args[i].starts_with("-"))
-            project_text = args[i];
-        else
-            usable = false;
-    }
-    if (!usable || project_text.empty() || output_text.empty()) {
+    const ParsedArguments parsed = parse_arguments(args, {{"-o", true}});
+    const std::string output_text = parsed.value("-o");
+    if (!parsed.ok() || parsed.positional.size() != 1 || output_text.empty()) {
+        if (!parsed.ok()) ctx.err << parsed.error << '\n';
         ctx.err << "usage: mirvane-cli [--base-dir DIR] report PROJECT_DIR -o FILE.html\n";
         return kExitUsage;
     }
+    const std::string& project_text = parsed.positional[0];
     if (!open_project_folder(ctx, project_text)) return kExitUsage;
 
     ProjectReport report;
@@ -33,13 +28,13 @@ int run_report(Context& ctx, const std::vector<std::string>& args)
         ctx.err << read.message << '\n';
         return kExitUsage;
     }
-    const auto output = std::filesystem::u8path(output_text);
-    if (const Status written = write_file_atomically(output, project_report_html(report, ctx.state.Lang_List));
+    const bool to_stdout = is_standard_stream(output_text);
+    if (const Status written = write_output(ctx, output_text, project_report_html(report, ctx.state.Lang_List));
         !written) {
         ctx.err << written.message << '\n';
-        return kExitUsage;
+        return to_stdout ? kExitFailed : kExitUsage;
     }
-    ctx.out << "wrote " << path_text(output) << '\n';
+    if (!to_stdout) ctx.out << "wrote " << path_text(std::filesystem::u8path(output_text)) << '\n';
     return kExitOk;
 }
 

@@ -5,6 +5,8 @@
 #include "core/base/int_or_default.h"
 #include "core/base/text_codec.h"
 
+#include <optional>
+
 namespace mirvane {
 namespace {
 
@@ -63,16 +65,26 @@ Status Load_Language_File(MessageTable& table, const std::filesystem::path& file
 
 Status Load_Language(MessageTable& table, const std::filesystem::path& language_dir, std::string& language_name)
 {
+    return Load_Language(table, std::vector<std::filesystem::path>{language_dir}, language_name);
+}
+
+Status Load_Language(MessageTable& table, const std::vector<std::filesystem::path>& language_dirs,
+                     std::string& language_name)
+{
     table.fill_english();
-    std::error_code ec;
-    if (plain_file_name(language_name)) {
-        const auto file = language_dir / (language_name + ".lng");
-        if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return Load_Language_File(table, file);
-    }
+    // The first folder where the file is present gives it, loadable or not.
+    const auto present_in = [&](const std::string& name) -> std::optional<std::filesystem::path> {
+        std::error_code ec;
+        for (const auto& dir : language_dirs) {
+            const auto file = dir / (name + ".lng");
+            if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return file;
+        }
+        return std::nullopt;
+    };
+    if (plain_file_name(language_name))
+        if (const auto file = present_in(language_name)) return Load_Language_File(table, *file);
     language_name = "English";
-    const auto english = language_dir / "English.lng";
-    if (std::filesystem::exists(std::filesystem::symlink_status(english, ec)))
-        return Load_Language_File(table, english);
+    if (const auto english = present_in(language_name)) return Load_Language_File(table, *english);
     return Status::success();
 }
 

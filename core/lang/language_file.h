@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirvane {
 
@@ -23,6 +24,10 @@ Status Load_Language_File(MessageTable& table, const std::filesystem::path& file
 // A file that is there but cannot be loaded leaves the English texts and gives
 // a failure naming it.
 Status Load_Language(MessageTable& table, const std::filesystem::path& language_dir, std::string& language_name);
+// The same over several folders (the user's first): the first folder that
+// holds the file gives it, for the named language and for the English fallback.
+Status Load_Language(MessageTable& table, const std::vector<std::filesystem::path>& language_dirs,
+                     std::string& language_name);
 
 // The table as a complete language file (one "STR<i> = ¶text¶" line per index, LF ends).
 std::string format_language_file(const MessageTable& table);

@@ -11,7 +11,9 @@ namespace mirvane {
 
 // Creates Projects_Dir/name and its bin folder. Checks in the order: empty
 // name (107), a name that cannot travel between file systems (is_portable_name)
-// (105), existing folder (106), a folder that cannot be created (105).
+// (105), existing folder (106), a name the file system refuses (105). A folder
+// that cannot be made for another reason (permission denied, read-only file
+// system) gives a message that names the folder and the cause.
 Status create_project(const std::filesystem::path& projects_dir, const std::string& name, const MessageTable& texts);
 
 // Folder names in Projects_Dir (hidden ones left out), sorted without regard to case.

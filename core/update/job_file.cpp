@@ -19,7 +19,7 @@ std::string absolute_text(const std::filesystem::path& path)
 
 std::filesystem::path firmware_file(const UpdateJob& job)
 {
-    return job.master_dir / "Sim40312.sim";
+    return job.master_dir / kFirmwareFileName;
 }
 
 std::filesystem::path image_file(const UpdateJob& job)

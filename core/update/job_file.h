@@ -20,6 +20,7 @@ struct UpdateJob {
 };
 
 inline constexpr const char* kJobFileName = "Ethernet_Update.xml";
+inline constexpr const char* kFirmwareFileName = "Sim40312.sim"; // in MASTER
 
 // The job file's text: root Ethernet_Update, element texts only, no declaration.
 std::string job_file_text(const UpdateJob& job);

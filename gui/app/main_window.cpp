@@ -100,14 +100,14 @@ void MainWindow::build_form()
     s.create_folders();
     s.settings.Project_Name.clear();
     s.Read_Back = true;
-    s.settings = read_settings(s.Exe_Dir);
+    s.settings = read_settings(s.Settings_Dir);
     apply_update_timer_rule();
     setWindowTitle(QString::fromLatin1(SW_Title));
     product_code_label_->setText(QString::fromLatin1(SW_Code));
     product_description_label_->setText(QString::fromLatin1(SW_Desc));
     product_code_label_->adjustSize();
     product_description_label_->adjustSize();
-    Load_Language(s.Lang_List, s.Language_Dir, s.settings.Language_Name);
+    Load_Language(s.Lang_List, s.language_dirs(), s.settings.Language_Name);
     s.open_remembered_project(); // keeps Project_Name even when its folder is gone
     apply_texts();
     s.refresh_files();
@@ -401,7 +401,7 @@ void MainWindow::Build_EDS_File()
 
 void MainWindow::save_settings()
 {
-    const Status saved = mirvane::Save_Setting(ctx_.state.settings, ctx_.state.Exe_Dir);
+    const Status saved = mirvane::Save_Setting(ctx_.state.settings, ctx_.state.Settings_Dir);
     if (!saved) ctx_.prompts.error(this, qstr(saved.message));
 }
 

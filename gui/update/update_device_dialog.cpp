@@ -2,6 +2,7 @@
 
 #include "core/base/address_parsers.h"
 #include "core/update/echo_client.h"
+#include "core/update/installed_files.h"
 #include "core/update/job_file.h"
 #include "gui/update/tool_launch.h"
 #include "gui/widgets/flat_button.h"
@@ -335,7 +336,7 @@ UpdateJob UpdateDeviceDialog::typed_job() const
     job.ip_address = sstr(typed_address());
     job.update_option = option_list_->currentIndex();
     job.read_back = read_back_box_->isChecked();
-    job.master_dir = s.Master_Dir;
+    job.master_dir = firmware_master_dir(s);
     job.project_dir = s.Project_Dir;
     return job;
 }
@@ -384,7 +385,7 @@ void UpdateDeviceDialog::start_update()
         ctx_.prompts.error(this, msg(kMissingJobFileMessage).arg(qpath(*missing)));
         return;
     }
-    run_update_tool(ctx_, this, *launcher_, update_tool_path(s.Exe_Dir), tool_wait_limit_ms_);
+    run_update_tool(ctx_, this, *launcher_, update_tool_for(s), tool_wait_limit_ms_);
 }
 
 } // namespace mirvane::gui

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace mirvane;
 
 namespace {
@@ -59,11 +61,21 @@ TEST_F(Projects, CreateRefusesNamesThatCannotTravelBetweenFileSystems)
     EXPECT_EQ(list_projects(projects), std::vector<std::string>{std::string(100, 'p')});
 }
 
-TEST_F(Projects, CreateReportsAFolderThatCannotBeMade)
+// A folder that cannot be made for a reason other than its name says so: the
+// name is fine, the place is not.
+TEST_F(Projects, CreateNamesTheRealCauseWhenTheFolderCannotBeMade)
 {
     std::filesystem::remove(projects); // PROJECTS itself is missing
-    const Status status = create_project(projects, "P", texts);
-    EXPECT_EQ(status.message, texts[105]);
+    const Status missing = create_project(projects, "P", texts);
+    EXPECT_EQ(missing.message, "Cannot create the folder " + (projects / "P").string() + ": No such file or directory");
+
+    std::filesystem::create_directory(projects);
+    std::filesystem::permissions(projects, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::geteuid() != 0) { // root writes into a read-only folder all the same
+        const Status denied = create_project(projects, "P", texts);
+        EXPECT_EQ(denied.message, "Cannot create the folder " + (projects / "P").string() + ": Permission denied");
+    }
+    std::filesystem::permissions(projects, std::filesystem::perms::owner_all);
 }
 
 TEST_F(Projects, ListLeavesOutFilesAndHiddenFoldersAndSortsCaseBlind)

@@ -3,6 +3,7 @@
 #include "core/base/xml_file.h"
 #include "core/slaves/ethernetip_rules.h"
 #include "core/update/bank_image.h"
+#include "core/update/io_map.h"
 
 #include <algorithm>
 #include <span>
@@ -50,14 +51,12 @@ SlavePlan plan_from_documents(const xml::Document& par_gen, const xml::Document&
     if (rules.missing()) return plan;
 
     const std::size_t used = bank::get_u32(build.image, bank::kSlaveCount);
-    int row_number = 0;
-    for (pugi::xml_node row = rules.root().first_child(); row && plan.rows.size() < used; row = row.next_sibling()) {
-        if (row.type() != pugi::node_element) continue;
-        ++row_number;
-        if (!slave_row_used(row)) continue;
+    const std::vector<pugi::xml_node> rows = slave_row_elements(rules.root());
+    for (std::size_t i = 0; i < rows.size() && plan.rows.size() < used; ++i) {
+        if (!slave_row_used(rows[i])) continue;
         SlaveRow slave = row_from_entry(build.image, plan.rows.size());
-        slave.row = row_number;
-        slave.mnemonic = row.attribute("Mnemonic").value();
+        slave.row = static_cast<int>(i) + 1;
+        slave.mnemonic = rows[i].attribute("Mnemonic").value();
         plan.rows.push_back(std::move(slave));
     }
     return plan;

@@ -44,12 +44,18 @@ IoMapWindow::IoMapWindow(GuiContext& ctx, const RuleTable& table, const SlaveLim
     set_client_size(kClientWidth, kClientHeight);
     setMinimumSize(kMinimumWidth, kClientHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    lay_out();
     Set_Lang();
 }
 
 void IoMapWindow::resizeEvent(QResizeEvent* event)
 {
     ConfigDialog::resizeEvent(event);
+    lay_out();
+}
+
+void IoMapWindow::lay_out()
+{
     const int view_height = Map_View->sizeHint().height();
     P_Title->resize(width(), style::kTitleBandHeight);
     P_Button->setGeometry(0, height() - style::kButtonBandHeight, width(), style::kButtonBandHeight);

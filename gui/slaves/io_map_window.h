@@ -45,6 +45,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Bands, bars and complaints across the window's current size.
+    void lay_out();
+
     const RuleTable& table_;
     const SlaveLimits& limits_;
 };

@@ -68,6 +68,12 @@ private slots:
                  QStringLiteral("N 1 \u00B7 10.0.0.1 \u00B7 Pump\nSlave Bytes: 0..7\nDeviceNet Bytes: 0..7"));
         QVERIFY(view->tooltip_at(QPoint(2, 2)).isEmpty());
         QVERIFY(w.L_Complaints->text().isEmpty());
+
+        QCOMPARE(view->width(), IoMapWindow::kClientWidth);
+        w.show();
+        w.resize(600, IoMapWindow::kClientHeight); // a narrow screen: the bars shrink with the window
+        QCOMPARE(view->width(), 600);
+        QCOMPARE(view->tooltip_at(point_of_byte(view, true, 25, 40)).left(5), QStringLiteral("N 2 \u00B7"));
     }
 
     void followsEveryChangeOfTheWatchedModel()

@@ -18,7 +18,7 @@ constexpr int kIoMapMsg = 888;
 constexpr int kExportListMsg = 891;
 constexpr int kExportReportMsg = 892;
 constexpr int kButtonWidth = 150;
-constexpr int kComplaintsHeight = 70;
+constexpr int kMinimumWidth = 480;
 
 } // namespace
 
@@ -28,15 +28,11 @@ IoMapWindow::IoMapWindow(GuiContext& ctx, const RuleTable& table, const SlaveLim
     setModal(false); // beside the table, which stays editable
 
     Map_View = new IoMapView(ctx.state.Lang_List, this);
-    const int view_height = Map_View->sizeHint().height();
-    Map_View->setGeometry(0, style::kTitleBandHeight, kClientWidth, view_height);
-
     L_Complaints = new QLabel(this);
     L_Complaints->setObjectName(QStringLiteral("L_Complaints"));
     L_Complaints->setStyleSheet(QStringLiteral("color: #b00000;"));
     L_Complaints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     L_Complaints->setWordWrap(true);
-    L_Complaints->setGeometry(16, style::kTitleBandHeight + view_height, kClientWidth - 32, kComplaintsHeight);
 
     Btn_Export_List = new FlatButton(QStringLiteral("Btn_Export_List"), P_Button);
     Btn_Export_List->setGeometry(16, 6, kButtonWidth, 28);
@@ -46,7 +42,26 @@ IoMapWindow::IoMapWindow(GuiContext& ctx, const RuleTable& table, const SlaveLim
     connect(Btn_Export_Report, &QPushButton::clicked, this, &IoMapWindow::Btn_Export_ReportClick);
 
     set_client_size(kClientWidth, kClientHeight);
+    setMinimumSize(kMinimumWidth, kClientHeight);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    lay_out();
     Set_Lang();
+}
+
+void IoMapWindow::resizeEvent(QResizeEvent* event)
+{
+    ConfigDialog::resizeEvent(event);
+    lay_out();
+}
+
+void IoMapWindow::lay_out()
+{
+    const int view_height = Map_View->sizeHint().height();
+    P_Title->resize(width(), style::kTitleBandHeight);
+    P_Button->setGeometry(0, height() - style::kButtonBandHeight, width(), style::kButtonBandHeight);
+    Map_View->setGeometry(0, style::kTitleBandHeight, width(), view_height);
+    L_Complaints->setGeometry(16, style::kTitleBandHeight + view_height, width() - 32,
+                              height() - style::kTitleBandHeight - view_height - style::kButtonBandHeight);
 }
 
 void IoMapWindow::Set_Lang()

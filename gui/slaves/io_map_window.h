@@ -15,7 +15,8 @@ class IoMapView;
 // The I/O map of the slave table as it stands in its dialog, unsaved edits
 // included: where each slave's bytes lie in the DeviceNet data, the check's
 // complaints below, and the I/O list (CSV) and the project report (HTML or
-// PDF) to export. It stays open beside the table and follows its edits.
+// PDF) to export. It stays open beside the table and follows its edits, and
+// may be resized: the bars take the window's width.
 class IoMapWindow : public ConfigDialog {
     Q_OBJECT
 public:
@@ -40,7 +41,13 @@ public slots:
     void Btn_Export_ListClick();
     void Btn_Export_ReportClick();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Bands, bars and complaints across the window's current size.
+    void lay_out();
+
     const RuleTable& table_;
     const SlaveLimits& limits_;
 };

@@ -4,6 +4,7 @@
 #include "core/preflight/slave_rows.h"
 #include "core/slaves/ethernetip_rules.h"
 #include "gui/slaves/eds_import_action.h"
+#include "gui/slaves/io_map_window.h"
 #include "gui/slaves/slave_check_window.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
@@ -21,6 +22,8 @@ constexpr int kFirstButtonHint = 808;
 constexpr int kDeleteQuestion = 840;
 constexpr int kImportCaption = 859;
 constexpr int kImportHint = 860;
+constexpr int kMapCaption = 886;
+constexpr int kMapHint = 887;
 
 } // namespace
 
@@ -32,6 +35,8 @@ SlaveTableDialog::SlaveTableDialog(GuiContext& ctx, QWidget* parent)
     connect(Btn_Import_EDS, &QPushButton::clicked, this, &SlaveTableDialog::Btn_Import_EDSClick);
     Btn_Check_Slaves = add_band_button(QStringLiteral("Btn_Check_Slaves"), 7);
     connect(Btn_Check_Slaves, &QPushButton::clicked, this, &SlaveTableDialog::Btn_Check_SlavesClick);
+    Btn_Map = add_band_button(QStringLiteral("Btn_Map"), 8);
+    connect(Btn_Map, &QPushButton::clicked, this, &SlaveTableDialog::Btn_MapClick);
     set_editor_size(kClientWidth, kClientHeight);
     Set_Lang();
 }
@@ -45,6 +50,9 @@ void SlaveTableDialog::Set_Lang()
     Btn_Import_EDS->set_hint(msg(kImportHint));
     Btn_Check_Slaves->setText(msg(check_msg::Button));
     Btn_Check_Slaves->set_hint(msg(check_msg::Button_Hint));
+    Btn_Map->setText(msg(kMapCaption));
+    Btn_Map->set_hint(msg(kMapHint));
+    if (map_window_) map_window_->Set_Lang();
 }
 
 void SlaveTableDialog::prepare_tables()
@@ -104,6 +112,18 @@ void SlaveTableDialog::Btn_Check_SlavesClick()
     check_window_->start(plan);
     check_window_->show();
     check_window_->raise();
+}
+
+void SlaveTableDialog::Btn_MapClick()
+{
+    ACG->commit_edit(); // a value being typed counts
+    if (!map_window_) {
+        map_window_ = new IoMapWindow(ctx_, table(), limits_, this);
+        map_window_->watch(ACG->model());
+    }
+    map_window_->refresh();
+    map_window_->show();
+    map_window_->raise();
 }
 
 } // namespace mirvane::gui

@@ -5,6 +5,7 @@
 
 namespace mirvane::gui {
 
+class IoMapWindow;
 class SlaveCheckWindow;
 
 // Step 3, the EtherNet/IP slaves the converter polls: ten rules with address,
@@ -30,13 +31,17 @@ public:
     RuleTableView* ACG = nullptr;
     FlatButton* Btn_Import_EDS = nullptr;
     FlatButton* Btn_Check_Slaves = nullptr;
+    FlatButton* Btn_Map = nullptr;
     SlaveCheckWindow* check_window() const { return check_window_; }
+    IoMapWindow* map_window() const { return map_window_; }
 
 public slots:
     // Takes a slave's connection values from its EDS file.
     void Btn_Import_EDSClick();
     // Checks the enabled rows as they stand over the network.
     void Btn_Check_SlavesClick();
+    // Shows the I/O map of the table as it stands; it follows the edits.
+    void Btn_MapClick();
 
 protected:
     void prepare_tables() override;
@@ -47,6 +52,7 @@ protected:
 private:
     SlaveLimits limits_; // Num_Byte_In, Num_Byte_Out
     SlaveCheckWindow* check_window_ = nullptr;
+    IoMapWindow* map_window_ = nullptr;
     bool check_notice_shown_ = false; // the dialog lives for the run: once per run
 };
 

@@ -1,6 +1,8 @@
 #include "core/slaves/ethernetip_rules.h"
 #include "gui/slaves/io_map_view.h"
 #include "gui/slaves/io_map_window.h"
+#include "gui/slaves/slave_table_dialog.h"
+#include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
 
@@ -66,6 +68,12 @@ private slots:
                  QStringLiteral("N 1 \u00B7 10.0.0.1 \u00B7 Pump\nSlave Bytes: 0..7\nDeviceNet Bytes: 0..7"));
         QVERIFY(view->tooltip_at(QPoint(2, 2)).isEmpty());
         QVERIFY(w.L_Complaints->text().isEmpty());
+
+        QCOMPARE(view->width(), IoMapWindow::kClientWidth);
+        w.show();
+        w.resize(600, IoMapWindow::kClientHeight); // a narrow screen: the bars shrink with the window
+        QCOMPARE(view->width(), 600);
+        QCOMPARE(view->tooltip_at(point_of_byte(view, true, 25, 40)).left(5), QStringLiteral("N 2 \u00B7"));
     }
 
     void followsEveryChangeOfTheWatchedModel()
@@ -119,6 +127,43 @@ private slots:
         w.Btn_Export_Report->click();
         QCOMPARE(f.prompts.texts("error").size(), 1);
         QVERIFY(f.prompts.texts("error").front().contains(QStringLiteral("r.html")));
+    }
+
+    void mapButtonOfTheSlaveTableFollowsItsUnsavedEdits()
+    {
+        Fixture f;
+        test::write_text(f.state.files.ParGen_File, "<Par_Gen><DNETS_NB_IN>20</DNETS_NB_IN>"
+                                                    "<DNETS_NB_OUT>40</DNETS_NB_OUT></Par_Gen>");
+        QVERIFY(write_ethernetip_rules(f.state.files.EtherNetIP_Master_Rules_File, f.table).ok);
+        gui::SlaveTableDialog d(f.ctx);
+        QVERIFY(d.FormShow());
+        auto* button = test::child<gui::FlatButton>(&d, "Btn_Map");
+        QVERIFY(button);
+        QCOMPARE(button->geometry(), QRect(16 + 118 * 8, 6, 110, 28));
+        QCOMPARE(button->text(), QStringLiteral("Map"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Show where the Bytes of each Slave lie in the DeviceNet Data"));
+
+        button->click();
+        IoMapWindow* w = d.map_window();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->Map_View->map().map.input.used, 36);
+
+        QAbstractItemModel* model = d.ACG->model();
+        QVERIFY(model->setData(model->index(0, Slave_Num_Input), QStringLiteral("4")));
+        QCOMPARE(w->Map_View->map().map.input.used, 24); // unsaved, already on the map
+        QVERIFY(model->setData(model->index(1, Slave_Enable), QStringLiteral("N")));
+        QCOMPARE(w->Map_View->map().map.entries.size(), std::size_t{1});
+
+        QVERIFY(d.FormShow()); // reopening shows the saved table again
+        QCOMPARE(w->Map_View->map().map.input.used, 36);
+
+        f.state.Lang_List.set(886, "Belegung");
+        f.state.Lang_List.set(888, "E/A-Belegung");
+        d.Set_Lang();
+        QCOMPARE(button->text(), QStringLiteral("Belegung"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("E/A-Belegung"));
+        button->click();
+        QCOMPARE(d.findChildren<IoMapWindow*>().size(), 1);
     }
 
     void cancelledSaveWritesNothing()

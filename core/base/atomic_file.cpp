@@ -1,5 +1,7 @@
 #include "core/base/atomic_file.h"
 
+#include "core/base/file_messages.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +10,16 @@
 #include <sstream>
 
 namespace mirvane {
+namespace {
+
+Status cannot_write(const std::filesystem::path& target, const std::string& reason)
+{
+    using namespace file_messages;
+    if (reason.empty()) return Status::failure({Cannot_Write, path_text(target)});
+    return Status::failure({Cannot_Write, path_text(target), Reason, reason});
+}
+
+} // namespace
 
 std::string path_text(const std::filesystem::path& path)
 {
@@ -33,14 +45,14 @@ Status write_file_atomically(const std::filesystem::path& target, std::string_vi
     temp += ".tmp" + std::to_string(seed() % 1000000u);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return Status::failure("Cannot write the file " + path_text(target) + ": " + std::strerror(errno));
+        if (!out) return cannot_write(target, std::strerror(errno));
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
             out.close();
             std::error_code ignored;
             std::filesystem::remove(temp, ignored);
-            return Status::failure("Cannot write the file " + path_text(target));
+            return cannot_write(target, {});
         }
     }
     std::error_code ec;
@@ -48,7 +60,7 @@ Status write_file_atomically(const std::filesystem::path& target, std::string_vi
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        return Status::failure("Cannot write the file " + path_text(target) + ": " + ec.message());
+        return cannot_write(target, ec.message());
     }
     return Status::success();
 }

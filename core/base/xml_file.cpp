@@ -1,15 +1,17 @@
 #include "core/base/xml_file.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/file_messages.h"
 
 #include <sstream>
+#include <vector>
 
 namespace mirvane::xml {
 
 void load(const std::filesystem::path& path, Document& out)
 {
     out.doc.reset();
-    out.error.clear();
+    out.error = Status::success();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         out.state = LoadState::Missing;
@@ -18,7 +20,7 @@ void load(const std::filesystem::path& path, Document& out)
     std::string bytes;
     if (!read_file(path, bytes)) {
         out.state = LoadState::Malformed;
-        out.error = "The file " + path_text(path) + " cannot be read.";
+        out.error = Status::failure({file_messages::The_File, path_text(path), file_messages::Cannot_Be_Read});
         return;
     }
     const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi |
@@ -27,11 +29,14 @@ void load(const std::filesystem::path& path, Document& out)
     if (!result || !out.doc.first_child()) {
         out.state = LoadState::Malformed;
         out.doc.reset();
-        std::ostringstream text;
-        text << "The file " << path_text(path)
-             << " is not a valid XML file: " << (result ? "the file holds no XML element" : result.description());
-        if (!result) text << " (at byte " << result.offset << ")";
-        out.error = text.str();
+        using namespace file_messages;
+        std::vector<MessagePiece> pieces{The_File, path_text(path), Not_Valid_Xml};
+        if (result)
+            pieces.emplace_back(No_Xml_Element);
+        else
+            pieces.insert(pieces.end(),
+                          {result.description(), At_Byte, std::to_string(result.offset), Closing_Bracket});
+        out.error = Status::failure(std::move(pieces));
         return;
     }
     out.state = LoadState::Loaded;

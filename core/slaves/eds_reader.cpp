@@ -1,6 +1,7 @@
 #include "core/slaves/eds_reader.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/file_messages.h"
 #include "core/base/text_codec.h"
 #include "core/slaves/eds_decode.h"
 #include "core/slaves/eds_entries.h"
@@ -40,7 +41,7 @@ EdsFileConnections read_eds_connections(const std::filesystem::path& file)
     if (!std::filesystem::exists(file, ec)) return result;
     std::string bytes;
     if (!std::filesystem::is_regular_file(file, ec) || !read_file(file, bytes)) {
-        result.status = Status::failure("The file " + path_text(file) + " cannot be read.");
+        result.status = Status::failure({file_messages::The_File, path_text(file), file_messages::Cannot_Be_Read});
         return result;
     }
     result.List_Conn = decode_eds_connections(decode_text_file(bytes));

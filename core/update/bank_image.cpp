@@ -175,7 +175,7 @@ BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const
     xml::Document par_gen;
     xml::load(par_gen_file, par_gen);
     if (par_gen.malformed()) {
-        build.status = Status::failure(par_gen.error);
+        build.status = par_gen.error;
         return build;
     }
     if (!par_gen.missing()) read_par_gen(image, par_gen.root());
@@ -183,7 +183,7 @@ BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const
     xml::Document rules;
     xml::load(rules_file, rules);
     if (rules.malformed()) {
-        build.status = Status::failure(rules.error);
+        build.status = rules.error;
         return build;
     }
     const std::uint32_t count = rules.missing() ? 0 : read_slaves(image, rules.root());

@@ -402,7 +402,7 @@ void TFMirvaneFirmWare::Build_EDS_File()
 void TFMirvaneFirmWare::Save_Setting()
 {
     const Status saved = mirvane::Save_Setting(ctx_.state.settings, ctx_.state.Exe_Dir);
-    if (!saved) ctx_.prompts.error(this, qstr(saved.message));
+    if (!saved) ctx_.prompts.error(this, ctx_.text(saved));
 }
 
 void TFMirvaneFirmWare::apply_update_timer_rule()

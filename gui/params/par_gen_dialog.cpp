@@ -239,14 +239,14 @@ void TFParGen::FormShow()
         E_DeviceNet_Slave_IDDevice->setFocus(Qt::TabFocusReason);
         E_DeviceNet_Slave_IDDevice->selectAll();
     }
-    if (!read) ctx_.prompts.error(this, qstr(unreadable_file_notice(read.message, file)));
+    if (!read) ctx_.prompts.error(this, ctx_.text(unreadable_file_notice(read, file)));
 }
 
 void TFParGen::Btn_OKClick()
 {
     const ParGenValues values = field_values();
     if (const Status check = Controllo_Dati(values, ctx_.state.Lang_List); !check) {
-        ctx_.prompts.error(this, qstr(check.message));
+        ctx_.prompts.error(this, ctx_.text(check));
         return;
     }
     const std::filesystem::path& file = ctx_.state.files.ParGen_File;
@@ -254,12 +254,12 @@ void TFParGen::Btn_OKClick()
     if (file_unreadable_ && std::filesystem::exists(file, ec)) {
         std::filesystem::path kept;
         if (const Status copy = keep_unreadable_copy(file, kept); !copy) {
-            ctx_.prompts.error(this, qstr(copy.message));
+            ctx_.prompts.error(this, ctx_.text(copy));
             return;
         }
     }
     if (const Status written = write_par_gen(file, values); !written) {
-        ctx_.prompts.error(this, qstr(written.message));
+        ctx_.prompts.error(this, ctx_.text(written));
         return;
     }
     file_unreadable_ = false;

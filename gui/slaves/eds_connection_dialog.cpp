@@ -79,7 +79,7 @@ bool TFEtherNEtIP_EDS::FormShow()
     List_Conn.clear();
     EdsFileConnections read = read_eds_connections(fspath(EDS_FileName));
     if (!read.status) {
-        ctx_.prompts.error(this, qstr(read.status.message));
+        ctx_.prompts.error(this, ctx_.text(read.status));
         return false;
     }
     List_Conn = std::move(read.List_Conn);

@@ -299,7 +299,8 @@ bool TFBoot::Send_Ping()
     ping_res = result.ping_res;
     // A well-formed address that still could not be used points at the
     // system (no ICMP socket): the box says why.
-    check_failure_detail_ = parse_dotted_ipv4(address) ? qstr(result.error) : QString();
+    check_failure_detail_ =
+        parse_dotted_ipv4(address) ? ctx_.text(Status{false, result.error, result.error_pieces}) : QString();
     return result.answered;
 }
 
@@ -352,7 +353,7 @@ void TFBoot::Btn_UpdateClick()
     s.Read_Back = CB_Update_Option_Read_Back->isChecked();
     const Status job = Compile_XML_Parameter();
     if (!job) {
-        ctx_.prompts.error(this, qstr(job.message));
+        ctx_.prompts.error(this, ctx_.text(job));
         return;
     }
     Start_Program(ctx_, this, *launcher_, update_tool_path(s.Exe_Dir), tool_wait_limit_ms);

@@ -50,7 +50,7 @@ ToolRun Start_Program(GuiContext& ctx, QWidget* parent, ProcessLauncher& launche
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     });
     wait.hide();
-    if (!run.status) ctx.prompts.error(parent, qstr(run.status.message));
+    if (!run.status) ctx.prompts.error(parent, ctx.text(run.status));
     return run;
 }
 

@@ -68,6 +68,7 @@ void Load_Language(MessageTable& table, const std::filesystem::path& language_di
         const auto file = language_dir / (language_name + ".lng");
         if (std::filesystem::is_regular_file(file, ec)) {
             Load_Language_File(table, file);
+            table.set_language(language_name);
             return;
         }
     }

@@ -7,6 +7,7 @@ namespace mirvane {
 namespace {
 
 constexpr std::string_view kExtension = ".lng";
+constexpr std::string_view kEnglishFile = "English.lng";
 
 bool ends_with_extension(const std::string& name)
 {
@@ -42,6 +43,19 @@ std::vector<std::string> list_language_files(const std::filesystem::path& langua
         if (status_ec || !std::filesystem::is_regular_file(status) || read_only(status.permissions())) continue;
         files.push_back(name);
     }
+    std::sort(files.begin(), files.end(), less_ignoring_case);
+    return files;
+}
+
+std::vector<std::string> offered_language_files(const std::filesystem::path& language_dir)
+{
+    std::vector<std::string> files = list_language_files(language_dir);
+    const auto english = [](const std::string& name) {
+        return std::equal(name.begin(), name.end(), kEnglishFile.begin(), kEnglishFile.end(),
+                          [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    };
+    if (files.empty() || std::any_of(files.begin(), files.end(), english)) return files;
+    files.emplace_back(kEnglishFile);
     std::sort(files.begin(), files.end(), less_ignoring_case);
     return files;
 }

@@ -16,6 +16,11 @@ inline constexpr const char* Default_Flag_File = "DefaultFlag.bmp";
 // anything that is not a file are left out; a missing folder gives none.
 std::vector<std::string> list_language_files(const std::filesystem::path& language_dir);
 
+// The languages the options dialog offers: the files of `language_dir` and,
+// when there is any but none for English, English too (its texts are built
+// in), so a user who picked a language can always go back.
+std::vector<std::string> offered_language_files(const std::filesystem::path& language_dir);
+
 // A language's display name: its file name without the ".lng".
 std::string language_display_name(const std::string& file_name);
 

@@ -1,12 +1,14 @@
 #include "gui/app/main_window.h"
 
 #include "core/lang/language_file.h"
+#include "core/lang/language_locales.h"
 #include "core/project/settings_file.h"
 #include "core/project/version_check.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/dialog_set.h"
 #include "gui/app/new_project_dialog.h"
 #include "gui/app/open_conf_dialog.h"
+#include "gui/app/qt_translations.h"
 #include "gui/app/soft_options_dialog.h"
 #include "gui/app/version_query.h"
 #include "gui/editors/bacnet_ede_action.h"
@@ -30,6 +32,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
@@ -79,7 +82,7 @@ QString without_trailing_slash(QString url)
 } // namespace
 
 TFMirvaneFirmWare::TFMirvaneFirmWare(AppState& state, Prompts& prompts, Browser& browser, QWidget* parent)
-    : QWidget(parent), ctx_{state, prompts, browser}
+    : QWidget(parent), ctx_{state, prompts, browser}, qt_translations_(std::make_unique<QtTranslations>())
 {
     setObjectName(QStringLiteral("FMirvaneFirmWare"));
     FormCreate();
@@ -101,6 +104,9 @@ void TFMirvaneFirmWare::FormCreate()
     s.settings.Project_Name.clear();
     s.Read_Back = true;
     s.settings = read_settings(s.Exe_Dir);
+    std::error_code ec;
+    if (!std::filesystem::exists(s.Exe_Dir / Settings_File_Name, ec)) // first start: the user's own language
+        s.settings.Language_Name = language_for_locale(s.Language_Dir, sstr(QLocale().name()));
     apply_update_timer_rule();
     setWindowTitle(QString::fromLatin1(SW_Title));
     L_SW_Code->setText(QString::fromLatin1(SW_Code));
@@ -225,6 +231,7 @@ void TFMirvaneFirmWare::build_layout()
 
 void TFMirvaneFirmWare::Set_Lang()
 {
+    qt_translations_->follow(ctx_.state.Lang_List.language());
     L_Begin->setText(ctx_.msg(0));
     L_Begin->adjustSize();
     for (int i = 0; i < 8; ++i) {

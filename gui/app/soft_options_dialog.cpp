@@ -203,7 +203,7 @@ void TFSoftOptions::FormShow()
 
 void TFSoftOptions::Create_Lang_List()
 {
-    SL_Languages = list_language_files(ctx_.state.Language_Dir);
+    SL_Languages = offered_language_files(ctx_.state.Language_Dir);
     Show_Page = 1;
     Update_Lang_Page(1);
 }

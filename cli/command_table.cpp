@@ -6,7 +6,7 @@ namespace mirvane::cli {
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
-        {"messages", "[--language NAME]", run_messages},
+        {"messages", "[--template] [--language NAME]", run_messages},
         {"check", "PROJECT_DIR", run_check},
         {"eds-connections", "FILE.eds", run_eds_connections},
         {"generate", "mib|gsdml|gsd|canopen-eds PROJECT_DIR -o FILE [--now \"YYYY-MM-DD HH:MM\"] [--user-part TEXT]",

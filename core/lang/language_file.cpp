@@ -3,6 +3,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/int_or_default.h"
 #include "core/base/text_codec.h"
+#include "core/lang/message_places.h"
 
 namespace mirvane {
 namespace {
@@ -83,6 +84,22 @@ std::string format_language_file(const MessageTable& table)
     out.reserve(64 * static_cast<std::size_t>(table.size()));
     for (int i = 0; i < table.size(); ++i) {
         out += "STR" + std::to_string(i) + " = ";
+        out += kPilcrow;
+        out += table[i];
+        out += kPilcrow;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string format_language_template(const MessageTable& table)
+{
+    const MessageTable english;
+    std::string out = "/#/ Mirvane language file: translate the texts between the pilcrows (keep their leading and\n"
+                      "/#/ trailing blanks) and save as LANGUAGE/<Name>.lng in UTF-8; a line left out keeps English.\n";
+    for (int i = 0; i < table.size(); ++i) {
+        if (english[i] == " ") continue;
+        out += "\n/#/ " + message_place(i) + "\nSTR" + std::to_string(i) + " = ";
         out += kPilcrow;
         out += table[i];
         out += kPilcrow;

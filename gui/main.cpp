@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     mirvane::gui::QtPrompts prompts;
     mirvane::gui::DesktopBrowser browser;
 
-    mirvane::gui::TFMirvaneFirmWare window(state, prompts, browser);
+    mirvane::gui::MainWindow window(state, prompts, browser);
     window.show();
     return app.exec();
 }

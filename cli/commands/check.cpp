@@ -41,7 +41,7 @@ StepResult check_communication_parameters(const AppState& state)
 {
     ParGenValues values;
     if (Status read = read_par_gen(state.files.ParGen_File, values); !read) return {Outcome::Unreadable, read.message};
-    return from_check(Controllo_Dati(values, state.Lang_List));
+    return from_check(check_parameters(values, state.Lang_List));
 }
 
 StepResult check_slave_table(const AppState& state)
@@ -52,7 +52,7 @@ StepResult check_slave_table(const AppState& state)
     RuleTable table(ethernetip_rules_table_spec());
     if (Status read = read_ethernetip_rules(state.files.EtherNetIP_Master_Rules_File, table); !read)
         return {Outcome::Unreadable, read.message};
-    return from_check(Controllo_dati(table, limits, state.Lang_List));
+    return from_check(check_slave_table(table, limits, state.Lang_List));
 }
 
 // A hidden editor's file, checked only when the project holds it.

@@ -13,7 +13,7 @@
 
 namespace mirvane {
 
-// Columns of the BACnet object table of TFBACnetSlaveSetAccess (real indices).
+// Columns of the BACnet object table of BacnetSlaveAccessDialog (real indices).
 enum BACnetColumn : int {
     BACnet_Enable = 1,
     BACnet_Object_Type = 2,

@@ -12,7 +12,7 @@ struct EngineeringUnit {
     std::string_view name;
 };
 
-// The units the chooser TFBACnet_Eng_Unit offers, in code order.
+// The units the chooser BacnetUnitDialog offers, in code order.
 const std::vector<EngineeringUnit>& bacnet_engineering_units();
 
 // The code of the unit named exactly `name`; none for an unknown name.

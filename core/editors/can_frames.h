@@ -28,7 +28,7 @@ enum Column : int {
     Mnemonic = 14,
 };
 
-// TFReceiveCAN: its dialog, table and CAN_Rec_Frames.xml (root `Receive_Frames`).
+// CanReceiveDialog: its dialog, table and CAN_Rec_Frames.xml (root `Receive_Frames`).
 RuleEditorSpec editor_spec();
 TableSpec table_spec();
 
@@ -54,7 +54,7 @@ enum Column : int {
     Mnemonic = 17,
 };
 
-// TFTransmitCAN: its dialog, table and CAN_Send_Frames.xml (root `Transmit_Frames`).
+// CanTransmitDialog: its dialog, table and CAN_Send_Frames.xml (root `Transmit_Frames`).
 RuleEditorSpec editor_spec();
 TableSpec table_spec();
 

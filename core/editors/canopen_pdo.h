@@ -18,7 +18,7 @@ enum PdoColumn : int {
 
 inline constexpr int PDO_Rule_Rows = 30;
 
-// TFSet_PDO_Access: "Receive PDO" and "Transmit PDO", 30 rules each, file
+// PdoDialog: "Receive PDO" and "Transmit PDO", 30 rules each, file
 // PDO_CANopen.xml (root PDO_CANopen, groups Receive_PDO and Transmit_PDO).
 const TwoTableEditor& pdo_editor();
 

@@ -31,11 +31,11 @@ enum SdoServerColumn : int {
 inline constexpr int SDO_Client_Rule_Rows = 256;
 inline constexpr int SDO_Server_Rule_Rows = 500;
 
-// TFSet_SDO_Client_Access: "SDO Read" and "SDO Write", 256 rules each, file
+// SdoClientDialog: "SDO Read" and "SDO Write", 256 rules each, file
 // SDO_Client_CANopen.xml (root SDO_Client_CANopen, groups SDO_Read and SDO_Write).
 const TwoTableEditor& sdo_client_editor();
 
-// TFSet_SDO_Server_Access: "SDO in Read" and "SDO in Write", 500 rules each,
+// SdoServerDialog: "SDO in Read" and "SDO in Write", 500 rules each,
 // file SDO_Server_CANopen.xml (root SDO_Server_CANopen, groups SDO_Read and SDO_Write).
 const TwoTableEditor& sdo_server_editor();
 

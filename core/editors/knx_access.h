@@ -6,7 +6,7 @@
 
 namespace mirvane::knx {
 
-// The KNX access editor TFKNXAccess: the telegrams the device sends, each with
+// The KNX access editor KnxAccessDialog: the telegrams the device sends, each with
 // its addresses, service, priority, format, sending events and the place in
 // the data array its data come from. Saved in KNX_SetAccess.xml (root
 // `BACnet_to_KNX`, rows under `KNX_in_Write`).

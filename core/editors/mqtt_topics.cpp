@@ -147,7 +147,7 @@ Status MQTT_Controllo_dati(const RuleTable& publish, const RuleTable& subscribe,
     return check_table(subscribe, MQTT_Sub_DataType, MQTT_Sub_Template, kSubscribeMessages, texts);
 }
 
-std::vector<TopicKeyword> Laod_Keywords(int working_mode, bool topic_template, int pub_sub)
+std::vector<TopicKeyword> topic_keywords(int working_mode, bool topic_template, int pub_sub)
 {
     std::vector<TopicKeyword> keywords;
     if (working_mode != MQTT_Working_Mode || !topic_template) return keywords;

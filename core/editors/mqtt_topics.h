@@ -45,7 +45,7 @@ inline constexpr int MQTT_Working_Mode = 1;
 // Largest index of the internal data array a topic may start at.
 inline constexpr std::int32_t MQTT_Max_Position = 1569;
 
-// TFMQTT_Set_Topic: "MQTT Publish" and "MQTT Subscribe", 1024 topics each, the
+// MqttTopicsDialog: "MQTT Publish" and "MQTT Subscribe", 1024 topics each, the
 // columns of working mode 1 shown and the others hidden (but kept in the file),
 // file MQTT_Set_Topic.xml without version comment.
 const TwoTableEditor& mqtt_editor();
@@ -66,8 +66,8 @@ struct TopicKeyword {
     int description_msg;
 };
 
-// Laod_Keywords: the keywords a template of the given table may use in the
+// topic_keywords: the keywords a template of the given table may use in the
 // given working mode; none when the dialog edits something else than a template.
-std::vector<TopicKeyword> Laod_Keywords(int working_mode, bool topic_template, int pub_sub);
+std::vector<TopicKeyword> topic_keywords(int working_mode, bool topic_template, int pub_sub);
 
 } // namespace mirvane

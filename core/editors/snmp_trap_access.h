@@ -6,7 +6,7 @@
 
 namespace mirvane::snmp_trap {
 
-// The SNMP trap access editor TFSNMP_Trap_Access: on tab "SNMP Read" the
+// The SNMP trap access editor SnmpTrapDialog: on tab "SNMP Read" the
 // objects the device reports (also as traps), on tab "SNMP Write" those a
 // manager writes. Saved in SNMP_Trap.xml (root `SNMP_Trap`, the two tables
 // under `SNMP_Trap_Read` and `SNMP_Trap_Write`), which the MIB generator reads.

@@ -36,7 +36,7 @@ Status check_bytes(const std::array<std::string, 4>& bytes, int first_message, c
 
 } // namespace
 
-Status Controllo_Dati(const ParGenValues& values, const MessageTable& texts)
+Status check_parameters(const ParGenValues& values, const MessageTable& texts)
 {
     if (Status s = check_bytes(values.ip, kIpMessage, texts); !s) return s;
     if (Status s = check_bytes(values.mask, kMaskMessage, texts); !s) return s;

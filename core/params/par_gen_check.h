@@ -12,7 +12,7 @@ namespace mirvane {
 // ParGen.xml: IP address, subnet mask, gateway (only when enabled), then the
 // DeviceNet node ID and byte counts. The first failure gives its message from
 // `texts`; the baud rate and the port are not checked.
-Status Controllo_Dati(const ParGenValues& values, const MessageTable& texts);
+Status check_parameters(const ParGenValues& values, const MessageTable& texts);
 
 // True when `text` holds a character other than an ASCII digit or letter.
 bool Check_Device_Name(std::string_view text);

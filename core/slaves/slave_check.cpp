@@ -80,7 +80,7 @@ Status read_slave_limits(const std::filesystem::path& par_gen_file, SlaveLimits&
     return status;
 }
 
-Status Controllo_dati(const RuleTable& table, const SlaveLimits& limits, const MessageTable& texts)
+Status check_slave_table(const RuleTable& table, const SlaveLimits& limits, const MessageTable& texts)
 {
     std::int64_t input_total = 0;
     std::int64_t output_total = 0;

@@ -22,9 +22,9 @@ struct SlaveLimits {
 // that is not well-formed fails naming the file.
 Status read_slave_limits(const std::filesystem::path& par_gen_file, SlaveLimits& limits);
 
-// Controllo_dati of the slave table: enabled rows from row 1 up to the first
+// check_slave_table of the slave table: enabled rows from row 1 up to the first
 // blank IP address, each rule in order, then the two totals. The first failure
 // gives its message.
-Status Controllo_dati(const RuleTable& table, const SlaveLimits& limits, const MessageTable& texts);
+Status check_slave_table(const RuleTable& table, const SlaveLimits& limits, const MessageTable& texts);
 
 } // namespace mirvane

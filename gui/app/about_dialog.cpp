@@ -43,7 +43,7 @@ QLabel* label_at(QWidget* parent, const char* name, QPoint place, const QString&
 
 } // namespace
 
-TFAbout::TFAbout(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QStringLiteral("FAbout"), parent)
+AboutDialog::AboutDialog(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QStringLiteral("FAbout"), parent)
 {
     // The About box has neither title nor button band.
     P_Title->hide();
@@ -84,13 +84,13 @@ TFAbout::TFAbout(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QStringLi
     connect(LbButton1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TFAbout::setVisible(bool visible)
+void AboutDialog::setVisible(bool visible)
 {
     if (visible && !isVisible()) FormShow();
     ConfigDialog::setVisible(visible);
 }
 
-void TFAbout::FormShow()
+void AboutDialog::FormShow()
 {
     Label2->setText(QString::fromLatin1(SW_Desc));
     Label9->setText(QString::fromLatin1(SW_Code));
@@ -101,12 +101,12 @@ void TFAbout::FormShow()
     style::fix_client_size(this, kClientWidth, kClientHeight);
 }
 
-void TFAbout::Label4Click()
+void AboutDialog::Label4Click()
 {
     ctx_.browser.open(qstr(home_page_url(ctx_.state.Web_Base)));
 }
 
-bool TFAbout::eventFilter(QObject* watched, QEvent* event)
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == Image2 || watched == Label4) && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

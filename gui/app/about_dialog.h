@@ -9,10 +9,10 @@ namespace mirvane::gui {
 
 // The About box: product identity, program version, manual code and a link
 // to the maker's home page. Its texts are fixed in every language.
-class TFAbout final : public ConfigDialog {
+class AboutDialog final : public ConfigDialog {
     Q_OBJECT
 public:
-    TFAbout(GuiContext& ctx, QWidget* parent = nullptr);
+    AboutDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     void Set_Lang() override {}             // no texts from the message table
     void setVisible(bool visible) override; // FormShow runs before each showing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/soft_options_dialog.h"
+#include "gui/app/options_dialog.h"
 #include "gui/widgets/gui_context.h"
 
 #include <functional>
@@ -10,78 +10,100 @@ class QWidget;
 
 namespace mirvane::gui {
 
+class AboutDialog;
+class BacnetSlaveAccessDialog;
+class BacnetUnitDialog;
+class CanReceiveDialog;
+class CanTransmitDialog;
 class ConfigDialog;
-class TFAbout;
-class TFBoot;
-class TFEtherNEtIP_EDS;
-class TFEtherNetIP_Master_Access;
-class TFKNXAccess;
-class TFNew_Project;
-class TFOpenConf;
-class TFParGen;
-class TFProfinetFileName;
-class TFBACnetSlaveSetAccess;
-class TFBACnet_Eng_Unit;
-class TFMQTT_Set_Topic;
-class TFReceiveCAN;
-class TFSNMP_Trap_Access;
-class TFSet_PDO_Access;
-class TFSet_SDO_Client_Access;
-class TFSet_SDO_Server_Access;
-class TFTopicTemplate;
-class TFTransmitCAN;
+class EdsConnectionDialog;
+class GsdmlFileNameDialog;
+class KnxAccessDialog;
+class MqttTopicsDialog;
+class NewProjectDialog;
+class OpenProjectDialog;
+class ParametersDialog;
+class PdoDialog;
+class SdoClientDialog;
+class SdoServerDialog;
+class SlaveTableDialog;
+class SnmpTrapDialog;
+class TopicTemplateDialog;
+class UpdateDeviceDialog;
 
-// Every dialog of the configurator, created once at start-up (after the
-// message table is loaded) and kept until the program ends. The main window
-// owns the set; the dialogs are Qt children of the main window.
-//
-// A new dialog joins with: its member below, one line in create_all() and,
-// unless its texts are fixed, one line in Change_Language() (dialog_set.cpp).
+// The dialogs of the configurator, each built the first time it is asked for
+// and kept until the program ends, so what a dialog remembers between
+// openings holds for the whole run. A dialog applies the current language
+// when it is built; apply_language() re-applies it to the ones that exist.
+// The dialogs are Qt children of the main window.
 class DialogSet {
 public:
-    // `main_window_set_lang` re-applies the main window's own texts; it runs
-    // first in Change_Language().
-    // `soft_options` are the main window's timer and version query for the
-    // options dialog; its Change_Language is this set's.
-    DialogSet(GuiContext& ctx, QWidget* main_window, std::function<void()> main_window_set_lang,
-              SoftOptionsLinks soft_options = {});
+    // `main_window_apply_language` re-applies the main window's own texts; it
+    // runs first in apply_language(). `options_links` are the main window's
+    // timer and version query for the options dialog.
+    DialogSet(GuiContext& ctx, QWidget* main_window, std::function<void()> main_window_apply_language,
+              OptionsLinks options_links = {});
 
-    // Re-applies the texts of the main window and of every dialog, in order.
-    void Change_Language();
+    // Re-applies the texts of the main window and of every dialog built so far.
+    void apply_language();
 
-    // Every dialog, in creation order.
-    const std::vector<ConfigDialog*>& all() const { return created_; }
+    // Builds every dialog not built yet, in the documented creation order
+    // (for rendering them all, and for tests of the whole set).
+    void build_all();
 
-    TFNew_Project* FNew_Project = nullptr;
-    TFOpenConf* FOpenConf = nullptr;
-    TFAbout* FAbout = nullptr;
-    TFSoftOptions* FSoftOptions = nullptr;
-    TFParGen* FParGen = nullptr;
-    TFEtherNetIP_Master_Access* FEtherNetIP_Master_Access = nullptr;
-    TFProfinetFileName* FProfinetFileName = nullptr;
-    TFBoot* FBoot = nullptr;
-    TFSNMP_Trap_Access* FSNMP_Trap_Access = nullptr;
-    TFReceiveCAN* FReceiveCAN = nullptr;
-    TFTransmitCAN* FTransmitCAN = nullptr;
-    TFKNXAccess* FKNXAccess = nullptr;
-    TFBACnet_Eng_Unit* FBACnet_Eng_Unit = nullptr;
-    TFBACnetSlaveSetAccess* FBACnetSlaveSetAccess = nullptr;
-    TFMQTT_Set_Topic* FMQTT_Set_Topic = nullptr;
-    TFTopicTemplate* FTopicTemplate = nullptr;
-    TFSet_PDO_Access* FSet_PDO_Access = nullptr;
-    TFSet_SDO_Client_Access* FSet_SDO_Client_Access = nullptr;
-    TFSet_SDO_Server_Access* FSet_SDO_Server_Access = nullptr;
-    TFEtherNEtIP_EDS* FEtherNEtIP_EDS = nullptr;
+    // The dialogs built so far, in the order they were built.
+    const std::vector<ConfigDialog*>& built() const { return built_; }
+
+    NewProjectDialog& new_project();
+    OpenProjectDialog& open_project();
+    AboutDialog& about();
+    OptionsDialog& options();
+    ParametersDialog& parameters();
+    SlaveTableDialog& slave_table();
+    GsdmlFileNameDialog& gsdml_file_name();
+    UpdateDeviceDialog& update_device();
+    EdsConnectionDialog& eds_connections();
+    SnmpTrapDialog& snmp_trap();
+    CanReceiveDialog& can_receive();
+    CanTransmitDialog& can_transmit();
+    BacnetUnitDialog& bacnet_units();
+    BacnetSlaveAccessDialog& bacnet_slave_access();
+    KnxAccessDialog& knx_access();
+    MqttTopicsDialog& mqtt_topics();
+    TopicTemplateDialog& topic_template();
+    PdoDialog& pdo();
+    SdoClientDialog& sdo_client();
+    SdoServerDialog& sdo_server();
 
 private:
-    void create_all();
-    template <typename Dialog, typename... Extra> Dialog* create(Extra&&... extra);
+    template <typename Dialog, typename... Extra> Dialog& built_once(Dialog*& slot, Extra&&... extra);
 
     GuiContext& ctx_;
     QWidget* main_window_;
-    std::function<void()> main_window_set_lang_;
-    SoftOptionsLinks soft_options_;
-    std::vector<ConfigDialog*> created_;
+    std::function<void()> main_window_apply_language_;
+    OptionsLinks options_links_;
+    std::vector<ConfigDialog*> built_;
+
+    NewProjectDialog* new_project_ = nullptr;
+    OpenProjectDialog* open_project_ = nullptr;
+    AboutDialog* about_ = nullptr;
+    OptionsDialog* options_ = nullptr;
+    ParametersDialog* parameters_ = nullptr;
+    SlaveTableDialog* slave_table_ = nullptr;
+    GsdmlFileNameDialog* gsdml_file_name_ = nullptr;
+    UpdateDeviceDialog* update_device_ = nullptr;
+    SnmpTrapDialog* snmp_trap_ = nullptr;
+    CanReceiveDialog* can_receive_ = nullptr;
+    CanTransmitDialog* can_transmit_ = nullptr;
+    BacnetUnitDialog* bacnet_units_ = nullptr;
+    BacnetSlaveAccessDialog* bacnet_slave_access_ = nullptr;
+    KnxAccessDialog* knx_access_ = nullptr;
+    MqttTopicsDialog* mqtt_topics_ = nullptr;
+    TopicTemplateDialog* topic_template_ = nullptr;
+    PdoDialog* pdo_ = nullptr;
+    SdoClientDialog* sdo_client_ = nullptr;
+    SdoServerDialog* sdo_server_ = nullptr;
+    EdsConnectionDialog* eds_connections_ = nullptr;
 };
 
 } // namespace mirvane::gui

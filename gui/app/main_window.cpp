@@ -7,9 +7,9 @@
 #include "gui/app/about_dialog.h"
 #include "gui/app/dialog_set.h"
 #include "gui/app/new_project_dialog.h"
-#include "gui/app/open_conf_dialog.h"
+#include "gui/app/open_project_dialog.h"
+#include "gui/app/options_dialog.h"
 #include "gui/app/qt_translations.h"
-#include "gui/app/soft_options_dialog.h"
 #include "gui/app/version_query.h"
 #include "gui/editors/bacnet_ede_action.h"
 #include "gui/editors/bacnet_slave_access_dialog.h"
@@ -18,13 +18,13 @@
 #include "gui/editors/canopen_sdo_client_dialog.h"
 #include "gui/editors/canopen_sdo_server_dialog.h"
 #include "gui/editors/knx_access_dialog.h"
-#include "gui/editors/mqtt_set_topic_dialog.h"
+#include "gui/editors/mqtt_topics_dialog.h"
 #include "gui/editors/snmp_trap_access_dialog.h"
 #include "gui/generators/generator_actions.h"
-#include "gui/params/par_gen_dialog.h"
-#include "gui/slaves/ethernetip_master_access.h"
-#include "gui/update/boot_dialog.h"
+#include "gui/params/parameters_dialog.h"
+#include "gui/slaves/slave_table_dialog.h"
 #include "gui/update/update_device.h"
+#include "gui/update/update_device_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
 #include "gui/widgets/icons/app_icons.h"
@@ -53,23 +53,23 @@ struct HiddenButton {
     const char* name;
     const char* icon;
     int caption;
-    void (TFMirvaneFirmWare::*action)();
+    void (MainWindow::*action)();
 };
 constexpr std::array<HiddenButton, 14> hidden_button_table{{
-    {"Btn_PROFINET_XML", "generator", 27, &TFMirvaneFirmWare::PROFINET_XML},
-    {"Btn_SNMP_Trap", "editor", 29, &TFMirvaneFirmWare::Open_SNMP_Trap_Access},
-    {"Btn_SNMP_MIB", "generator", 31, &TFMirvaneFirmWare::SNMP_MIB_File},
-    {"Btn_MQTT_Set_Topic", "editor", 33, &TFMirvaneFirmWare::Open_MQTT_Set_Topic},
-    {"Btn_CAN_Rec_Frame", "editor", 35, &TFMirvaneFirmWare::Open_Receive_CAN},
-    {"Btn_CAN_Send_Frame", "editor", 37, &TFMirvaneFirmWare::Open_Transmit_CAN},
-    {"Btn_KNX_Access", "editor", 39, &TFMirvaneFirmWare::Open_KNX_Access},
-    {"Btn_BACnet_SetAccess", "editor", 41, &TFMirvaneFirmWare::Open_BACnet_Slave_Access},
-    {"Btn_BACnet_EDE_File", "generator", 43, &TFMirvaneFirmWare::BACnet_EDE_File},
-    {"Btn_PROFIBUS_GSD", "generator", 45, &TFMirvaneFirmWare::PROFIBUS_GSD_File},
-    {"Btn_SDO_Server_CANopen", "editor", 47, &TFMirvaneFirmWare::Open_SDO_Server_Access},
-    {"Btn_SDO_Client_CANopen", "editor", 49, &TFMirvaneFirmWare::Open_SDO_Client_Access},
-    {"Btn_PDO_CANopen", "editor", 51, &TFMirvaneFirmWare::Open_PDO_Access},
-    {"Btn_CANopen_EDS", "generator", 53, &TFMirvaneFirmWare::Build_EDS_File},
+    {"Btn_PROFINET_XML", "generator", 27, &MainWindow::PROFINET_XML},
+    {"Btn_SNMP_Trap", "editor", 29, &MainWindow::Open_SNMP_Trap_Access},
+    {"Btn_SNMP_MIB", "generator", 31, &MainWindow::SNMP_MIB_File},
+    {"Btn_MQTT_Set_Topic", "editor", 33, &MainWindow::Open_MQTT_Set_Topic},
+    {"Btn_CAN_Rec_Frame", "editor", 35, &MainWindow::Open_Receive_CAN},
+    {"Btn_CAN_Send_Frame", "editor", 37, &MainWindow::Open_Transmit_CAN},
+    {"Btn_KNX_Access", "editor", 39, &MainWindow::Open_KNX_Access},
+    {"Btn_BACnet_SetAccess", "editor", 41, &MainWindow::Open_BACnet_Slave_Access},
+    {"Btn_BACnet_EDE_File", "generator", 43, &MainWindow::BACnet_EDE_File},
+    {"Btn_PROFIBUS_GSD", "generator", 45, &MainWindow::PROFIBUS_GSD_File},
+    {"Btn_SDO_Server_CANopen", "editor", 47, &MainWindow::Open_SDO_Server_Access},
+    {"Btn_SDO_Client_CANopen", "editor", 49, &MainWindow::Open_SDO_Client_Access},
+    {"Btn_PDO_CANopen", "editor", 51, &MainWindow::Open_PDO_Access},
+    {"Btn_CANopen_EDS", "generator", 53, &MainWindow::Build_EDS_File},
 }};
 
 QString without_trailing_slash(QString url)
@@ -81,21 +81,21 @@ QString without_trailing_slash(QString url)
 
 } // namespace
 
-TFMirvaneFirmWare::TFMirvaneFirmWare(AppState& state, Prompts& prompts, Browser& browser, QWidget* parent)
+MainWindow::MainWindow(AppState& state, Prompts& prompts, Browser& browser, QWidget* parent)
     : QWidget(parent), ctx_{state, prompts, browser}, qt_translations_(std::make_unique<QtTranslations>())
 {
     setObjectName(QStringLiteral("FMirvaneFirmWare"));
     FormCreate();
-    // Every other dialog is created once, now that the message table is loaded.
-    HTTP1 = new HttpVersionQuery(ctx_.state, this);
+    // Dialogs are built on first use (see DialogSet).
+    version_query_ = new HttpVersionQuery(ctx_.state, this);
     dialogs_ = std::make_unique<DialogSet>(
         ctx_, this, [this] { Set_Lang(); },
-        SoftOptionsLinks{{}, [this](bool enabled) { set_timer_enabled(*Timer_Update, enabled); }, HTTP1});
+        OptionsLinks{{}, [this](bool enabled) { set_timer_enabled(*Timer_Update, enabled); }, version_query_});
 }
 
-TFMirvaneFirmWare::~TFMirvaneFirmWare() = default;
+MainWindow::~MainWindow() = default;
 
-void TFMirvaneFirmWare::FormCreate()
+void MainWindow::FormCreate()
 {
     AppState& s = ctx_.state;
     style::apply_form_style(this);
@@ -122,7 +122,7 @@ void TFMirvaneFirmWare::FormCreate()
 
 // ---- layout ---------------------------------------------------------------
 
-QLabel* TFMirvaneFirmWare::add_label(const char* name, int left, int top, bool step_style)
+QLabel* MainWindow::add_label(const char* name, int left, int top, bool step_style)
 {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
@@ -134,7 +134,7 @@ QLabel* TFMirvaneFirmWare::add_label(const char* name, int left, int top, bool s
     return label;
 }
 
-FlatButton* TFMirvaneFirmWare::add_button(const char* name, const char* icon, int left, int top, bool sky_blue)
+FlatButton* MainWindow::add_button(const char* name, const char* icon, int left, int top, bool sky_blue)
 {
     auto* button = new FlatButton(QString::fromLatin1(name), this, sky_blue ? style::kHotTrackSky : style::kHotTrack);
     button->setGeometry(left, top, kButtonWidth, kButtonHeight);
@@ -145,7 +145,7 @@ FlatButton* TFMirvaneFirmWare::add_button(const char* name, const char* icon, in
     return button;
 }
 
-FlatButton* TFMirvaneFirmWare::add_icon_button(const char* name, const char* icon, int left)
+FlatButton* MainWindow::add_icon_button(const char* name, const char* icon, int left)
 {
     auto* button = new FlatButton(QString::fromLatin1(name), this);
     button->setGeometry(left, 8, kIconButtonSize, kIconButtonSize);
@@ -156,7 +156,7 @@ FlatButton* TFMirvaneFirmWare::add_icon_button(const char* name, const char* ico
     return button;
 }
 
-void TFMirvaneFirmWare::build_layout()
+void MainWindow::build_layout()
 {
     L_SW_Code = add_label("L_SW_Code", 16, 8, false);
     L_SW_Code->setFont(style::verdana(32));
@@ -166,10 +166,10 @@ void TFMirvaneFirmWare::build_layout()
     LL_Update = add_label("LL_Update", 208, 19, false);
     LL_Update->setTextFormat(Qt::RichText);
     LL_Update->hide(); // shown when a newer version is reported
-    connect(LL_Update, &QLabel::linkActivated, this, &TFMirvaneFirmWare::LL_UpdateLinkClick);
+    connect(LL_Update, &QLabel::linkActivated, this, &MainWindow::LL_UpdateLinkClick);
 
     Btn_Info = add_icon_button("Btn_Info", "info", 516);
-    Btn_Opz = add_icon_button("Btn_Opz", "options", 574);
+    options_button_ = add_icon_button("Btn_Opz", "options", 574);
     Btn_Close = add_icon_button("Btn_Close", "close", 632);
 
     Shape2 = new QFrame(this);
@@ -224,12 +224,12 @@ void TFMirvaneFirmWare::build_layout()
     Timer_Update = new QTimer(this);
     Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
     Timer_Update->setInterval(kUpdateTimerMs);
-    connect(Timer_Update, &QTimer::timeout, this, &TFMirvaneFirmWare::Timer_UpdateTimer);
+    connect(Timer_Update, &QTimer::timeout, this, &MainWindow::Timer_UpdateTimer);
 }
 
 // ---- texts -----------------------------------------------------------------
 
-void TFMirvaneFirmWare::Set_Lang()
+void MainWindow::Set_Lang()
 {
     qt_translations_->follow(ctx_.state.Lang_List.language());
     L_Begin->setText(ctx_.msg(0));
@@ -239,7 +239,7 @@ void TFMirvaneFirmWare::Set_Lang()
         L_Step[i]->adjustSize();
     }
     Btn_Info->set_hint(ctx_.msg(12));
-    Btn_Opz->set_hint(ctx_.msg(13));
+    options_button_->set_hint(ctx_.msg(13));
     Btn_Close->set_hint(ctx_.msg(14));
     Btn_New->setText(ctx_.msg(15));
     Btn_Open->setText(ctx_.msg(16));
@@ -261,7 +261,7 @@ void TFMirvaneFirmWare::Set_Lang()
     L_Talvenor->adjustSize();
 }
 
-void TFMirvaneFirmWare::show_configuration_lines()
+void MainWindow::show_configuration_lines()
 {
     const AppState& s = ctx_.state;
     if (s.project_open()) {
@@ -273,14 +273,14 @@ void TFMirvaneFirmWare::show_configuration_lines()
     }
 }
 
-void TFMirvaneFirmWare::Change_Language()
+void MainWindow::apply_language()
 {
-    dialogs_->Change_Language();
+    dialogs_->apply_language();
 }
 
 // ---- buttons ---------------------------------------------------------------
 
-void TFMirvaneFirmWare::Btn_Click(QObject* sender)
+void MainWindow::Btn_Click(QObject* sender)
 {
     if (sender == Btn_New) return Create_New_Project();
     if (sender == Btn_Open) return Open_Project();
@@ -289,7 +289,7 @@ void TFMirvaneFirmWare::Btn_Click(QObject* sender)
         return;
     }
     if (sender == Btn_Info) return Show_About();
-    if (sender == Btn_Opz) {
+    if (sender == options_button_) {
         if (!Show_Soft_Options()) return;
         Save_Setting();
         apply_update_timer_rule();
@@ -306,113 +306,113 @@ void TFMirvaneFirmWare::Btn_Click(QObject* sender)
         if (sender == hidden_buttons[i]) return (this->*hidden_button_table[i].action)();
 }
 
-void TFMirvaneFirmWare::Create_New_Project()
+void MainWindow::Create_New_Project()
 {
-    if (dialogs_->FNew_Project->exec() == QDialog::Accepted) show_configuration_lines();
+    if (dialogs_->new_project().exec() == QDialog::Accepted) show_configuration_lines();
 }
 
-void TFMirvaneFirmWare::Open_Project()
+void MainWindow::Open_Project()
 {
-    if (dialogs_->FOpenConf->exec() != QDialog::Accepted) return;
+    if (dialogs_->open_project().exec() != QDialog::Accepted) return;
     AppState& s = ctx_.state;
-    s.settings.Project_Name = sstr(dialogs_->FOpenConf->Name_Conf);
+    s.settings.Project_Name = sstr(dialogs_->open_project().Name_Conf);
     if (s.settings.Project_Name.empty())
         s.Project_Dir.clear();
     else
-        s.Project_Dir = s.Projects_Dir / fspath(dialogs_->FOpenConf->Name_Conf);
+        s.Project_Dir = s.Projects_Dir / fspath(dialogs_->open_project().Name_Conf);
     show_configuration_lines();
     s.refresh_files();
 }
 
-void TFMirvaneFirmWare::Open_Parameters()
+void MainWindow::Open_Parameters()
 {
-    dialogs_->FParGen->exec(); // the result does not matter here
+    dialogs_->parameters().exec(); // the result does not matter here
 }
 
-void TFMirvaneFirmWare::Open_Slave_Table()
+void MainWindow::Open_Slave_Table()
 {
-    dialogs_->FEtherNetIP_Master_Access->exec(); // the result does not matter here
+    dialogs_->slave_table().exec(); // the result does not matter here
 }
 
-void TFMirvaneFirmWare::Update_Device()
+void MainWindow::Update_Device()
 {
-    gui::Update_Device(ctx_, *dialogs_->FBoot, this);
+    gui::Update_Device(ctx_, dialogs_->update_device(), this);
 }
 
-void TFMirvaneFirmWare::Show_About()
+void MainWindow::Show_About()
 {
-    dialogs_->FAbout->exec();
+    dialogs_->about().exec();
 }
-bool TFMirvaneFirmWare::Show_Soft_Options()
+bool MainWindow::Show_Soft_Options()
 {
-    return dialogs_->FSoftOptions->exec() == QDialog::Accepted;
+    return dialogs_->options().exec() == QDialog::Accepted;
 }
-void TFMirvaneFirmWare::PROFINET_XML()
+void MainWindow::PROFINET_XML()
 {
-    gui::PROFINET_XML(ctx_, this, *dialogs_->FProfinetFileName);
+    gui::PROFINET_XML(ctx_, this, dialogs_->gsdml_file_name());
 }
-void TFMirvaneFirmWare::Open_SNMP_Trap_Access()
+void MainWindow::Open_SNMP_Trap_Access()
 {
-    dialogs_->FSNMP_Trap_Access->exec();
+    dialogs_->snmp_trap().exec();
 }
-void TFMirvaneFirmWare::SNMP_MIB_File()
+void MainWindow::SNMP_MIB_File()
 {
     Make_SNMP_MIB(ctx_, this);
 }
-void TFMirvaneFirmWare::Open_MQTT_Set_Topic()
+void MainWindow::Open_MQTT_Set_Topic()
 {
-    dialogs_->FMQTT_Set_Topic->exec();
+    dialogs_->mqtt_topics().exec();
 }
-void TFMirvaneFirmWare::Open_Receive_CAN()
+void MainWindow::Open_Receive_CAN()
 {
-    dialogs_->FReceiveCAN->exec();
+    dialogs_->can_receive().exec();
 }
-void TFMirvaneFirmWare::Open_Transmit_CAN()
+void MainWindow::Open_Transmit_CAN()
 {
-    dialogs_->FTransmitCAN->exec();
+    dialogs_->can_transmit().exec();
 }
-void TFMirvaneFirmWare::Open_KNX_Access()
+void MainWindow::Open_KNX_Access()
 {
-    dialogs_->FKNXAccess->exec();
+    dialogs_->knx_access().exec();
 }
-void TFMirvaneFirmWare::Open_BACnet_Slave_Access()
+void MainWindow::Open_BACnet_Slave_Access()
 {
-    dialogs_->FBACnetSlaveSetAccess->exec();
+    dialogs_->bacnet_slave_access().exec();
 }
-void TFMirvaneFirmWare::BACnet_EDE_File()
+void MainWindow::BACnet_EDE_File()
 {
     gui::BACnet_EDE_File(ctx_, this);
 }
-void TFMirvaneFirmWare::PROFIBUS_GSD_File()
+void MainWindow::PROFIBUS_GSD_File()
 {
     Make_GSD_File(ctx_, this);
 }
-void TFMirvaneFirmWare::Open_SDO_Server_Access()
+void MainWindow::Open_SDO_Server_Access()
 {
-    dialogs_->FSet_SDO_Server_Access->exec();
+    dialogs_->sdo_server().exec();
 }
-void TFMirvaneFirmWare::Open_SDO_Client_Access()
+void MainWindow::Open_SDO_Client_Access()
 {
-    dialogs_->FSet_SDO_Client_Access->exec();
+    dialogs_->sdo_client().exec();
 }
-void TFMirvaneFirmWare::Open_PDO_Access()
+void MainWindow::Open_PDO_Access()
 {
-    dialogs_->FSet_PDO_Access->exec();
+    dialogs_->pdo().exec();
 }
-void TFMirvaneFirmWare::Build_EDS_File()
+void MainWindow::Build_EDS_File()
 {
     gui::Build_EDS_File(ctx_, this);
 }
 
 // ---- settings, timer, links --------------------------------------------------
 
-void TFMirvaneFirmWare::Save_Setting()
+void MainWindow::Save_Setting()
 {
     const Status saved = mirvane::Save_Setting(ctx_.state.settings, ctx_.state.Exe_Dir);
     if (!saved) ctx_.prompts.error(this, ctx_.text(saved));
 }
 
-void TFMirvaneFirmWare::apply_update_timer_rule()
+void MainWindow::apply_update_timer_rule()
 {
     const Settings& s = ctx_.state.settings;
     if (!(s.Internet_Enabled && s.Update_Check_Enabled))
@@ -421,9 +421,9 @@ void TFMirvaneFirmWare::apply_update_timer_rule()
         Timer_Update->start(); // a running timer keeps its count-down
 }
 
-void TFMirvaneFirmWare::Timer_UpdateTimer()
+void MainWindow::Timer_UpdateTimer()
 {
-    run_update_timer_tick(*Timer_Update, *HTTP1, ctx_.state.settings, [this](bool newer) {
+    run_update_timer_tick(*Timer_Update, *version_query_, ctx_.state.settings, [this](bool newer) {
         if (newer) {
             LL_Update->setText(qstr(update_link_text(ctx_.state.Web_Base, ctx_.state.msg(19))));
             LL_Update->adjustSize();
@@ -432,12 +432,12 @@ void TFMirvaneFirmWare::Timer_UpdateTimer()
     });
 }
 
-void TFMirvaneFirmWare::LL_UpdateLinkClick()
+void MainWindow::LL_UpdateLinkClick()
 {
     ctx_.browser.open(qstr(download_page_url(ctx_.state.Web_Base)));
 }
 
-void TFMirvaneFirmWare::L_TalvenorClick()
+void MainWindow::L_TalvenorClick()
 {
     ctx_.browser.open(without_trailing_slash(qstr(ctx_.state.Web_Base)) + QStringLiteral("/HOME/default.asp?frompg=") +
                       QString::fromLatin1(SW_Code));
@@ -445,7 +445,7 @@ void TFMirvaneFirmWare::L_TalvenorClick()
 
 // ---- window events -----------------------------------------------------------
 
-bool TFMirvaneFirmWare::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == L_Talvenor && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -455,13 +455,13 @@ bool TFMirvaneFirmWare::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TFMirvaneFirmWare::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     Save_Setting();
     event->accept();
 }
 
-void TFMirvaneFirmWare::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     style::center_on_screen(this);
     QWidget::showEvent(event);

@@ -22,18 +22,18 @@ class FlatButton;
 // project, one button per step. It owns the program-wide start-up (folders,
 // settings, message table, remembered project, every dialog) and writes the
 // settings file when it closes.
-class TFMirvaneFirmWare : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    TFMirvaneFirmWare(AppState& state, Prompts& prompts, Browser& browser, QWidget* parent = nullptr);
-    ~TFMirvaneFirmWare() override;
+    MainWindow(AppState& state, Prompts& prompts, Browser& browser, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     GuiContext& context() { return ctx_; }
     DialogSet& dialogs() { return *dialogs_; }
 
     void Set_Lang();
     // Re-applies the texts of the main window and of every dialog.
-    void Change_Language();
+    void apply_language();
     void Save_Setting();
     void Btn_Click(QObject* sender);
 
@@ -73,7 +73,7 @@ public:
     QFrame* Shape1 = nullptr;
     QFrame* Shape2 = nullptr;
     FlatButton* Btn_Info = nullptr;
-    FlatButton* Btn_Opz = nullptr;
+    FlatButton* options_button_ = nullptr;
     FlatButton* Btn_Close = nullptr;
     FlatButton* Btn_New = nullptr;
     FlatButton* Btn_Open = nullptr;
@@ -82,7 +82,7 @@ public:
     FlatButton* Btn_CreateBin = nullptr;
     std::array<FlatButton*, 14> hidden_buttons{}; // in the order of hidden_button_table()
     QTimer* Timer_Update = nullptr;
-    VersionQuery* HTTP1 = nullptr; // Version_Query of the maker's web site
+    VersionQuery* version_query_ = nullptr; // Version_Query of the maker's web site
 
 public slots:
     void Timer_UpdateTimer();

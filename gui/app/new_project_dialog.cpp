@@ -9,7 +9,7 @@
 
 namespace mirvane::gui {
 
-TFNew_Project::TFNew_Project(GuiContext& ctx, QWidget* parent)
+NewProjectDialog::NewProjectDialog(GuiContext& ctx, QWidget* parent)
     : ConfigDialog(ctx, QStringLiteral("FNew_Project"), parent)
 {
     set_client_size(331, 162);
@@ -25,12 +25,12 @@ TFNew_Project::TFNew_Project(GuiContext& ctx, QWidget* parent)
     Btn_OK = buttons.Btn_OK;
     Btn_Cancel = buttons.Btn_Cancel;
     // Enter in the edit reaches OK as the dialog's default button.
-    connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
+    connect(Btn_OK, &QPushButton::clicked, this, &NewProjectDialog::Btn_OKClick);
 
     Set_Lang();
 }
 
-void TFNew_Project::Set_Lang()
+void NewProjectDialog::Set_Lang()
 {
     setWindowTitle(msg(100));
     L_SW_Desc->setText(msg(101));
@@ -42,19 +42,19 @@ void TFNew_Project::Set_Lang()
     Btn_Cancel->set_hint(msg(110));
 }
 
-void TFNew_Project::setVisible(bool visible)
+void NewProjectDialog::setVisible(bool visible)
 {
     if (visible && !isVisible()) FormShow();
     ConfigDialog::setVisible(visible);
 }
 
-void TFNew_Project::FormShow()
+void NewProjectDialog::FormShow()
 {
     E_New_Proj->clear();
     E_New_Proj->setFocus();
 }
 
-void TFNew_Project::Btn_OKClick()
+void NewProjectDialog::Btn_OKClick()
 {
     AppState& s = ctx_.state;
     const QString name = E_New_Proj->text(); // exactly as typed

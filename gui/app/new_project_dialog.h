@@ -10,10 +10,10 @@ class FlatButton;
 
 // New Configuration: creates an empty project folder (with its bin folder)
 // under PROJECTS and makes it the open project.
-class TFNew_Project : public ConfigDialog {
+class NewProjectDialog : public ConfigDialog {
     Q_OBJECT
 public:
-    TFNew_Project(GuiContext& ctx, QWidget* parent = nullptr);
+    NewProjectDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     void Set_Lang() override;
     void setVisible(bool visible) override;

@@ -1,7 +1,7 @@
 #include "gui/editors/bacnet_slave_access_dialog.h"
 
 #include "core/editors/bacnet_access.h"
-#include "gui/editors/bacnet_eng_unit_dialog.h"
+#include "gui/editors/bacnet_unit_dialog.h"
 #include "gui/editors/cell_double_click.h"
 #include "gui/tables/rule_table_model.h"
 #include "gui/tables/rule_table_view.h"
@@ -18,7 +18,7 @@ constexpr int kDeleteQuestion = 1514;
 
 } // namespace
 
-TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(GuiContext& ctx, QWidget* parent)
+BacnetSlaveAccessDialog::BacnetSlaveAccessDialog(GuiContext& ctx, QWidget* parent)
     : RuleTableDialog(ctx, QStringLiteral("FBACnetSlaveSetAccess"), parent)
 {
     ACG_BACnet = add_table(bacnet_table_spec(), QStringLiteral("ACG_BACnet"));
@@ -27,37 +27,37 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(GuiContext& ctx, QWidget* parent)
     Set_Lang();
 }
 
-void TFBACnetSlaveSetAccess::Set_Lang()
+void BacnetSlaveAccessDialog::Set_Lang()
 {
     setWindowTitle(msg(kCaption));
     L_SW_Desc->setText(msg(kSubtitle));
     apply_common_texts(kFirstButtonCaption, kFirstButtonHint);
 }
 
-Status TFBACnetSlaveSetAccess::Controllo_dati()
+Status BacnetSlaveAccessDialog::Controllo_dati()
 {
     return BACnet_Controllo_dati(table(), ctx_.state.Lang_List);
 }
 
-void TFBACnetSlaveSetAccess::Choose_Eng_Unit(int row)
+void BacnetSlaveAccessDialog::Choose_Eng_Unit(int row)
 {
-    if (!FBACnet_Eng_Unit) FBACnet_Eng_Unit = new TFBACnet_Eng_Unit(ctx_, this);
+    if (!FBACnet_Eng_Unit) FBACnet_Eng_Unit = new BacnetUnitDialog(ctx_, this);
     FBACnet_Eng_Unit->Eng_Unit = qstr(table().cell(row, BACnet_Eng_Unit));
     if (FBACnet_Eng_Unit->exec() != QDialog::Accepted) return;
     ACG_BACnet->rule_model()->set_cell(row, BACnet_Eng_Unit, sstr(FBACnet_Eng_Unit->Eng_Unit));
 }
 
-Status TFBACnetSlaveSetAccess::load_tables()
+Status BacnetSlaveAccessDialog::load_tables()
 {
     return read_bacnet_objects(ctx_.state.files.BACnet_Slave_SetAccess_File, table());
 }
 
-Status TFBACnetSlaveSetAccess::save_tables()
+Status BacnetSlaveAccessDialog::save_tables()
 {
     return write_bacnet_objects(ctx_.state.files.BACnet_Slave_SetAccess_File, table());
 }
 
-int TFBACnetSlaveSetAccess::delete_question_msg() const
+int BacnetSlaveAccessDialog::delete_question_msg() const
 {
     return kDeleteQuestion;
 }

@@ -4,12 +4,12 @@
 
 namespace mirvane::gui {
 
-TFReceiveCAN::TFReceiveCAN(GuiContext& ctx, QWidget* parent)
+CanReceiveDialog::CanReceiveDialog(GuiContext& ctx, QWidget* parent)
     : RuleEditorDialog(ctx, receive_can::editor_spec(), parent), ACG_CAN_Receive(view(0))
 {
 }
 
-TFTransmitCAN::TFTransmitCAN(GuiContext& ctx, QWidget* parent)
+CanTransmitDialog::CanTransmitDialog(GuiContext& ctx, QWidget* parent)
     : RuleEditorDialog(ctx, transmit_can::editor_spec(), parent), ACG_CAN_Transmit(view(0))
 {
 }

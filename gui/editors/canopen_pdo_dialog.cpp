@@ -4,7 +4,7 @@
 
 namespace mirvane::gui {
 
-TFSet_PDO_Access::TFSet_PDO_Access(GuiContext& ctx, QWidget* parent)
+PdoDialog::PdoDialog(GuiContext& ctx, QWidget* parent)
     : CanopenEditorDialog(ctx, pdo_editor(),
                           {QStringLiteral("FSet_PDO_Access"),
                            {QStringLiteral("sga"), QStringLiteral("sgb")},

@@ -4,7 +4,7 @@
 
 namespace mirvane::gui {
 
-TFSet_SDO_Client_Access::TFSet_SDO_Client_Access(GuiContext& ctx, QWidget* parent)
+SdoClientDialog::SdoClientDialog(GuiContext& ctx, QWidget* parent)
     : CanopenEditorDialog(ctx, sdo_client_editor(),
                           {QStringLiteral("FSet_SDO_Client_Access"),
                            {QStringLiteral("sga"), QStringLiteral("sgb")},

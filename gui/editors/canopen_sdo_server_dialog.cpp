@@ -4,7 +4,7 @@
 
 namespace mirvane::gui {
 
-TFSet_SDO_Server_Access::TFSet_SDO_Server_Access(GuiContext& ctx, QWidget* parent)
+SdoServerDialog::SdoServerDialog(GuiContext& ctx, QWidget* parent)
     : CanopenEditorDialog(ctx, sdo_server_editor(),
                           {QStringLiteral("FSet_SDO_Server_Access"),
                            {QStringLiteral("sga"), QStringLiteral("sgb")},

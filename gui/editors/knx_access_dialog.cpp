@@ -4,7 +4,7 @@
 
 namespace mirvane::gui {
 
-TFKNXAccess::TFKNXAccess(GuiContext& ctx, QWidget* parent)
+KnxAccessDialog::KnxAccessDialog(GuiContext& ctx, QWidget* parent)
     : RuleEditorDialog(ctx, knx::editor_spec(), parent), ACG_KNX_in_Write(view(0))
 {
 }

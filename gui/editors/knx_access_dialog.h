@@ -8,10 +8,10 @@ class RuleTableView;
 
 // "KNX Set Access": the KNX telegrams the device sends, with their addresses,
 // service, priority, format, sending events and data (KNX_SetAccess.xml).
-class TFKNXAccess : public RuleEditorDialog {
+class KnxAccessDialog : public RuleEditorDialog {
     Q_OBJECT
 public:
-    TFKNXAccess(GuiContext& ctx, QWidget* parent = nullptr);
+    KnxAccessDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     RuleTableView* ACG_KNX_in_Write = nullptr;
 };

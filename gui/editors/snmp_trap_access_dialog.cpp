@@ -4,7 +4,7 @@
 
 namespace mirvane::gui {
 
-TFSNMP_Trap_Access::TFSNMP_Trap_Access(GuiContext& ctx, QWidget* parent)
+SnmpTrapDialog::SnmpTrapDialog(GuiContext& ctx, QWidget* parent)
     : RuleEditorDialog(ctx, snmp_trap::editor_spec(), parent), ACG_SNMP_Read(view(snmp_trap::Read_Table)),
       ACG_SNMP_Write(view(snmp_trap::Write_Table))
 {

@@ -9,10 +9,10 @@ class RuleTableView;
 // "Set SNMP Trap Access": the objects the device reports and sends as traps
 // (tab SNMP Read) and those a manager writes (tab SNMP Write), saved in
 // SNMP_Trap.xml for the MIB generator.
-class TFSNMP_Trap_Access : public RuleEditorDialog {
+class SnmpTrapDialog : public RuleEditorDialog {
     Q_OBJECT
 public:
-    TFSNMP_Trap_Access(GuiContext& ctx, QWidget* parent = nullptr);
+    SnmpTrapDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     RuleTableView* ACG_SNMP_Read = nullptr;
     RuleTableView* ACG_SNMP_Write = nullptr;

@@ -29,7 +29,7 @@ constexpr int kMargin = 8;
 
 } // namespace
 
-TFTopicTemplate::TFTopicTemplate(GuiContext& ctx, QWidget* parent)
+TopicTemplateDialog::TopicTemplateDialog(GuiContext& ctx, QWidget* parent)
     : ConfigDialog(ctx, QStringLiteral("FTopicTemplate"), parent)
 {
     set_client_size(kClientWidth, kClientHeight);
@@ -72,7 +72,7 @@ TFTopicTemplate::TFTopicTemplate(GuiContext& ctx, QWidget* parent)
     Set_Lang();
 }
 
-void TFTopicTemplate::Set_Lang()
+void TopicTemplateDialog::Set_Lang()
 {
     setWindowTitle(msg(TopicTemplate ? kTemplateCaption : kTopicCaption));
     L_SW_Desc->setText(msg(TopicTemplate ? kTemplateSubtitle : kTopicSubtitle));
@@ -82,23 +82,23 @@ void TFTopicTemplate::Set_Lang()
     Btn_Cancel->setText(msg(kCancelCaption));
 }
 
-int TFTopicTemplate::exec()
+int TopicTemplateDialog::exec()
 {
     FormShow();
     return ConfigDialog::exec();
 }
 
-void TFTopicTemplate::FormShow()
+void TopicTemplateDialog::FormShow()
 {
     Set_Lang();
-    Laod_Keywords();
+    topic_keywords();
     RE_TopicTemplate->setFocus();
     RE_TopicTemplate->moveCursor(QTextCursor::End);
 }
 
-void TFTopicTemplate::Laod_Keywords()
+void TopicTemplateDialog::topic_keywords()
 {
-    const std::vector<TopicKeyword> keywords = mirvane::Laod_Keywords(Working_Mode, TopicTemplate != 0, Pub_Sub);
+    const std::vector<TopicKeyword> keywords = mirvane::topic_keywords(Working_Mode, TopicTemplate != 0, Pub_Sub);
     ASG_Keywords->clearContents();
     ASG_Keywords->setRowCount(keywords.empty() ? 1 : static_cast<int>(keywords.size()));
     for (int r = 0; r < ASG_Keywords->rowCount(); ++r) {
@@ -112,12 +112,12 @@ void TFTopicTemplate::Laod_Keywords()
     }
 }
 
-QString TFTopicTemplate::text() const
+QString TopicTemplateDialog::text() const
 {
     return RE_TopicTemplate->toPlainText();
 }
 
-void TFTopicTemplate::set_text(const QString& text)
+void TopicTemplateDialog::set_text(const QString& text)
 {
     RE_TopicTemplate->setPlainText(text);
 }

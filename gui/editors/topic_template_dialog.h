@@ -13,13 +13,13 @@ class FlatButton;
 
 // Edits one MQTT topic template: the text above, the keywords it may use
 // (for the table and working mode it was opened for) below.
-class TFTopicTemplate : public ConfigDialog {
+class TopicTemplateDialog : public ConfigDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 635;
     static constexpr int kClientHeight = 396;
 
-    explicit TFTopicTemplate(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit TopicTemplateDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     void Set_Lang() override;
     // Caption by TopicTemplate, keyword list, focus on the edit; then modal.
@@ -42,7 +42,7 @@ public:
     FlatButton* Btn_Cancel = nullptr;
 
 private:
-    void Laod_Keywords();
+    void topic_keywords();
 };
 
 } // namespace mirvane::gui

@@ -5,7 +5,7 @@
 #include "core/generators/gsd_generator.h"
 #include "core/generators/gsdml_generator.h"
 #include "core/generators/mib_generator.h"
-#include "gui/generators/profinet_file_name_dialog.h"
+#include "gui/generators/gsdml_file_name_dialog.h"
 
 #include <QFileInfo>
 
@@ -60,7 +60,7 @@ void Make_SNMP_MIB(GuiContext& ctx, QWidget* parent)
     write_generated(ctx, parent, generators::Make_MIB(ctx.state.files), path);
 }
 
-void PROFINET_XML(GuiContext& ctx, QWidget* parent, TFProfinetFileName& file_name_dialog)
+void PROFINET_XML(GuiContext& ctx, QWidget* parent, GsdmlFileNameDialog& file_name_dialog)
 {
     if (!ctx.state.project_open()) return;
     if (file_name_dialog.exec() != QDialog::Accepted) return;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "gui/widgets/gui_context.h"
 #include "core/base/generated_file.h"
+#include "gui/widgets/gui_context.h"
 
 class QWidget;
 
 namespace mirvane::gui {
 
-class TFProfinetFileName;
+class GsdmlFileNameDialog;
 
 // The actions of the main window's generator buttons. Each asks for the
 // target file, confirms where its format asks to, and writes the device
@@ -18,7 +18,7 @@ class TFProfinetFileName;
 void Make_SNMP_MIB(GuiContext& ctx, QWidget* parent);
 
 // Btn_PROFINET_XML: the file-name dialog, then Save_GSDML_File.
-void PROFINET_XML(GuiContext& ctx, QWidget* parent, TFProfinetFileName& file_name_dialog);
+void PROFINET_XML(GuiContext& ctx, QWidget* parent, GsdmlFileNameDialog& file_name_dialog);
 
 // Asks for the folder and writes the GSDML file `name` there; overwrite question 911.
 void Save_GSDML_File(GuiContext& ctx, QWidget* parent, const QString& name);

@@ -21,7 +21,7 @@ constexpr int kCloseDelayMs = 10;
 
 } // namespace
 
-TFEtherNEtIP_EDS::TFEtherNEtIP_EDS(GuiContext& ctx, QWidget* parent)
+EdsConnectionDialog::EdsConnectionDialog(GuiContext& ctx, QWidget* parent)
     : ConfigDialog(ctx, QStringLiteral("FEtherNEtIP_EDS"), parent)
 {
     Btn_OK = new FlatButton(QStringLiteral("Btn_OK"), P_Button);
@@ -48,13 +48,13 @@ TFEtherNEtIP_EDS::TFEtherNEtIP_EDS(GuiContext& ctx, QWidget* parent)
     TClose->setObjectName(QStringLiteral("TClose"));
     TClose->setSingleShot(true);
     TClose->setInterval(kCloseDelayMs);
-    connect(TClose, &QTimer::timeout, this, &TFEtherNEtIP_EDS::TCloseTimer);
+    connect(TClose, &QTimer::timeout, this, &EdsConnectionDialog::TCloseTimer);
 
     set_client_size(kClientWidth, kClientHeight);
     Set_Lang();
 }
 
-void TFEtherNEtIP_EDS::Set_Lang()
+void EdsConnectionDialog::Set_Lang()
 {
     setWindowTitle(msg(2300));
     L_SW_Desc->setText(msg(2301));
@@ -68,13 +68,13 @@ void TFEtherNEtIP_EDS::Set_Lang()
     model_->set_headers(headers);
 }
 
-int TFEtherNEtIP_EDS::exec()
+int EdsConnectionDialog::exec()
 {
     if (!FormShow()) return Rejected;
     return ConfigDialog::exec();
 }
 
-bool TFEtherNEtIP_EDS::FormShow()
+bool EdsConnectionDialog::FormShow()
 {
     List_Conn.clear();
     EdsFileConnections read = read_eds_connections(fspath(EDS_FileName));
@@ -87,7 +87,7 @@ bool TFEtherNEtIP_EDS::FormShow()
     return true;
 }
 
-void TFEtherNEtIP_EDS::ShowDatainGrid()
+void EdsConnectionDialog::ShowDatainGrid()
 {
     std::vector<EdsConnectionRow> rows;
     for (const TConnData& conn : List_Conn)
@@ -103,14 +103,14 @@ void TFEtherNEtIP_EDS::ShowDatainGrid()
     ACG->selectRow(0);
 }
 
-void TFEtherNEtIP_EDS::TCloseTimer()
+void EdsConnectionDialog::TCloseTimer()
 {
     TClose->stop();
     ctx_.prompts.error(this, msg(kNoConnectionMessage));
     reject();
 }
 
-EdsConnectionRow TFEtherNEtIP_EDS::current_row() const
+EdsConnectionRow EdsConnectionDialog::current_row() const
 {
     const QModelIndex current = ACG->currentIndex();
     if (!current.isValid()) return {};

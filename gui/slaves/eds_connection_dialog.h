@@ -16,10 +16,10 @@ class FlatButton;
 
 // The EDS connection chooser: shows the connections decoded from
 // EDS_FileName and lets the user pick the one to import.
-class TFEtherNEtIP_EDS : public ConfigDialog {
+class EdsConnectionDialog : public ConfigDialog {
     Q_OBJECT
 public:
-    explicit TFEtherNEtIP_EDS(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit EdsConnectionDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     void Set_Lang() override;
 

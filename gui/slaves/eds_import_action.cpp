@@ -11,14 +11,14 @@ SlaveTableCells rule_table_cells(RuleTable& table)
             [&table](int row, int column, const std::string& text) { table.set_cell(row, column, text); }};
 }
 
-TFEtherNEtIP_EDS& eds_chooser_for(GuiContext& ctx, QWidget* dialog)
+EdsConnectionDialog& eds_chooser_for(GuiContext& ctx, QWidget* dialog)
 {
     QWidget* owner = dialog->parentWidget() ? dialog->parentWidget() : dialog;
-    if (auto* chooser = owner->findChild<TFEtherNEtIP_EDS*>(QString(), Qt::FindDirectChildrenOnly)) return *chooser;
-    return *new TFEtherNEtIP_EDS(ctx, owner);
+    if (auto* chooser = owner->findChild<EdsConnectionDialog*>(QString(), Qt::FindDirectChildrenOnly)) return *chooser;
+    return *new EdsConnectionDialog(ctx, owner);
 }
 
-std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, TFEtherNEtIP_EDS& chooser,
+std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, EdsConnectionDialog& chooser,
                                          const SlaveTableCells& table)
 {
     const QString file = ctx.prompts.open_file(parent, QString(), QString(), QString::fromLatin1(kEdsFileFilter));

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace mirvane::gui {
 
-class TFEtherNEtIP_EDS;
+class EdsConnectionDialog;
 
 // Reads and writes cells of the slave table by row and column.
 struct SlaveTableCells {
@@ -30,14 +30,14 @@ inline const char* const kEdsFileFilter = "EtherNet/IP EDS (*.eds)";
 // The connection chooser for `dialog`: the one created with the other
 // dialogs (a child of the same main window), or else one of the dialog's own,
 // made on first use and kept.
-TFEtherNEtIP_EDS& eds_chooser_for(GuiContext& ctx, QWidget* dialog);
+EdsConnectionDialog& eds_chooser_for(GuiContext& ctx, QWidget* dialog);
 
 // Import EDS of the slave table: asks for an EDS file, lets the user choose
 // one of its connections in `chooser` and copies that connection's six
 // cells into the first free row of the table. Returns the row filled;
 // nothing when the user cancels, no connection is chosen or no row is free
 // (then silently).
-std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, TFEtherNEtIP_EDS& chooser,
+std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, EdsConnectionDialog& chooser,
                                          const SlaveTableCells& table);
 
 } // namespace mirvane::gui

@@ -1,11 +1,11 @@
 #include "gui/update/update_device.h"
 
 #include "core/update/bank_image.h"
-#include "gui/update/boot_dialog.h"
+#include "gui/update/update_device_dialog.h"
 
 namespace mirvane::gui {
 
-void Update_Device(GuiContext& ctx, TFBoot& boot, QWidget* parent)
+void Update_Device(GuiContext& ctx, UpdateDeviceDialog& boot, QWidget* parent)
 {
     const AppState& s = ctx.state;
     if (!s.project_open()) return;

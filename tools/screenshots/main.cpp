@@ -60,10 +60,11 @@ int main(int argc, char** argv)
 
     mirvane::gui::QtPrompts prompts;
     NoBrowser browser;
-    mirvane::gui::TFMirvaneFirmWare window(state, prompts, browser);
+    mirvane::gui::MainWindow window(state, prompts, browser);
 
     bool ok = save_picture(&window, out);
-    for (mirvane::gui::ConfigDialog* dialog : window.dialogs().all())
+    window.dialogs().build_all();
+    for (mirvane::gui::ConfigDialog* dialog : window.dialogs().built())
         ok = save_picture(dialog, out) && ok;
     return ok ? 0 : 1;
 }

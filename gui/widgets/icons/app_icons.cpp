@@ -1,5 +1,7 @@
 #include "gui/widgets/icons/app_icons.h"
 
+#include <QHash>
+
 // The icons live in a static library, so their resource must be registered by
 // hand before the first use (outside any namespace, as Qt requires).
 static void register_icon_resource()
@@ -13,7 +15,13 @@ QIcon app_icon(const char* name)
 {
     static const bool registered = (register_icon_resource(), true);
     (void)registered;
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+    // One icon per name for the whole run: parsing an SVG costs more than
+    // anything else the main window does at start, and many buttons share one.
+    static QHash<QString, QIcon> loaded;
+    const QString key = QLatin1String(name);
+    auto it = loaded.find(key);
+    if (it == loaded.end()) it = loaded.insert(key, QIcon(QStringLiteral(":/icons/%1.svg").arg(key)));
+    return *it;
 }
 
 } // namespace mirvane::gui

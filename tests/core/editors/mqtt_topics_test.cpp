@@ -138,15 +138,15 @@ TEST(MqttEditor, MissingOnChangeReadsAsNAndOtherMissingAttributesAsEmpty)
 
 TEST(MqttEditor, KeywordsOfWorkingModeOne)
 {
-    const auto publish = Laod_Keywords(1, true, 0);
+    const auto publish = topic_keywords(1, true, 0);
     ASSERT_EQ(publish.size(), 3u);
     EXPECT_EQ(publish[0].keyword, "$VALUE$");
     EXPECT_EQ(publish[0].description_msg, 1912);
     EXPECT_EQ(publish[1].keyword, "$DESC$");
     EXPECT_EQ(publish[2].description_msg, 1915);
-    const auto subscribe = Laod_Keywords(1, true, 1);
+    const auto subscribe = topic_keywords(1, true, 1);
     ASSERT_EQ(subscribe.size(), 1u);
     EXPECT_EQ(subscribe[0].keyword, "$VALUE$");
-    EXPECT_TRUE(Laod_Keywords(1, false, 0).empty());
-    EXPECT_TRUE(Laod_Keywords(2, true, 0).empty());
+    EXPECT_TRUE(topic_keywords(1, false, 0).empty());
+    EXPECT_TRUE(topic_keywords(2, true, 0).empty());
 }

@@ -14,7 +14,7 @@ protected:
 
     std::string failure(const ParGenValues& values) const
     {
-        const Status status = Controllo_Dati(values, texts);
+        const Status status = check_parameters(values, texts);
         return status.ok ? std::string("passes") : status.message;
     }
 };
@@ -23,7 +23,7 @@ using Edit = std::function<void(ParGenValues&)>;
 
 TEST_F(ParGenCheck, DefaultsPass)
 {
-    EXPECT_TRUE(Controllo_Dati(ParGenValues{}, texts).ok);
+    EXPECT_TRUE(check_parameters(ParGenValues{}, texts).ok);
 }
 
 TEST_F(ParGenCheck, EachStepFailsWithItsMessage)

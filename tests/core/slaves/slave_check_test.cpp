@@ -32,7 +32,7 @@ protected:
 
     std::string result() const
     {
-        const Status status = Controllo_dati(table, limits, texts);
+        const Status status = check_slave_table(table, limits, texts);
         return status.ok ? "passes" : status.message;
     }
     std::string row_error(int r, int msg) const { return texts[831] + std::to_string(r) + texts[msg]; }

@@ -13,7 +13,7 @@ private slots:
     void showsTheFixedIdentity()
     {
         test::GuiFixture f;
-        gui::TFAbout about(f.ctx);
+        gui::AboutDialog about(f.ctx);
         about.show();
         QCOMPARE(about.windowTitle(), QStringLiteral("About..."));
         QCOMPARE(about.size(), QSize(425, 148));
@@ -48,7 +48,7 @@ private slots:
     void textsStayWhenTheLanguageChanges()
     {
         test::GuiFixture f;
-        gui::TFAbout about(f.ctx);
+        gui::AboutDialog about(f.ctx);
         f.state.Lang_List.set(12, "Informationen");
         about.Set_Lang();
         about.show();
@@ -59,7 +59,7 @@ private slots:
     void logoAndAddressOpenTheHomePage()
     {
         test::GuiFixture f;
-        gui::TFAbout about(f.ctx);
+        gui::AboutDialog about(f.ctx);
         about.show();
         QTest::mouseClick(about.Label4, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseClick(about.Image2, Qt::LeftButton, {}, QPoint(40, 40));

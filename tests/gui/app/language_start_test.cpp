@@ -1,7 +1,7 @@
 // The language a run starts in, and Qt's own texts following it.
 #include "core/project/settings_file.h"
 #include "gui/app/main_window.h"
-#include "gui/app/soft_options_dialog.h"
+#include "gui/app/options_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
 
@@ -78,7 +78,7 @@ private slots:
         test::GuiFixture f;
         ship_languages(f.state);
         {
-            gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+            gui::MainWindow window(f.state, f.prompts, f.browser);
             QCOMPARE(window.L_Begin->text(), begin);
             QCOMPARE(gui::qstr(f.state.settings.Language_Name), language);
             QCOMPARE(qt_yes(), yes);
@@ -96,7 +96,7 @@ private slots:
         Settings saved;
         saved.Language_Name = "Italiano";
         QVERIFY(Save_Setting(saved, f.state.Exe_Dir).ok);
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         QCOMPARE(window.L_Begin->text(), QStringLiteral("Inizio"));
         QCOMPARE(qt_yes(), QString::fromUtf8("&S\xC3\xAC"));
     }
@@ -109,11 +109,11 @@ private slots:
         test::GuiFixture f;
         ship_languages(f.state);
         {
-            gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+            gui::MainWindow window(f.state, f.prompts, f.browser);
             QCOMPARE(qt_yes(), QStringLiteral("&Ja"));
             bool chose = false;
             QTimer::singleShot(0, [&] {
-                auto* options = qobject_cast<gui::TFSoftOptions*>(QApplication::activeModalWidget());
+                auto* options = qobject_cast<gui::OptionsDialog*>(QApplication::activeModalWidget());
                 QVERIFY(options);
                 QLabel* english = nullptr;
                 for (QLabel* label : options->L_L)
@@ -130,7 +130,7 @@ private slots:
             QCOMPARE(qt_yes(), QStringLiteral("&Yes"));
             window.close();
         }
-        gui::TFMirvaneFirmWare next(f.state, f.prompts, f.browser);
+        gui::MainWindow next(f.state, f.prompts, f.browser);
         QCOMPARE(next.L_Begin->text(), QStringLiteral("Begin"));
         QCOMPARE(f.state.settings.Language_Name, "English");
     }

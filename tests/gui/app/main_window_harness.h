@@ -18,13 +18,13 @@ namespace mirvane::test {
 // A fresh base folder and the main window started over it. Settings written
 // with remember() before start() are what the window reads.
 struct MainWindowHarness : GuiFixture {
-    std::unique_ptr<gui::TFMirvaneFirmWare> window;
+    std::unique_ptr<gui::MainWindow> window;
 
     void remember(const Settings& settings) { Save_Setting(settings, state.Exe_Dir); }
 
-    gui::TFMirvaneFirmWare& start()
+    gui::MainWindow& start()
     {
-        window = std::make_unique<gui::TFMirvaneFirmWare>(state, prompts, browser);
+        window = std::make_unique<gui::MainWindow>(state, prompts, browser);
         return *window;
     }
 

@@ -1,7 +1,7 @@
 #include "core/lang/language_file.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/new_project_dialog.h"
-#include "gui/app/open_conf_dialog.h"
+#include "gui/app/open_project_dialog.h"
 #include "tests/gui/app/main_window_harness.h"
 
 #include <QLabel>
@@ -80,7 +80,7 @@ private slots:
         });
         h.button("Btn_Info")->setFocus();
         QTest::keyClick(h.button("Btn_Info"), Qt::Key_Return);
-        QCOMPARE(shown, static_cast<QWidget*>(window.dialogs().FAbout));
+        QCOMPARE(shown, static_cast<QWidget*>(&window.dialogs().about()));
     }
 
     void layoutFollowsTheTable_data()
@@ -308,8 +308,8 @@ private slots:
         h.remember(settings);
         auto& window = h.start();
         QCOMPARE(window.Btn_New->text(), QStringLiteral("Neue Konfiguration"));
-        QCOMPARE(window.dialogs().FNew_Project->windowTitle(), QStringLiteral("Neue Konfiguration anlegen"));
-        QCOMPARE(window.dialogs().FOpenConf->windowTitle(), QStringLiteral("Konfiguration öffnen"));
+        QCOMPARE(window.dialogs().new_project().windowTitle(), QStringLiteral("Neue Konfiguration anlegen"));
+        QCOMPARE(window.dialogs().open_project().windowTitle(), QStringLiteral("Konfiguration öffnen"));
     }
 
     void languageChangeReappliesEveryText()
@@ -321,8 +321,10 @@ private slots:
                          "STR1 = Schritt 1\nSTR11 = ¶Geöffnete Konfiguration : ¶\nSTR14 = Beenden\n"
                          "STR16 = Konfiguration öffnen\nSTR53 = EDS-Datei\nSTR102 = Name\nSTR205 = Auswahl\n");
         h.state.settings.Language_Name = "Deutsch";
+        window.dialogs().new_project();
+        window.dialogs().open_project();
         Load_Language(h.state.Lang_List, h.state.Language_Dir, h.state.settings.Language_Name);
-        window.Change_Language();
+        window.apply_language();
 
         QCOMPARE(window.L_Step[0]->text(), QStringLiteral("Schritt 1"));
         QCOMPARE(h.line(1), QStringLiteral("Geöffnete Konfiguration : "));
@@ -330,18 +332,32 @@ private slots:
         QCOMPARE(window.Btn_Close->toolTip(), QStringLiteral("Beenden"));
         QCOMPARE(window.Btn_Open->text(), QStringLiteral("Konfiguration öffnen"));
         QCOMPARE(h.button("Btn_CANopen_EDS")->text(), QStringLiteral("EDS-Datei"));
-        QCOMPARE(window.dialogs().FNew_Project->Label1->text(), QStringLiteral("Name"));
-        QCOMPARE(window.dialogs().FOpenConf->ListBox1->toolTip(), QStringLiteral("Auswahl"));
+        QCOMPARE(window.dialogs().new_project().Label1->text(), QStringLiteral("Name"));
+        QCOMPARE(window.dialogs().open_project().ListBox1->toolTip(), QStringLiteral("Auswahl"));
     }
 
-    void everyDialogIsCreatedOnceAsChildOfTheMainWindow()
+    void dialogsAreBuiltOnFirstUseAndKept()
     {
         MainWindowHarness h;
         auto& window = h.start();
-        const auto& all = window.dialogs().all();
+        gui::DialogSet& dialogs = window.dialogs();
+        QVERIFY(dialogs.built().empty());
+        QVERIFY(window.findChildren<QDialog*>().isEmpty());
+
+        gui::ConfigDialog* about = &dialogs.about();
+        QCOMPARE(&dialogs.about(), about);
+        QCOMPARE(dialogs.built().size(), std::size_t(1));
+    }
+
+    void everyDialogIsBuiltOnceAsChildOfTheMainWindow()
+    {
+        MainWindowHarness h;
+        auto& window = h.start();
+        window.dialogs().build_all();
+        const auto& all = window.dialogs().built();
         QVERIFY(all.size() >= 2);
-        QCOMPARE(all[0], static_cast<gui::ConfigDialog*>(window.dialogs().FNew_Project));
-        QCOMPARE(all[1], static_cast<gui::ConfigDialog*>(window.dialogs().FOpenConf));
+        QCOMPARE(all[0], static_cast<gui::ConfigDialog*>(&window.dialogs().new_project()));
+        QCOMPARE(all[1], static_cast<gui::ConfigDialog*>(&window.dialogs().open_project()));
         QSet<QString> names;
         for (const auto* dialog : all) {
             QVERIFY2(!names.contains(dialog->objectName()), qPrintable(dialog->objectName()));

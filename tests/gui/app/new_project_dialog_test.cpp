@@ -12,7 +12,7 @@ private slots:
     void dialogLayoutAndTexts()
     {
         MainWindowHarness h;
-        auto* dialog = h.start().dialogs().FNew_Project;
+        auto* dialog = &h.start().dialogs().new_project();
         QCOMPARE(dialog->objectName(), QStringLiteral("FNew_Project"));
         QCOMPARE(dialog->size(), QSize(331, 162));
         QCOMPARE(dialog->windowTitle(), h.msg(100));
@@ -48,7 +48,7 @@ private slots:
         std::filesystem::create_directory(h.state.Projects_Dir / "Plant");
         test::write_text(h.state.Projects_Dir / "notes.txt", "x");
         auto& window = h.start();
-        auto* dialog = window.dialogs().FNew_Project;
+        auto* dialog = &window.dialogs().new_project();
         const auto entries_before = std::distance(std::filesystem::directory_iterator(h.state.Projects_Dir), {});
 
         bool stayed_open = false;
@@ -75,7 +75,7 @@ private slots:
     {
         MainWindowHarness h;
         auto& window = h.start();
-        auto* dialog = window.dialogs().FNew_Project;
+        auto* dialog = &window.dialogs().new_project();
         test::while_shown(dialog, [&] {
             QTest::keyClicks(dialog->E_New_Proj, QStringLiteral(" Plant Nord "));
             QTest::keyClick(dialog->E_New_Proj, Qt::Key_Return);
@@ -103,7 +103,7 @@ private slots:
     void eachShowingStartsWithAnEmptyName()
     {
         MainWindowHarness h;
-        auto* dialog = h.start().dialogs().FNew_Project;
+        auto* dialog = &h.start().dialogs().new_project();
         dialog->E_New_Proj->setText(QStringLiteral("left over"));
         QString shown_with;
         test::while_shown(dialog, [&] { shown_with = dialog->E_New_Proj->text(); });

@@ -1,7 +1,7 @@
 #include "core/lang/language_file.h"
 #include "core/project/settings_file.h"
 #include "core/project/version_check.h"
-#include "gui/app/soft_options_dialog.h"
+#include "gui/app/options_dialog.h"
 #include "tests/gui/app/version_query_fake.h"
 #include "tests/gui/support/gui_fixture.h"
 
@@ -26,12 +26,12 @@ struct OptionsFixture : test::GuiFixture {
     test::FakeVersionQuery query;
     int language_changes = 0;
     std::optional<bool> timer_enabled;
-    gui::TFSoftOptions dialog{ctx, nullptr,
-                              gui::SoftOptionsLinks{[this] {
-                                                        ++language_changes;
-                                                        dialog.Set_Lang();
-                                                    },
-                                                    [this](bool enabled) { timer_enabled = enabled; }, &query}};
+    gui::OptionsDialog dialog{ctx, nullptr,
+                              gui::OptionsLinks{[this] {
+                                                    ++language_changes;
+                                                    dialog.Set_Lang();
+                                                },
+                                                [this](bool enabled) { timer_enabled = enabled; }, &query}};
 
     void add_language(const std::string& name, const char* content = "STR0 = x\n")
     {

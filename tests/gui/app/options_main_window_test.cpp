@@ -2,8 +2,8 @@
 #include "gui/app/about_dialog.h"
 #include "gui/app/dialog_set.h"
 #include "gui/app/main_window.h"
-#include "gui/app/open_conf_dialog.h"
-#include "gui/app/soft_options_dialog.h"
+#include "gui/app/open_project_dialog.h"
+#include "gui/app/options_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
 
@@ -37,10 +37,10 @@ private slots:
     void confirmedOptionsAreSavedAndStartTheTimer()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         QVERIFY(!window.Timer_Update->isActive());
-        gui::TFSoftOptions* options = window.dialogs().FSoftOptions;
-        while_modal([&] { window.Btn_Opz->click(); },
+        gui::OptionsDialog* options = &window.dialogs().options();
+        while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
                         QVERIFY(options->isVisible());
                         options->CB_En_Con->setChecked(true);
@@ -56,9 +56,9 @@ private slots:
     void cancelledOptionsWriteNothing()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
-        gui::TFSoftOptions* options = window.dialogs().FSoftOptions;
-        while_modal([&] { window.Btn_Opz->click(); },
+        gui::MainWindow window(f.state, f.prompts, f.browser);
+        gui::OptionsDialog* options = &window.dialogs().options();
+        while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
                         options->CB_En_Con->setChecked(true);
                         options->CB_Update->setChecked(true);
@@ -75,30 +75,30 @@ private slots:
                                                                "STR200 = Konfiguration \xC3\xB6"
                                                                "ffnen\n"
                                                                "STR300 = Software-Optionen\n");
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
-        gui::TFSoftOptions* options = window.dialogs().FSoftOptions;
-        while_modal([&] { window.Btn_Opz->click(); },
+        gui::MainWindow window(f.state, f.prompts, f.browser);
+        gui::OptionsDialog* options = &window.dialogs().options();
+        while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
                         QTest::mouseClick(options->L_L[0], Qt::LeftButton, {}, QPoint(2, 2));
                         QCOMPARE(window.L_Begin->text(), QStringLiteral("Anfang")); // at once
                         options->Btn_OK->click();
                     });
-        QCOMPARE(window.dialogs().FOpenConf->windowTitle(), QString::fromUtf8("Konfiguration \xC3\xB6"
-                                                                              "ffnen"));
+        QCOMPARE(window.dialogs().open_project().windowTitle(), QString::fromUtf8("Konfiguration \xC3\xB6"
+                                                                                  "ffnen"));
         QCOMPARE(options->windowTitle(), QStringLiteral("Software-Optionen"));
         QCOMPARE(read_settings(f.state.Exe_Dir).Language_Name, "Deutsch");
 
         AppState next;
         next.set_base_dir(f.state.Exe_Dir);
-        gui::TFMirvaneFirmWare restarted(next, f.prompts, f.browser);
+        gui::MainWindow restarted(next, f.prompts, f.browser);
         QCOMPARE(restarted.L_Begin->text(), QStringLiteral("Anfang"));
     }
 
     void infoButtonShowsTheAboutBox()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
-        gui::TFAbout* about = window.dialogs().FAbout;
+        gui::MainWindow window(f.state, f.prompts, f.browser);
+        gui::AboutDialog* about = &window.dialogs().about();
         while_modal([&] { window.Btn_Info->click(); },
                     [&] {
                         QVERIFY(about->isVisible());

@@ -2,7 +2,7 @@
 #include "core/project/version_check.h"
 #include "gui/app/dialog_set.h"
 #include "gui/app/main_window.h"
-#include "gui/app/soft_options_dialog.h"
+#include "gui/app/options_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/app/version_site.h"
 #include "tests/gui/support/gui_fixture.h"
@@ -20,7 +20,7 @@ namespace {
 struct Started {
     test::GuiFixture f;
     test::TinySite site;
-    std::unique_ptr<gui::TFMirvaneFirmWare> window;
+    std::unique_ptr<gui::MainWindow> window;
 
     Started(bool internet, bool check)
     {
@@ -28,7 +28,7 @@ struct Started {
         f.state.settings.Update_Check_Enabled = check;
         Save_Setting(f.state.settings, f.state.Exe_Dir);
         f.state.Web_Base = site.base();
-        window = std::make_unique<gui::TFMirvaneFirmWare>(f.state, f.prompts, f.browser);
+        window = std::make_unique<gui::MainWindow>(f.state, f.prompts, f.browser);
     }
 };
 
@@ -82,13 +82,13 @@ private slots:
     {
         Started s(true, true);
         s.site.responses << test::http_response(200, "VER. 1.002");
-        gui::TFSoftOptions* options = s.window->dialogs().FSoftOptions;
+        gui::OptionsDialog* options = &s.window->dialogs().options();
         QTimer::singleShot(0, [&] {
             options->Btn_Check_Update->click();
             QTRY_VERIFY(!options->LL_Check_Update->isHidden());
             options->Btn_Cancel->click();
         });
-        s.window->Btn_Opz->click();
+        s.window->findChild<QAbstractButton*>("Btn_Opz")->click();
         QVERIFY(options->LL_Check_Update->text().contains("New Version Available"));
         QVERIFY(s.window->LL_Update->isHidden());
     }

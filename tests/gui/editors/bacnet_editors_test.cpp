@@ -1,7 +1,7 @@
 #include "core/editors/bacnet_access.h"
 #include "gui/editors/bacnet_ede_action.h"
-#include "gui/editors/bacnet_eng_unit_dialog.h"
 #include "gui/editors/bacnet_slave_access_dialog.h"
+#include "gui/editors/bacnet_unit_dialog.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
@@ -27,7 +27,7 @@ const generators::LocalDateTime kDay{2024, 3, 7, 9, 5};
 void answer_unit_chooser(QString& preselected, const QString& unit, bool ok)
 {
     QTimer::singleShot(0, [&preselected, unit, ok] {
-        auto* chooser = qobject_cast<gui::TFBACnet_Eng_Unit*>(QApplication::activeModalWidget());
+        auto* chooser = qobject_cast<gui::BacnetUnitDialog*>(QApplication::activeModalWidget());
         QVERIFY(chooser);
         const auto* current = chooser->ASG_Units->currentItem();
         preselected = current ? chooser->ASG_Units->item(current->row(), 1)->text() : QString();
@@ -47,7 +47,7 @@ private slots:
         test::GuiFixture f;
         f.open_project("Plant");
         test::write_text(f.state.files.BACnet_Slave_SetAccess_File, kObjectsFile);
-        gui::TFBACnetSlaveSetAccess d(f.ctx);
+        gui::BacnetSlaveAccessDialog d(f.ctx);
         QCOMPARE(d.objectName(), QStringLiteral("FBACnetSlaveSetAccess"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set BACnet Access"));
         QCOMPARE(d.Btn_CopyRow->toolTip(), QStringLiteral("Copy all Fields of the Selected Row"));
@@ -73,7 +73,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        gui::TFBACnetSlaveSetAccess d(f.ctx);
+        gui::BacnetSlaveAccessDialog d(f.ctx);
         QVERIFY(d.FormShow());
         for (const auto& [column, text] :
              std::initializer_list<std::pair<int, const char*>>{{BACnet_Object_Type, "Analog Value"},
@@ -94,8 +94,8 @@ private slots:
         test::GuiFixture f;
         f.open_project("Plant");
         test::write_text(f.state.files.BACnet_Slave_SetAccess_File, kObjectsFile);
-        gui::TFBACnetSlaveSetAccess d(f.ctx);
-        auto* chooser = new gui::TFBACnet_Eng_Unit(f.ctx, &d);
+        gui::BacnetSlaveAccessDialog d(f.ctx);
+        auto* chooser = new gui::BacnetUnitDialog(f.ctx, &d);
         d.FBACnet_Eng_Unit = chooser;
         QVERIFY(d.FormShow());
         d.show();
@@ -116,7 +116,7 @@ private slots:
     void chooserTexts()
     {
         test::GuiFixture f;
-        gui::TFBACnet_Eng_Unit chooser(f.ctx);
+        gui::BacnetUnitDialog chooser(f.ctx);
         QCOMPARE(chooser.objectName(), QStringLiteral("FBACnet_Eng_Unit"));
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Engineering Unit"));
         QCOMPARE(chooser.L_List_Units->text(), QStringLiteral("List of Engineering Units"));
@@ -127,7 +127,7 @@ private slots:
     void chooserByKeyboardArrowsTabAndSpace()
     {
         test::GuiFixture f;
-        gui::TFBACnet_Eng_Unit chooser(f.ctx);
+        gui::BacnetUnitDialog chooser(f.ctx);
         chooser.Eng_Unit = QStringLiteral("percent");
         const int percent_row =
             chooser.ASG_Units->findItems(QStringLiteral("percent"), Qt::MatchExactly).front()->row();

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 using namespace mirvane;
-using gui::TFReceiveCAN;
-using gui::TFTransmitCAN;
+using gui::CanReceiveDialog;
+using gui::CanTransmitDialog;
 
 namespace {
 
@@ -40,7 +40,7 @@ private slots:
     void receive_editor_layout_and_texts()
     {
         test::GuiFixture f;
-        TFReceiveCAN dialog(f.ctx, nullptr);
+        CanReceiveDialog dialog(f.ctx, nullptr);
         QCOMPARE(dialog.objectName(), QStringLiteral("FReceiveCAN"));
         QCOMPARE(dialog.size(), QSize(1010, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Receive CAN Frames Set Access"));
@@ -61,7 +61,7 @@ private slots:
     void transmit_editor_hides_on_cmd()
     {
         test::GuiFixture f;
-        TFTransmitCAN dialog(f.ctx, nullptr);
+        CanTransmitDialog dialog(f.ctx, nullptr);
         QCOMPARE(dialog.size(), QSize(1100, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Transmit CAN Frames Set Access"));
         gui::RuleTableView* grid = dialog.ACG_CAN_Transmit;
@@ -78,7 +78,7 @@ private slots:
         const auto file = f.state.files.CAN_Rec_Frames_File;
         test::write_text(file, "<Receive_Frames><row COBID=\"385\" Dim=\"2\" Byte1=\"0\" Byte2=\"1\" "
                                "CAN_Type=\"2.0A (11 bits)\" Mnemonic=\"speed\"/></Receive_Frames>");
-        TFReceiveCAN dialog(f.ctx, nullptr);
+        CanReceiveDialog dialog(f.ctx, nullptr);
         QVERIFY(dialog.FormShow());
         QCOMPARE(dialog.table().cell(1, receive_can::TimeOut), std::string("0"));
         QCOMPARE(dialog.table().cell(1, receive_can::Enable), std::string("Y"));
@@ -100,7 +100,7 @@ private slots:
         test::GuiFixture f;
         f.open_project("Plant");
         const auto file = f.state.files.CAN_Rec_Frames_File;
-        TFReceiveCAN dialog(f.ctx, nullptr);
+        CanReceiveDialog dialog(f.ctx, nullptr);
         QVERIFY(dialog.FormShow());
         RuleTable& table = dialog.table();
         for (int r = 1; r <= 3; ++r) {
@@ -123,7 +123,7 @@ private slots:
         const auto file = f.state.files.CAN_Send_Frames_File;
         const std::string broken = "<Transmit_Frames><row COBID=\"1\">";
         test::write_text(file, broken);
-        TFTransmitCAN dialog(f.ctx, nullptr);
+        CanTransmitDialog dialog(f.ctx, nullptr);
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(f.prompts.texts("error").size(), 1);
         QVERIFY(f.prompts.texts("error").front().contains(QStringLiteral("CAN_Send_Frames.xml")));
@@ -135,7 +135,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        TFTransmitCAN dialog(f.ctx, nullptr);
+        CanTransmitDialog dialog(f.ctx, nullptr);
         QVERIFY(dialog.FormShow());
         dialog.table().set_cell(1, transmit_can::CobID, "1");
         dialog.table().set_cell(2, transmit_can::CobID, "2");

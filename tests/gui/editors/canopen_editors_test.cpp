@@ -54,21 +54,21 @@ private slots:
             int rows;
         };
         Row rows[] = {
-            {std::make_unique<gui::TFSet_PDO_Access>(f.ctx),
+            {std::make_unique<gui::PdoDialog>(f.ctx),
              "FSet_PDO_Access",
              {798, 337},
              "Set PDO Access",
              {"Receive PDO", "Transmit PDO"},
              {"TS_Receive_PDO", "TS_Transmit_PDO"},
              30},
-            {std::make_unique<gui::TFSet_SDO_Client_Access>(f.ctx),
+            {std::make_unique<gui::SdoClientDialog>(f.ctx),
              "FSet_SDO_Client_Access",
              {798, 337},
              "Set SDO Client Access",
              {"SDO Read", "SDO Write"},
              {"TS_SDO_Read", "TS_SDO_Write"},
              256},
-            {std::make_unique<gui::TFSet_SDO_Server_Access>(f.ctx),
+            {std::make_unique<gui::SdoServerDialog>(f.ctx),
              "FSet_SDO_Server_Access",
              {749, 337},
              "Set SDO Server Access",
@@ -94,7 +94,7 @@ private slots:
                          QStringLiteral("N"));
             }
         }
-        gui::TFSet_PDO_Access pdo(f.ctx);
+        gui::PdoDialog pdo(f.ctx);
         QCOMPARE(pdo.sgb->model()->headerData(PDO_On_Change, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("On Change"));
         QCOMPARE(pdo.sga->model()->headerData(PDO_COB_ID, Qt::Horizontal, Qt::ToolTipRole).toString(),
@@ -105,7 +105,7 @@ private slots:
     {
         Editors e;
         test::write_text(e.f.state.files.PDO_CANopen_File, kPdoFile);
-        gui::TFSet_PDO_Access d(e.f.ctx);
+        gui::PdoDialog d(e.f.ctx);
         QVERIFY(d.FormShow());
         QCOMPARE(d.PageControl1->currentIndex(), 0);
         QCOMPARE(d.PROFINET_NByte_IN, 1440);
@@ -123,7 +123,7 @@ private slots:
     {
         Editors e;
         test::write_text(e.f.state.files.PDO_CANopen_File, kPdoFile);
-        gui::TFSet_PDO_Access d(e.f.ctx);
+        gui::PdoDialog d(e.f.ctx);
         QVERIFY(d.FormShow());
         d.table(0).set_cell(1, PDO_Address_B1 + 1, "1440");
         d.Btn_OK->click();
@@ -136,7 +136,7 @@ private slots:
     void sdoServerIndexRule()
     {
         Editors e;
-        gui::TFSet_SDO_Server_Access d(e.f.ctx);
+        gui::SdoServerDialog d(e.f.ctx);
         QVERIFY(d.FormShow());
         for (const auto& [text, column] :
              std::initializer_list<std::pair<const char*, int>>{{"0x1000", SDO_Server_Index},
@@ -158,7 +158,7 @@ private slots:
     {
         Editors e;
         test::write_text(e.f.state.files.PDO_CANopen_File, kPdoFile);
-        gui::TFSet_PDO_Access d(e.f.ctx);
+        gui::PdoDialog d(e.f.ctx);
         QVERIFY(d.FormShow());
 
         d.PageControl1->setCurrentIndex(1);
@@ -199,7 +199,7 @@ private slots:
     void clickOnTheRowNumberSelectsTheRowOfThatTable()
     {
         Editors e;
-        gui::TFSet_SDO_Client_Access d(e.f.ctx);
+        gui::SdoClientDialog d(e.f.ctx);
         QVERIFY(d.FormShow());
         d.show();
         d.PageControl1->setCurrentIndex(1);
@@ -218,7 +218,7 @@ private slots:
         Editors e;
         const std::string broken = "<SDO_Client_CANopen><SDO_Read>";
         test::write_text(e.f.state.files.SDO_Client_CANopen_File, broken);
-        gui::TFSet_SDO_Client_Access d(e.f.ctx);
+        gui::SdoClientDialog d(e.f.ctx);
         QCOMPARE(d.exec(), int(QDialog::Rejected));
         QCOMPARE(e.f.prompts.texts("error").size(), 1);
         QVERIFY(e.f.prompts.last_text().contains(QStringLiteral("SDO_Client_CANopen.xml")));

@@ -10,7 +10,7 @@
 
 using namespace mirvane;
 using namespace mirvane::knx;
-using gui::TFKNXAccess;
+using gui::KnxAccessDialog;
 
 class KnxAccessDialogTest : public QObject {
     Q_OBJECT
@@ -18,7 +18,7 @@ private slots:
     void layout_and_texts()
     {
         test::GuiFixture f;
-        TFKNXAccess dialog(f.ctx, nullptr);
+        KnxAccessDialog dialog(f.ctx, nullptr);
         QCOMPARE(dialog.objectName(), QStringLiteral("FKNXAccess"));
         QCOMPARE(dialog.size(), QSize(1141, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("KNX Set Access"));
@@ -38,7 +38,7 @@ private slots:
         test::write_text(f.state.files.KNX_SetAccess_File,
                          "<BACnet_to_KNX><KNX_in_Write><row Source_Address=\"1.1.1\" Priority=\"normal\"/>"
                          "</KNX_in_Write></BACnet_to_KNX>");
-        TFKNXAccess dialog(f.ctx, nullptr);
+        KnxAccessDialog dialog(f.ctx, nullptr);
         QVERIFY(dialog.FormShow());
         gui::RuleTableModel* model = dialog.ACG_KNX_in_Write->rule_model();
         QCOMPARE(model->cell_index(1, Priority).data().toString(), QStringLiteral("Normal"));
@@ -50,7 +50,7 @@ private slots:
     void clicking_the_number_selects_the_row()
     {
         test::GuiFixture f;
-        TFKNXAccess dialog(f.ctx, nullptr);
+        KnxAccessDialog dialog(f.ctx, nullptr);
         QVERIFY(dialog.FormShow());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -68,7 +68,7 @@ private slots:
         f.open_project("Plant");
         const std::string saved = "<BACnet_to_KNX><KNX_in_Write/></BACnet_to_KNX><!--SW_VERSION = 1.000-->";
         test::write_text(f.state.files.KNX_SetAccess_File, saved);
-        TFKNXAccess dialog(f.ctx, nullptr);
+        KnxAccessDialog dialog(f.ctx, nullptr);
         QVERIFY(dialog.FormShow());
         dialog.table().set_cell(1, Source_Address, "1.1.1");
         dialog.Btn_Cancel->click();
@@ -82,7 +82,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        TFKNXAccess dialog(f.ctx, nullptr);
+        KnxAccessDialog dialog(f.ctx, nullptr);
         QVERIFY(dialog.FormShow());
         RuleTable& table = dialog.table();
         const std::pair<int, std::string> cells[] = {{Source_Address, "1.1.1"}, {Destination_Address, "1/2/3"},

@@ -23,7 +23,7 @@ private slots:
     void eachHiddenButtonOpensItsEditorForTheOpenProject()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         f.open_project("P");
         const struct {
             const char* button;
@@ -55,18 +55,19 @@ private slots:
     void languageChangesReachTheEditors()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         gui::DialogSet& dialogs = window.dialogs();
+        dialogs.build_all();
         f.state.Lang_List.set(1700, "KNX Zugriff");
         f.state.Lang_List.set(1209, "SNMP Schreiben");
         f.state.Lang_List.set(1409, "Aktiv");
         f.state.Lang_List.set(1302, "Gut");
-        dialogs.Change_Language();
-        QCOMPARE(dialogs.FKNXAccess->windowTitle(), QStringLiteral("KNX Zugriff"));
-        QCOMPARE(dialogs.FSNMP_Trap_Access->PageControl1->tabText(1), QStringLiteral("SNMP Schreiben"));
-        QCOMPARE(dialogs.FReceiveCAN->ACG_CAN_Receive->model()->headerData(1, Qt::Horizontal).toString(),
+        dialogs.apply_language();
+        QCOMPARE(dialogs.knx_access().windowTitle(), QStringLiteral("KNX Zugriff"));
+        QCOMPARE(dialogs.snmp_trap().PageControl1->tabText(1), QStringLiteral("SNMP Schreiben"));
+        QCOMPARE(dialogs.can_receive().ACG_CAN_Receive->model()->headerData(1, Qt::Horizontal).toString(),
                  QStringLiteral("Aktiv"));
-        QCOMPARE(dialogs.FTransmitCAN->Btn_OK->text(), QStringLiteral("Gut"));
+        QCOMPARE(dialogs.can_transmit().Btn_OK->text(), QStringLiteral("Gut"));
     }
 };
 

@@ -1,15 +1,15 @@
 #include "gui/app/dialog_set.h"
 #include "gui/app/main_window.h"
-#include "gui/widgets/flat_button.h"
-#include "gui/editors/bacnet_eng_unit_dialog.h"
 #include "gui/editors/bacnet_slave_access_dialog.h"
+#include "gui/editors/bacnet_unit_dialog.h"
 #include "gui/editors/canopen_pdo_dialog.h"
 #include "gui/editors/canopen_sdo_client_dialog.h"
 #include "gui/editors/canopen_sdo_server_dialog.h"
-#include "gui/editors/mqtt_set_topic_dialog.h"
+#include "gui/editors/mqtt_topics_dialog.h"
 #include "gui/editors/topic_template_dialog.h"
-#include "tests/gui/support/gui_fixture.h"
 #include "gui/slaves/eds_connection_dialog.h"
+#include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QTabWidget>
 #include <QTimer>
@@ -27,15 +27,15 @@ private slots:
     void hiddenButtonsOpenTheirDialogs()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         f.open_project("P");
-        const gui::DialogSet& set = window.dialogs();
+        gui::DialogSet& set = window.dialogs();
         const std::pair<const char*, QDialog*> buttons[] = {
-            {"Btn_PDO_CANopen", set.FSet_PDO_Access},
-            {"Btn_SDO_Client_CANopen", set.FSet_SDO_Client_Access},
-            {"Btn_SDO_Server_CANopen", set.FSet_SDO_Server_Access},
-            {"Btn_MQTT_Set_Topic", set.FMQTT_Set_Topic},
-            {"Btn_BACnet_SetAccess", set.FBACnetSlaveSetAccess},
+            {"Btn_PDO_CANopen", &set.pdo()},
+            {"Btn_SDO_Client_CANopen", &set.sdo_client()},
+            {"Btn_SDO_Server_CANopen", &set.sdo_server()},
+            {"Btn_MQTT_Set_Topic", &set.mqtt_topics()},
+            {"Btn_BACnet_SetAccess", &set.bacnet_slave_access()},
         };
         for (const auto& [name, expected] : buttons) {
             auto* button = test::child<gui::FlatButton>(&window, name);
@@ -48,8 +48,8 @@ private slots:
             button->click();
             QVERIFY2(shown && shown == expected, name);
         }
-        QCOMPARE(set.FMQTT_Set_Topic->FTopicTemplate, set.FTopicTemplate);
-        QCOMPARE(set.FBACnetSlaveSetAccess->FBACnet_Eng_Unit, set.FBACnet_Eng_Unit);
+        QCOMPARE(set.mqtt_topics().FTopicTemplate, &set.topic_template());
+        QCOMPARE(set.bacnet_slave_access().FBACnet_Eng_Unit, &set.bacnet_units());
 
         f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "objects")};
         test::child<gui::FlatButton>(&window, "Btn_BACnet_EDE_File")->click();
@@ -60,15 +60,16 @@ private slots:
     void creationOrderAndLanguageChange()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         gui::DialogSet& set = window.dialogs();
-        const auto& all = set.all();
+        set.build_all();
+        const auto& all = set.built();
         const auto at = [&](const gui::ConfigDialog* dialog) {
             return std::find(all.begin(), all.end(), dialog) - all.begin();
         };
         const gui::ConfigDialog* const order[] = {
-            set.FBACnet_Eng_Unit, set.FBACnetSlaveSetAccess,  set.FMQTT_Set_Topic,        set.FTopicTemplate,
-            set.FSet_PDO_Access,  set.FSet_SDO_Client_Access, set.FSet_SDO_Server_Access, set.FEtherNEtIP_EDS};
+            &set.bacnet_units(), &set.bacnet_slave_access(), &set.mqtt_topics(), &set.topic_template(),
+            &set.pdo(),          &set.sdo_client(),          &set.sdo_server(),  &set.eds_connections()};
         for (std::size_t i = 1; i < std::size(order); ++i)
             QVERIFY(at(order[i - 1]) < at(order[i]));
 
@@ -77,12 +78,12 @@ private slots:
         f.state.Lang_List.set(1800, "Topics");
         f.state.Lang_List.set(1500, "Objects");
         f.state.Lang_List.set(1600, "Units");
-        set.Change_Language();
-        QCOMPARE(set.FSet_PDO_Access->windowTitle(), QStringLiteral("PDO"));
-        QCOMPARE(set.FSet_SDO_Client_Access->PageControl1->tabText(0), QStringLiteral("Read"));
-        QCOMPARE(set.FMQTT_Set_Topic->windowTitle(), QStringLiteral("Topics"));
-        QCOMPARE(set.FBACnetSlaveSetAccess->windowTitle(), QStringLiteral("Objects"));
-        QCOMPARE(set.FBACnet_Eng_Unit->windowTitle(), QStringLiteral("Units"));
+        set.apply_language();
+        QCOMPARE(set.pdo().windowTitle(), QStringLiteral("PDO"));
+        QCOMPARE(set.sdo_client().PageControl1->tabText(0), QStringLiteral("Read"));
+        QCOMPARE(set.mqtt_topics().windowTitle(), QStringLiteral("Topics"));
+        QCOMPARE(set.bacnet_slave_access().windowTitle(), QStringLiteral("Objects"));
+        QCOMPARE(set.bacnet_units().windowTitle(), QStringLiteral("Units"));
     }
 };
 

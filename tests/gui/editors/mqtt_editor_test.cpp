@@ -1,5 +1,5 @@
 #include "core/editors/mqtt_topics.h"
-#include "gui/editors/mqtt_set_topic_dialog.h"
+#include "gui/editors/mqtt_topics_dialog.h"
 #include "gui/editors/topic_template_dialog.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
@@ -26,14 +26,14 @@ const std::string kTopicsFile =
 
 struct Editor {
     test::GuiFixture f;
-    gui::TFTopicTemplate* topic_template = nullptr;
-    std::unique_ptr<gui::TFMQTT_Set_Topic> d;
+    gui::TopicTemplateDialog* topic_template = nullptr;
+    std::unique_ptr<gui::MqttTopicsDialog> d;
     Editor()
     {
         f.open_project("Plant");
         test::write_text(f.state.files.MQTT_Set_Topic_File, kTopicsFile);
-        d = std::make_unique<gui::TFMQTT_Set_Topic>(f.ctx);
-        topic_template = new gui::TFTopicTemplate(f.ctx, d.get());
+        d = std::make_unique<gui::MqttTopicsDialog>(f.ctx);
+        topic_template = new gui::TopicTemplateDialog(f.ctx, d.get());
         d->FTopicTemplate = topic_template;
     }
 };
@@ -48,7 +48,7 @@ struct TemplateSeen {
 void answer_template_dialog(TemplateSeen& seen, const QString& new_text, bool ok)
 {
     QTimer::singleShot(0, [&seen, new_text, ok] {
-        auto* dialog = qobject_cast<gui::TFTopicTemplate*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<gui::TopicTemplateDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         seen.caption = dialog->windowTitle();
         seen.text = dialog->text();
@@ -74,7 +74,7 @@ private slots:
     void shapeOfWorkingModeOne()
     {
         Editor e;
-        gui::TFMQTT_Set_Topic& d = *e.d;
+        gui::MqttTopicsDialog& d = *e.d;
         QCOMPARE(d.objectName(), QStringLiteral("FMQTT_Set_Topic"));
         QCOMPARE(d.size(), QSize(1100, 337));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set MQTT Topics"));
@@ -118,7 +118,7 @@ private slots:
     void doubleClickOnTheTemplateOpensTheTemplateDialog()
     {
         Editor e;
-        gui::TFMQTT_Set_Topic& d = *e.d;
+        gui::MqttTopicsDialog& d = *e.d;
         QVERIFY(d.FormShow());
         d.show();
 
@@ -160,7 +160,7 @@ private slots:
     void templateDialogWithoutKeywordsShowsOneEmptyRow()
     {
         test::GuiFixture f;
-        gui::TFTopicTemplate t(f.ctx);
+        gui::TopicTemplateDialog t(f.ctx);
         QCOMPARE(t.size(), QSize(635, 396));
         QCOMPARE(t.L_List_Keywords->text(), QStringLiteral("List of keywords"));
         t.TopicTemplate = 0;
@@ -177,7 +177,7 @@ private slots:
     void tabLeavesTheTemplateForTheKeywordsAndTheButtons()
     {
         test::GuiFixture f;
-        gui::TFTopicTemplate t(f.ctx);
+        gui::TopicTemplateDialog t(f.ctx);
         t.TopicTemplate = 1;
         t.Working_Mode = 1;
         t.set_text(QStringLiteral("$VALUE$"));
@@ -198,7 +198,7 @@ private slots:
     void insertRowOnTheSubscribeTab()
     {
         Editor e;
-        gui::TFMQTT_Set_Topic& d = *e.d;
+        gui::MqttTopicsDialog& d = *e.d;
         QVERIFY(d.FormShow());
         d.PageControl1->setCurrentIndex(1);
         d.ACG_Sub->set_current_cell(1, MQTT_Sub_Topic);

@@ -12,7 +12,7 @@
 
 using namespace mirvane;
 using namespace mirvane::snmp_trap;
-using gui::TFSNMP_Trap_Access;
+using gui::SnmpTrapDialog;
 
 namespace {
 
@@ -33,12 +33,12 @@ void fill_read_row(RuleTable& table, int r, const std::string& description)
 
 struct Fixture {
     test::GuiFixture gui;
-    std::unique_ptr<TFSNMP_Trap_Access> dialog;
+    std::unique_ptr<SnmpTrapDialog> dialog;
 
     Fixture()
     {
         gui.open_project("Plant");
-        dialog = std::make_unique<TFSNMP_Trap_Access>(gui.ctx, nullptr);
+        dialog = std::make_unique<SnmpTrapDialog>(gui.ctx, nullptr);
     }
     RuleTable& read() { return dialog->table(Read_Table); }
     RuleTable& write() { return dialog->table(Write_Table); }
@@ -52,7 +52,7 @@ private slots:
     void two_tables_on_tabs()
     {
         Fixture f;
-        TFSNMP_Trap_Access& d = *f.dialog;
+        SnmpTrapDialog& d = *f.dialog;
         QCOMPARE(d.objectName(), QStringLiteral("FSNMP_Trap_Access"));
         QCOMPARE(d.size(), QSize(1256, 337));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set SNMP Trap Access"));
@@ -84,7 +84,7 @@ private slots:
     void a_row_copied_in_one_table_is_refused_by_the_other()
     {
         Fixture f;
-        TFSNMP_Trap_Access& d = *f.dialog;
+        SnmpTrapDialog& d = *f.dialog;
         QVERIFY(d.FormShow());
         fill_read_row(f.read(), 1, "temp1");
         d.ACG_SNMP_Read->set_current_cell(1, Read_Community_Name);
@@ -117,7 +117,7 @@ private slots:
     void duplicate_descriptions_across_tables_block_ok()
     {
         Fixture f;
-        TFSNMP_Trap_Access& d = *f.dialog;
+        SnmpTrapDialog& d = *f.dialog;
         QVERIFY(d.FormShow());
         fill_read_row(f.read(), 1, "temp1");
         const std::pair<int, std::string> cells[] = {{Write_Community_Name, "Private"},

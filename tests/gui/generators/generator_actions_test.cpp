@@ -1,8 +1,8 @@
-#include "gui/widgets/flat_button.h"
 #include "core/generators/canopen_eds_generator.h"
-#include "gui/generators/generator_actions.h"
 #include "core/generators/gsdml_generator.h"
-#include "gui/generators/profinet_file_name_dialog.h"
+#include "gui/generators/generator_actions.h"
+#include "gui/generators/gsdml_file_name_dialog.h"
+#include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
 
 #include <QLabel>
@@ -32,7 +32,7 @@ void copy_fixture_files(const std::filesystem::path& project, const char* fixtur
 void answer_file_name_dialog(const QString& user_part, bool ok)
 {
     QTimer::singleShot(0, [user_part, ok] {
-        auto* dialog = qobject_cast<gui::TFProfinetFileName*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<gui::GsdmlFileNameDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         dialog->E_XML_User->setText(user_part);
         (ok ? dialog->Btn_OK : dialog->Btn_Cancel)->click();
@@ -47,7 +47,7 @@ private slots:
     void fileNameDialogComposesTheName()
     {
         test::GuiFixture f;
-        gui::TFProfinetFileName dialog(f.ctx, nullptr, kFifthOfJanuary);
+        gui::GsdmlFileNameDialog dialog(f.ctx, nullptr, kFifthOfJanuary);
         QCOMPARE(dialog.objectName(), QStringLiteral("FProfinetFileName"));
         QCOMPARE(dialog.size(), QSize(540, 205));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("PROFINET XML File Name"));
@@ -120,7 +120,7 @@ private slots:
         copy_fixture_files(f.state.Project_Dir, "gsdml", {"ParGen.xml", "EtherNetIP_Master_Rules.xml"});
         const auto folder = f.base.path() / "out";
         std::filesystem::create_directory(folder);
-        gui::TFProfinetFileName dialog(f.ctx, nullptr, kFifthOfJanuary);
+        gui::GsdmlFileNameDialog dialog(f.ctx, nullptr, kFifthOfJanuary);
         const auto target = folder / "GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml";
 
         answer_file_name_dialog("abc", true);

@@ -1,7 +1,7 @@
 #include "gui/app/dialog_set.h"
 #include "gui/app/main_window.h"
+#include "gui/generators/gsdml_file_name_dialog.h"
 #include "gui/widgets/flat_button.h"
-#include "gui/generators/profinet_file_name_dialog.h"
 #include "tests/gui/support/gui_fixture.h"
 
 #include <QLineEdit>
@@ -17,7 +17,7 @@ private slots:
     void hiddenButtonsGenerateForTheOpenProject()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         f.open_project("P");
         const auto click = [&](const char* name) {
             auto* button = test::child<gui::FlatButton>(&window, name);
@@ -35,7 +35,7 @@ private slots:
         QVERIFY(std::filesystem::is_regular_file(f.state.Project_Dir / "a.mib"));
         QVERIFY(std::filesystem::is_regular_file(f.state.Project_Dir / "a.eds"));
 
-        gui::TFProfinetFileName* dialog = window.dialogs().FProfinetFileName;
+        gui::GsdmlFileNameDialog* dialog = &window.dialogs().gsdml_file_name();
         QVERIFY(dialog);
         QTimer::singleShot(0, [dialog] {
             dialog->E_XML_User->setText(QStringLiteral("x"));

@@ -17,7 +17,7 @@ QString fixture_file(const char* name)
 }
 
 // Runs `step` once the modal dialog is on the screen.
-void when_shown(gui::TFEtherNEtIP_EDS& dialog, std::function<void()> step)
+void when_shown(gui::EdsConnectionDialog& dialog, std::function<void()> step)
 {
     QTimer::singleShot(0, &dialog, [&dialog, step] {
         QTRY_VERIFY(dialog.isVisible());
@@ -38,7 +38,7 @@ private slots:
     void layoutAndTexts()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS dialog(f.ctx);
+        gui::EdsConnectionDialog dialog(f.ctx);
         QCOMPARE(dialog.objectName(), QStringLiteral("FEtherNEtIP_EDS"));
         QCOMPARE(dialog.size(), QSize(1150, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("EtherNet/IP EDS Decode - Select the Connection to use"));
@@ -70,7 +70,7 @@ private slots:
     void showsTheConnectionsAndReturnsTheChosenRow()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS dialog(f.ctx);
+        gui::EdsConnectionDialog dialog(f.ctx);
         dialog.EDS_FileName = fixture_file("adapter-template-param-points.eds");
         QStringList first_row;
         int selected_on_show = -1;
@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, connections);
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS dialog(f.ctx);
+        gui::EdsConnectionDialog dialog(f.ctx);
         dialog.EDS_FileName = file;
         int rows = 0;
         when_shown(dialog, [&] {
@@ -143,7 +143,7 @@ private slots:
     void cancelReturnsRejected()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS dialog(f.ctx);
+        gui::EdsConnectionDialog dialog(f.ctx);
         dialog.EDS_FileName = fixture_file("edspie-demo-1conn.eds");
         when_shown(dialog, [&] { QTest::mouseClick(dialog.Btn_Cancel, Qt::LeftButton); });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
@@ -165,7 +165,7 @@ private slots:
         test::GuiFixture f;
         const auto file = f.base / "device.eds";
         if (!content.isEmpty()) test::write_text(file, content.toStdString());
-        gui::TFEtherNEtIP_EDS dialog(f.ctx);
+        gui::EdsConnectionDialog dialog(f.ctx);
         dialog.EDS_FileName = gui::qpath(file);
         bool was_shown = false;
         when_shown(dialog, [&] { was_shown = true; });
@@ -180,7 +180,7 @@ private slots:
     {
         test::GuiFixture f;
         std::filesystem::create_directory(f.base / "locked.eds");
-        gui::TFEtherNEtIP_EDS dialog(f.ctx);
+        gui::EdsConnectionDialog dialog(f.ctx);
         dialog.EDS_FileName = gui::qpath(f.base / "locked.eds");
         bool was_shown = false;
         when_shown(dialog, [&] { was_shown = true; });
@@ -196,10 +196,10 @@ private slots:
         const QByteArray out = qgetenv("MIRVANE_SCREENSHOTS");
         if (out.isEmpty()) QSKIP("MIRVANE_SCREENSHOTS not set");
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS dialog(f.ctx);
+        gui::EdsConnectionDialog dialog(f.ctx);
         dialog.EDS_FileName = fixture_file("io-island-6conn-tabs.eds");
         when_shown(dialog, [&] {
-            QVERIFY(dialog.grab().save(QString::fromLocal8Bit(out) + "/TFEtherNEtIP_EDS.png"));
+            QVERIFY(dialog.grab().save(QString::fromLocal8Bit(out) + "/EdsConnectionDialog.png"));
             dialog.accept();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));

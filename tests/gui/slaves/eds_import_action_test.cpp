@@ -21,7 +21,7 @@ gui::SlaveTableCells cells_of(Grid& grid)
 }
 
 // Answers the chooser, once shown, by choosing row `row` (0-based) and OK.
-void choose_when_shown(gui::TFEtherNEtIP_EDS& chooser, int row)
+void choose_when_shown(gui::EdsConnectionDialog& chooser, int row)
 {
     QTimer::singleShot(0, &chooser, [&chooser, row] {
         QTRY_VERIFY(chooser.isVisible());
@@ -43,7 +43,7 @@ private slots:
     void twoImportsFillRowsOneAndTwo()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        gui::EdsConnectionDialog chooser(f.ctx);
         Grid grid{};
         for (int r = 1; r <= 10; ++r) {
             grid[r][0] = std::to_string(r);
@@ -75,7 +75,7 @@ private slots:
     void rowWithIpAddressOrInstanceIsTaken()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        gui::EdsConnectionDialog chooser(f.ctx);
         Grid grid{};
         grid[1][2] = "192.168.0.5";
         grid[2][8] = "1";
@@ -91,7 +91,7 @@ private slots:
     void nothingChangesWhenCancelledOrNoRowIsFree()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        gui::EdsConnectionDialog chooser(f.ctx);
         Grid grid{};
         const Grid empty = grid;
 
@@ -124,12 +124,12 @@ private slots:
     {
         test::GuiFixture f;
         QWidget main_window;
-        auto* shared = new gui::TFEtherNEtIP_EDS(f.ctx, &main_window);
+        auto* shared = new gui::EdsConnectionDialog(f.ctx, &main_window);
         auto* table_dialog = new QDialog(&main_window);
         QCOMPARE(&gui::eds_chooser_for(f.ctx, table_dialog), shared);
 
         QDialog alone;
-        gui::TFEtherNEtIP_EDS& own = gui::eds_chooser_for(f.ctx, &alone);
+        gui::EdsConnectionDialog& own = gui::eds_chooser_for(f.ctx, &alone);
         QCOMPARE(own.parent(), &alone);
         QCOMPARE(&gui::eds_chooser_for(f.ctx, &alone), &own);
     }
@@ -137,7 +137,7 @@ private slots:
     void fileWithoutConnectionShowsMessage2315AndCopiesNothing()
     {
         test::GuiFixture f;
-        gui::TFEtherNEtIP_EDS chooser(f.ctx);
+        gui::EdsConnectionDialog chooser(f.ctx);
         Grid grid{};
         const Grid empty = grid;
         test::write_text(f.base / "plain.eds", "[Device]\nVendCode = 1;\n");

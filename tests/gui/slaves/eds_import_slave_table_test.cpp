@@ -2,7 +2,7 @@
 #include "gui/app/main_window.h"
 #include "gui/slaves/eds_connection_dialog.h"
 #include "gui/slaves/eds_import_action.h"
-#include "gui/slaves/ethernetip_master_access.h"
+#include "gui/slaves/slave_table_dialog.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
@@ -15,7 +15,7 @@ using namespace mirvane;
 namespace {
 
 // Once `chooser` is on the screen, picks its row `row` (0-based) and presses OK.
-void pick_when_shown(gui::TFEtherNEtIP_EDS& chooser, int row)
+void pick_when_shown(gui::EdsConnectionDialog& chooser, int row)
 {
     QTimer::singleShot(0, &chooser, [&chooser, row] {
         QTRY_VERIFY(chooser.isVisible());
@@ -47,10 +47,10 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("P");
-        gui::TFEtherNetIP_Master_Access dialog(f.ctx);
+        gui::SlaveTableDialog dialog(f.ctx);
         QVERIFY(dialog.FormShow());
         dialog.table().set_cell(1, 14, "press");
-        gui::TFEtherNEtIP_EDS& chooser = gui::eds_chooser_for(f.ctx, &dialog);
+        gui::EdsConnectionDialog& chooser = gui::eds_chooser_for(f.ctx, &dialog);
         const QString file = fixture_file("adapter-template-param-points.eds");
         f.prompts.file_names = {file, file};
 
@@ -80,18 +80,18 @@ private slots:
     void mainWindowDialogsShareTheChooser()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
         f.open_project("P");
         gui::DialogSet& dialogs = window.dialogs();
-        QVERIFY(dialogs.FEtherNEtIP_EDS);
-        QCOMPARE(&gui::eds_chooser_for(f.ctx, dialogs.FEtherNetIP_Master_Access), dialogs.FEtherNEtIP_EDS);
+        QVERIFY(&dialogs.eds_connections());
+        QCOMPARE(&gui::eds_chooser_for(f.ctx, &dialogs.slave_table()), &dialogs.eds_connections());
 
-        QVERIFY(dialogs.FEtherNetIP_Master_Access->FormShow());
+        QVERIFY(dialogs.slave_table().FormShow());
         f.prompts.file_names = {fixture_file("compact-plc-help-commas.eds")};
-        pick_when_shown(*dialogs.FEtherNEtIP_EDS, 1);
-        dialogs.FEtherNetIP_Master_Access->Btn_Import_EDSClick();
-        QCOMPARE(dialogs.FEtherNEtIP_EDS->List_Conn.size(), std::size_t(3));
-        QCOMPARE(connection_cells(dialogs.FEtherNetIP_Master_Access->ACG->model(), 1),
+        pick_when_shown(dialogs.eds_connections(), 1);
+        dialogs.slave_table().Btn_Import_EDSClick();
+        QCOMPARE(dialogs.eds_connections().List_Conn.size(), std::size_t(3));
+        QCOMPARE(connection_cells(dialogs.slave_table().ACG->model(), 1),
                  QStringList({"3", "100", "3", "150", "Default", "Default"}));
     }
 };

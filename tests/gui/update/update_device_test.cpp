@@ -3,8 +3,8 @@
 // loopback only.
 #include "core/update/bank_image.h"
 #include "core/update/process_launcher.h"
-#include "gui/update/boot_dialog.h"
 #include "gui/update/update_device.h"
+#include "gui/update/update_device_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
 #include "tests/gui/update/update_fakes.h"
@@ -18,7 +18,7 @@
 #include <functional>
 
 using namespace mirvane;
-using gui::TFBoot;
+using gui::UpdateDeviceDialog;
 
 namespace {
 
@@ -32,7 +32,7 @@ void install_stand_in_tool(const std::filesystem::path& exe_dir, const std::stri
 
 // Runs Step 4; while the dialog is open, `in_dialog` runs and then the
 // dialog is closed. Returns whether the dialog opened.
-bool press_update_device(test::GuiFixture& f, TFBoot& boot, const std::function<void()>& in_dialog = {})
+bool press_update_device(test::GuiFixture& f, UpdateDeviceDialog& boot, const std::function<void()>& in_dialog = {})
 {
     bool opened = false;
     QTimer::singleShot(0, &boot, [&] {
@@ -62,7 +62,7 @@ private slots:
         f.state.settings.Last_IP_Address = "127.0.0.1";
         install_stand_in_tool(f.state.Exe_Dir,
                               "cp \"$(dirname \"$0\")/Ethernet_Update.xml\" \"$(dirname \"$0\")/seen.xml\"");
-        TFBoot boot(f.ctx, nullptr);
+        UpdateDeviceDialog boot(f.ctx, nullptr);
 
         QVERIFY(press_update_device(f, boot, [&] { boot.Btn_Update->click(); }));
         QVERIFY2(f.prompts.shown.empty(), qPrintable(f.prompts.last_text()));
@@ -82,7 +82,7 @@ private slots:
         f.open_project("plant");
         test::write_text(f.state.files.EtherNetIP_Master_Rules_File, "<EtherNetIP_Master_Access><row");
         test::FakeEcho echo; // nothing leaves this machine
-        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
+        UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         QVERIFY(!press_update_device(f, boot));
         const QStringList errors = f.prompts.texts("error");
         QCOMPARE(errors.size(), 1);
@@ -97,7 +97,7 @@ private slots:
         std::filesystem::remove(f.state.Project_Dir / "bin");
         test::write_text(f.state.Project_Dir / "bin", "not a folder");
         test::FakeEcho echo; // nothing leaves this machine
-        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
+        UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         QVERIFY(!press_update_device(f, boot));
         const QStringList errors = f.prompts.texts("error");
         QCOMPARE(errors.size(), 1);
@@ -110,7 +110,7 @@ private slots:
         f.open_project("plant");
         std::filesystem::remove(f.state.Project_Dir / "bin");
         test::FakeEcho echo; // nothing leaves this machine
-        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
+        UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         QVERIFY(press_update_device(f, boot));
         QCOMPARE(std::filesystem::file_size(bank_file_path(f.state.Project_Dir)), bank::kImageSize);
     }
@@ -121,7 +121,7 @@ private slots:
         f.open_project("plant");
         install_stand_in_tool(f.state.Exe_Dir, "echo $$ > \"$(dirname \"$0\")/pid.txt\"; exec sleep 30");
         test::FakeEcho echo;
-        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
+        UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         boot.tool_wait_limit_ms = 300;
         bool wait_window_seen = false;
         QTimer poll;

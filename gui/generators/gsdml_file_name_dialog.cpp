@@ -1,9 +1,9 @@
-#include "gui/generators/profinet_file_name_dialog.h"
+#include "gui/generators/gsdml_file_name_dialog.h"
 
-#include "gui/widgets/ok_cancel_band.h"
+#include "core/generators/gsdml_generator.h"
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
-#include "core/generators/gsdml_generator.h"
+#include "gui/widgets/ok_cancel_band.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +34,7 @@ QLabel* label_at(QWidget* parent, const char* name, const QRect& geometry)
 
 } // namespace
 
-TFProfinetFileName::TFProfinetFileName(GuiContext& ctx, QWidget* parent, const generators::LocalDateTime& created)
+GsdmlFileNameDialog::GsdmlFileNameDialog(GuiContext& ctx, QWidget* parent, const generators::LocalDateTime& created)
     : ConfigDialog(ctx, QStringLiteral("FProfinetFileName"), parent), created_(created)
 {
     set_client_size(kClientWidth, kClientHeight);
@@ -58,12 +58,12 @@ TFProfinetFileName::TFProfinetFileName(GuiContext& ctx, QWidget* parent, const g
     const OkCancelButtons buttons = add_ok_cancel(this);
     Btn_OK = buttons.Btn_OK;
     Btn_Cancel = buttons.Btn_Cancel;
-    connect(Btn_OK, &QPushButton::clicked, this, &TFProfinetFileName::Btn_OKClick);
+    connect(Btn_OK, &QPushButton::clicked, this, &GsdmlFileNameDialog::Btn_OKClick);
 
     Set_Lang();
 }
 
-void TFProfinetFileName::Set_Lang()
+void GsdmlFileNameDialog::Set_Lang()
 {
     setWindowTitle(msg(900));
     L_SW_Desc->setText(msg(901));
@@ -78,7 +78,7 @@ void TFProfinetFileName::Set_Lang()
     Btn_Cancel->set_hint(msg(910));
 }
 
-void TFProfinetFileName::Btn_OKClick()
+void GsdmlFileNameDialog::Btn_OKClick()
 {
     Name_File_XML = QString::fromStdString(generators::GSDML_File_Name(sstr(E_XML_User->text()), created_));
     accept();

@@ -13,10 +13,10 @@ class FlatButton;
 
 // Open Configuration: lists the project folders under PROJECTS and returns
 // the chosen name in Name_Conf.
-class TFOpenConf : public ConfigDialog {
+class OpenProjectDialog : public ConfigDialog {
     Q_OBJECT
 public:
-    TFOpenConf(GuiContext& ctx, QWidget* parent = nullptr);
+    OpenProjectDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     void Set_Lang() override;
     void setVisible(bool visible) override;

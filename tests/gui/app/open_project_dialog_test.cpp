@@ -1,4 +1,4 @@
-#include "gui/app/open_conf_dialog.h"
+#include "gui/app/open_project_dialog.h"
 #include "tests/gui/app/main_window_harness.h"
 
 #include <QListWidget>
@@ -24,7 +24,7 @@ private slots:
     void dialogLayoutAndTexts()
     {
         MainWindowHarness h;
-        auto* dialog = h.start().dialogs().FOpenConf;
+        auto* dialog = &h.start().dialogs().open_project();
         QCOMPARE(dialog->objectName(), QStringLiteral("FOpenConf"));
         QCOMPARE(dialog->size(), QSize(377, 351));
         QCOMPARE(dialog->windowTitle(), h.msg(200));
@@ -58,7 +58,7 @@ private slots:
         test::write_text(h.state.Projects_Dir / "file.xml", "x");
         auto& window = h.start();
         if (!open.isEmpty()) h.state.Project_Dir = h.state.Projects_Dir / gui::sstr(open);
-        auto* dialog = window.dialogs().FOpenConf;
+        auto* dialog = &window.dialogs().open_project();
 
         QStringList listed;
         QString current;
@@ -88,7 +88,7 @@ private slots:
         for (const char* name : {"alpha", "Beta"})
             std::filesystem::create_directory(h.state.Projects_Dir / name);
         auto& window = h.start();
-        auto* dialog = window.dialogs().FOpenConf;
+        auto* dialog = &window.dialogs().open_project();
         test::while_shown(dialog, [&] {
             QListWidget* list = dialog->ListBox1;
             const QPoint second = list->visualItemRect(list->item(1)).center();
@@ -120,8 +120,8 @@ private slots:
         MainWindowHarness h;
         std::filesystem::create_directory(h.state.Projects_Dir / "alpha");
         h.start();
-        test::while_shown(h.window->dialogs().FOpenConf,
-                          [&] { QTest::mouseClick(h.window->dialogs().FOpenConf->Btn_Cancel, Qt::LeftButton); });
+        test::while_shown(&h.window->dialogs().open_project(),
+                          [&] { QTest::mouseClick(h.window->dialogs().open_project().Btn_Cancel, Qt::LeftButton); });
         h.click("Btn_Open");
         QVERIFY(!h.state.project_open());
         QCOMPARE(h.state.settings.Project_Name, std::string());
@@ -134,7 +134,7 @@ private slots:
     {
         MainWindowHarness h;
         auto& window = h.start();
-        auto* dialog = window.dialogs().FOpenConf;
+        auto* dialog = &window.dialogs().open_project();
         const auto confirm = [&] {
             test::while_shown(dialog, [&] { QTest::mouseClick(dialog->Btn_OK, Qt::LeftButton); });
             h.click("Btn_Open");
@@ -157,4 +157,4 @@ private slots:
 };
 
 QTEST_MAIN(OpenConfDialogTest)
-#include "open_conf_dialog_test.moc"
+#include "open_project_dialog_test.moc"

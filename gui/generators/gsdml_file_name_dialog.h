@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/widgets/config_dialog.h"
 #include "core/base/generated_file.h"
+#include "gui/widgets/config_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,11 +12,11 @@ class FlatButton;
 
 // Composes the GSDML file name from two fixed parts around a user part. The
 // date in the second fixed part is the one of the dialog's creation.
-class TFProfinetFileName : public ConfigDialog {
+class GsdmlFileNameDialog : public ConfigDialog {
     Q_OBJECT
 public:
-    TFProfinetFileName(GuiContext& ctx, QWidget* parent,
-                       const generators::LocalDateTime& created = generators::current_local_time());
+    GsdmlFileNameDialog(GuiContext& ctx, QWidget* parent,
+                        const generators::LocalDateTime& created = generators::current_local_time());
 
     void Set_Lang() override;
 

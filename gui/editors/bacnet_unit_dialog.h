@@ -11,13 +11,13 @@ class FlatButton;
 
 // Chooser of a BACnet engineering unit: the units with their codes; OK (or a
 // double click on a unit) takes the selected one.
-class TFBACnet_Eng_Unit : public ConfigDialog {
+class BacnetUnitDialog : public ConfigDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 420;
     static constexpr int kClientHeight = 396;
 
-    explicit TFBACnet_Eng_Unit(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit BacnetUnitDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     void Set_Lang() override;
     // Selects the unit named Eng_Unit (if any), then modal; OK sets Eng_Unit.

@@ -1,7 +1,7 @@
 #include "core/params/par_gen_file.h"
 #include "gui/app/dialog_set.h"
 #include "gui/app/main_window.h"
-#include "gui/params/par_gen_dialog.h"
+#include "gui/params/parameters_dialog.h"
 #include "gui/widgets/category_panels.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
@@ -16,19 +16,19 @@
 #include <QtTest>
 
 using namespace mirvane;
-using gui::TFParGen;
+using gui::ParametersDialog;
 
 namespace {
 
 // A project open in a fresh base folder, and the dialog over it.
 struct Fixture {
     test::GuiFixture gui;
-    std::unique_ptr<TFParGen> dialog;
+    std::unique_ptr<ParametersDialog> dialog;
 
     Fixture()
     {
         gui.open_project("Plant");
-        dialog = std::make_unique<TFParGen>(gui.ctx, nullptr);
+        dialog = std::make_unique<ParametersDialog>(gui.ctx, nullptr);
     }
     std::filesystem::path file() const { return gui.state.files.ParGen_File; }
 
@@ -66,7 +66,7 @@ private slots:
     void buildsThePanelsOfThisProduct()
     {
         Fixture f;
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         QCOMPARE(d.objectName(), QStringLiteral("FParGen"));
         QCOMPARE(d.size(), QSize(460, 700));
         QCOMPARE(d.L_SW_Code->text(), QStringLiteral("SW40312"));
@@ -95,7 +95,7 @@ private slots:
     void setLangAppliesTextsButLeavesTheHeaders()
     {
         Fixture f;
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Set Communication Parameters"));
         QCOMPARE(d.Btn_OK->text(), QStringLiteral("OK"));
         QCOMPARE(d.Btn_Cancel->toolTip(), QStringLiteral("Exit and Discard the current configuration"));
@@ -120,7 +120,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         QCOMPARE(texts(d.E_EtherNetIP_Master_IP), QStringList({"192", "168", "0", "5"}));
         QCOMPARE(texts(d.E_EtherNetIP_Master_SM), QStringList({"255", "255", "255", "0"}));
         QCOMPARE(texts(d.E_EtherNetIP_Master_GAT), QStringList({"192", "168", "0", "1"}));
@@ -142,7 +142,7 @@ private slots:
                                    "<EtherNetIP_Master_Port>1234</EtherNetIP_Master_Port>"
                                    "<DNETS_BAUDRATE>7</DNETS_BAUDRATE><DNETS_NB_IN></DNETS_NB_IN></Par_Gen>");
         f.open();
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         QCOMPARE(f.edit("E_EtherNetIP_Master_GAT1")->text(), QStringLiteral("007"));
         QVERIFY(d.CB_EtherNetIP_Master_GAT->isChecked());
         QCOMPARE(d.E_EtherNetIP_Master_Port->text(), QStringLiteral("44818"));
@@ -169,7 +169,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         QLineEdit* ip1 = f.edit("E_EtherNetIP_Master_IP1");
         ip1->setFocus();
         ip1->clear();
@@ -213,7 +213,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         QCOMPARE(QApplication::focusWidget(), d.E_DeviceNet_Slave_IDDevice);
         QCOMPARE(d.E_DeviceNet_Slave_IDDevice->selectedText(), QStringLiteral("10"));
         QList<QWidget*> order = {d.CB_DeviceNet_Slave_Baudrate, d.E_DeviceNet_Slave_NumByteIn,
@@ -261,7 +261,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         f.edit("E_EtherNetIP_Master_IP1")->clear();
         d.E_DeviceNet_Slave_IDDevice->setText(QStringLiteral("64"));
         QTest::mouseClick(d.Btn_OK, Qt::LeftButton);
@@ -303,7 +303,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         f.edit("E_EtherNetIP_Master_IP1")->setText(QStringLiteral("010"));
         f.edit("E_EtherNetIP_Master_IP2")->setText(QStringLiteral(" 0"));
         d.E_DeviceNet_Slave_IDDevice->setText(QStringLiteral("5"));
@@ -343,7 +343,7 @@ private slots:
         const std::string broken = "<Par_Gen><DNETS_ID_DEV>5</DNETS_ID";
         test::write_text(f.file(), broken);
         f.open();
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         QCOMPARE(f.gui.prompts.texts("error").size(), 1);
         QVERIFY(f.gui.prompts.last_text().contains(gui::qpath(f.file())));
         QCOMPARE(d.E_DeviceNet_Slave_IDDevice->text(), QStringLiteral("10"));
@@ -375,7 +375,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         d.resize(600, 300);
         QCOMPARE(d.width(), 460);
         QCOMPARE(d.height(), 300);
@@ -392,7 +392,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         d.resize(460, 250);
         QApplication::setWheelScrollLines(3);
         QScrollBar* bar = d.CPG->verticalScrollBar();
@@ -430,7 +430,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        TFParGen& d = *f.dialog;
+        ParametersDialog& d = *f.dialog;
         QWidget* header = d.CP_DeviceNet_Slave->childAt(QPoint(100, 10));
         QVERIFY(header != nullptr);
         QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(100, 10));
@@ -448,8 +448,8 @@ private slots:
     void stepTwoOfTheMainWindowOpensTheDialog()
     {
         test::GuiFixture f;
-        gui::TFMirvaneFirmWare window(f.state, f.prompts, f.browser);
-        TFParGen* dialog = window.dialogs().FParGen;
+        gui::MainWindow window(f.state, f.prompts, f.browser);
+        ParametersDialog* dialog = &window.dialogs().parameters();
         QVERIFY(dialog != nullptr);
 
         window.Btn_Click(window.Btn_Prm_Gen); // no project open: refused
@@ -470,4 +470,4 @@ private slots:
 };
 
 QTEST_MAIN(ParGenDialogTest)
-#include "par_gen_dialog_test.moc"
+#include "parameters_dialog_test.moc"

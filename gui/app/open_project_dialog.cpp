@@ -1,4 +1,4 @@
-#include "gui/app/open_conf_dialog.h"
+#include "gui/app/open_project_dialog.h"
 
 #include "core/project/projects.h"
 #include "gui/widgets/flat_button.h"
@@ -10,7 +10,8 @@
 
 namespace mirvane::gui {
 
-TFOpenConf::TFOpenConf(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QStringLiteral("FOpenConf"), parent)
+OpenProjectDialog::OpenProjectDialog(GuiContext& ctx, QWidget* parent)
+    : ConfigDialog(ctx, QStringLiteral("FOpenConf"), parent)
 {
     constexpr int width = 377;
     constexpr int height = 351;
@@ -24,7 +25,7 @@ TFOpenConf::TFOpenConf(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QSt
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     const int list_top = 94;
     ListBox1->setGeometry(16, list_top, width - 32, height - style::kButtonBandHeight - 8 - list_top);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, &TFOpenConf::ListBox1Click);
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &OpenProjectDialog::ListBox1Click);
 
     const auto buttons = add_ok_cancel(this);
     Btn_OK = buttons.Btn_OK;
@@ -36,7 +37,7 @@ TFOpenConf::TFOpenConf(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QSt
     Set_Lang();
 }
 
-void TFOpenConf::Set_Lang()
+void OpenProjectDialog::Set_Lang()
 {
     setWindowTitle(msg(200));
     L_SW_Desc->setText(msg(201));
@@ -48,18 +49,18 @@ void TFOpenConf::Set_Lang()
     Btn_Cancel->set_hint(msg(207));
 }
 
-void TFOpenConf::setVisible(bool visible)
+void OpenProjectDialog::setVisible(bool visible)
 {
     if (visible && !isVisible()) FormShow();
     ConfigDialog::setVisible(visible);
 }
 
-void TFOpenConf::Load_Existing_Configuration()
+void OpenProjectDialog::Load_Existing_Configuration()
 {
     SL = list_projects(ctx_.state.Projects_Dir);
 }
 
-void TFOpenConf::FormShow()
+void OpenProjectDialog::FormShow()
 {
     Load_Existing_Configuration();
     ListBox1->clear();
@@ -73,7 +74,7 @@ void TFOpenConf::FormShow()
     if (index >= 0) ListBox1->setCurrentRow(index); // ListBox1Click sets Name_Conf
 }
 
-void TFOpenConf::ListBox1Click(int row)
+void OpenProjectDialog::ListBox1Click(int row)
 {
     if (row >= 0) Name_Conf = ListBox1->item(row)->text();
 }

@@ -1,5 +1,5 @@
 #include "core/update/process_launcher.h"
-#include "gui/update/boot_dialog.h"
+#include "gui/update/update_device_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
 #include "tests/gui/update/update_fakes.h"
@@ -13,7 +13,7 @@
 #include <QtTest>
 
 using namespace mirvane;
-using gui::TFBoot;
+using gui::UpdateDeviceDialog;
 
 namespace {
 
@@ -23,7 +23,7 @@ struct BootFixture {
     test::FakeEcho echo;
     test::FakeClock clock;
     test::FakeLauncher launcher;
-    TFBoot boot{f.ctx, nullptr, &echo, &launcher};
+    UpdateDeviceDialog boot{f.ctx, nullptr, &echo, &launcher};
 
     BootFixture()
     {
@@ -40,7 +40,7 @@ struct BootFixture {
     std::filesystem::path job_file() const { return f.state.Exe_Dir / "Ethernet_Update.xml"; }
 };
 
-QStringList box_texts(const TFBoot& boot)
+QStringList box_texts(const UpdateDeviceDialog& boot)
 {
     return {boot.E_IP1->text(), boot.E_IP2->text(), boot.E_IP3->text(), boot.E_IP4->text()};
 }
@@ -232,7 +232,7 @@ private slots:
     {
         test::GuiFixture f;
         test::FakeLauncher launcher;
-        TFBoot boot(f.ctx, nullptr, nullptr, &launcher);
+        UpdateDeviceDialog boot(f.ctx, nullptr, nullptr, &launcher);
         boot.show();
         boot.E_IP1->setText("127");
         boot.E_IP2->setText("0");
@@ -304,7 +304,7 @@ private slots:
         test::GuiFixture f;
         f.open_project("plant");
         test::FakeEcho echo;
-        TFBoot boot(f.ctx, nullptr, &echo, nullptr);
+        UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         boot.show();
         boot.Btn_Update->click();
         const QStringList errors = f.prompts.texts("error");
@@ -325,4 +325,4 @@ private slots:
 };
 
 QTEST_MAIN(BootDialogTest)
-#include "boot_dialog_test.moc"
+#include "update_device_dialog_test.moc"

@@ -1,4 +1,4 @@
-#include "gui/editors/bacnet_eng_unit_dialog.h"
+#include "gui/editors/bacnet_unit_dialog.h"
 
 #include "core/editors/bacnet_units.h"
 #include "gui/widgets/flat_button.h"
@@ -27,7 +27,7 @@ constexpr int kUnitColumn = 1;
 
 } // namespace
 
-TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(GuiContext& ctx, QWidget* parent)
+BacnetUnitDialog::BacnetUnitDialog(GuiContext& ctx, QWidget* parent)
     : ConfigDialog(ctx, QStringLiteral("FBACnet_Eng_Unit"), parent)
 {
     set_client_size(kClientWidth, kClientHeight);
@@ -63,11 +63,11 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(GuiContext& ctx, QWidget* parent)
     const OkCancelButtons buttons = add_ok_cancel(this);
     Btn_OK = buttons.Btn_OK;
     Btn_Cancel = buttons.Btn_Cancel;
-    connect(Btn_OK, &QPushButton::clicked, this, &TFBACnet_Eng_Unit::Btn_OKClick);
+    connect(Btn_OK, &QPushButton::clicked, this, &BacnetUnitDialog::Btn_OKClick);
     Set_Lang();
 }
 
-void TFBACnet_Eng_Unit::Set_Lang()
+void BacnetUnitDialog::Set_Lang()
 {
     setWindowTitle(msg(kCaption));
     L_SW_Desc->setText(msg(kSubtitle));
@@ -79,7 +79,7 @@ void TFBACnet_Eng_Unit::Set_Lang()
     Btn_Cancel->set_hint(msg(kCancelHint));
 }
 
-int TFBACnet_Eng_Unit::exec()
+int BacnetUnitDialog::exec()
 {
     ASG_Units->clearSelection();
     const auto found = ASG_Units->findItems(Eng_Unit.trimmed(), Qt::MatchExactly);
@@ -92,7 +92,7 @@ int TFBACnet_Eng_Unit::exec()
     return ConfigDialog::exec();
 }
 
-void TFBACnet_Eng_Unit::Btn_OKClick()
+void BacnetUnitDialog::Btn_OKClick()
 {
     const QList<QTableWidgetItem*> chosen = ASG_Units->selectedItems();
     for (QTableWidgetItem* item : chosen)

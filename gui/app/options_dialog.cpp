@@ -1,4 +1,4 @@
-#include "gui/app/soft_options_dialog.h"
+#include "gui/app/options_dialog.h"
 
 #include "core/lang/language_file.h"
 #include "core/project/language_pages.h"
@@ -72,7 +72,7 @@ FlatButton* button_at(QWidget* parent, const char* name, QRect geometry)
 
 } // namespace
 
-TFSoftOptions::TFSoftOptions(GuiContext& ctx, QWidget* parent, SoftOptionsLinks links)
+OptionsDialog::OptionsDialog(GuiContext& ctx, QWidget* parent, OptionsLinks links)
     : ConfigDialog(ctx, QStringLiteral("FSoftOptions"), parent), links_(std::move(links))
 {
     set_client_size(kClientWidth, kClientHeight);
@@ -88,7 +88,7 @@ TFSoftOptions::TFSoftOptions(GuiContext& ctx, QWidget* parent, SoftOptionsLinks 
     Set_Lang();
 }
 
-void TFSoftOptions::build_language_sheet()
+void OptionsDialog::build_language_sheet()
 {
     TS_Language = new QWidget;
     TS_Language->setObjectName(QStringLiteral("TS_Language"));
@@ -117,7 +117,7 @@ void TFSoftOptions::build_language_sheet()
     connect(Btn_Next, &QPushButton::clicked, this, [this] { Btn_NextClick(true); });
 }
 
-void TFSoftOptions::build_connection_sheet()
+void OptionsDialog::build_connection_sheet()
 {
     TS_Con_Options = new QWidget;
     TS_Con_Options->setObjectName(QStringLiteral("TS_Con_Options"));
@@ -129,11 +129,11 @@ void TFSoftOptions::build_connection_sheet()
     LL_Check_Update->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     LL_Check_Update->setOpenExternalLinks(false);
     LL_Check_Update->hide();
-    connect(Btn_Check_Update, &QPushButton::clicked, this, &TFSoftOptions::Btn_Check_UpdateClick);
-    connect(LL_Check_Update, &QLabel::linkActivated, this, &TFSoftOptions::LL_Check_UpdateLinkClick);
+    connect(Btn_Check_Update, &QPushButton::clicked, this, &OptionsDialog::Btn_Check_UpdateClick);
+    connect(LL_Check_Update, &QLabel::linkActivated, this, &OptionsDialog::LL_Check_UpdateLinkClick);
 }
 
-void TFSoftOptions::build_settings_sheet()
+void OptionsDialog::build_settings_sheet()
 {
     TS_Soft_Settings = new QWidget;
     TS_Soft_Settings->setObjectName(QStringLiteral("TS_Soft_Settings"));
@@ -142,19 +142,19 @@ void TFSoftOptions::build_settings_sheet()
     CB_DoubleClick_Auto_Size = check_box_at(TS_Soft_Settings, "CB_DoubleClick_Auto_Size", {12, 39});
     // Setting a box, by the user or by FormShow, counts as a click.
     for (QCheckBox* box : {CB_En_Con, CB_Update, CB_Soft_Set_Jump_Table, CB_DoubleClick_Auto_Size})
-        connect(box, &QCheckBox::toggled, this, &TFSoftOptions::Update_CheckBox);
+        connect(box, &QCheckBox::toggled, this, &OptionsDialog::Update_CheckBox);
 }
 
-void TFSoftOptions::build_buttons()
+void OptionsDialog::build_buttons()
 {
     Btn_OK = button_at(P_Button, "Btn_OK", {16, 6, 110, 28});
     Btn_Cancel = button_at(P_Button, "Btn_Cancel", {134, 6, 110, 28});
     Btn_OK->setDefault(true); // Enter confirms unless a focused button takes it
-    connect(Btn_OK, &QPushButton::clicked, this, &TFSoftOptions::Btn_OKClick);
+    connect(Btn_OK, &QPushButton::clicked, this, &OptionsDialog::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFSoftOptions::Set_Lang()
+void OptionsDialog::Set_Lang()
 {
     setWindowTitle(msg(300));
     L_SW_Desc->setText(msg(301));
@@ -180,13 +180,13 @@ void TFSoftOptions::Set_Lang()
         box->adjustSize();
 }
 
-void TFSoftOptions::setVisible(bool visible)
+void OptionsDialog::setVisible(bool visible)
 {
     if (visible && !isVisible()) FormShow();
     ConfigDialog::setVisible(visible);
 }
 
-void TFSoftOptions::FormShow()
+void OptionsDialog::FormShow()
 {
     ++showing_;
     Language_In_Use = ctx_.state.settings.Language_Name; // before the page shows it
@@ -201,14 +201,14 @@ void TFSoftOptions::FormShow()
     CB_DoubleClick_Auto_Size->setChecked(s.Auto_Size_On_Double_Click);
 }
 
-void TFSoftOptions::Create_Lang_List()
+void OptionsDialog::Create_Lang_List()
 {
     SL_Languages = offered_language_files(ctx_.state.Language_Dir);
     Show_Page = 1;
     Update_Lang_Page(1);
 }
 
-void TFSoftOptions::Update_Lang_Page(int Num_Page)
+void OptionsDialog::Update_Lang_Page(int Num_Page)
 {
     const LanguagePage page = language_page(SL_Languages, Num_Page);
     L_Sel_Lang->setText(msg(304) + qstr(Language_In_Use));
@@ -236,7 +236,7 @@ void TFSoftOptions::Update_Lang_Page(int Num_Page)
     }
 }
 
-void TFSoftOptions::Btn_NextClick(bool forward)
+void OptionsDialog::Btn_NextClick(bool forward)
 {
     if (forward) {
         if (language_page_count(SL_Languages.size()) >= Show_Page + 1) ++Show_Page;
@@ -246,7 +246,7 @@ void TFSoftOptions::Btn_NextClick(bool forward)
     Update_Lang_Page(Show_Page);
 }
 
-bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event)
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* event)
 {
     const bool clicked =
         event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
@@ -262,7 +262,7 @@ bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event)
     return ConfigDialog::eventFilter(watched, event);
 }
 
-void TFSoftOptions::LangClick(int slot)
+void OptionsDialog::LangClick(int slot)
 {
     const std::size_t index = static_cast<std::size_t>((Show_Page - 1) * Languages_Per_Page + slot - 1);
     if (index >= SL_Languages.size()) return; // an empty slot has no language behind it
@@ -274,20 +274,20 @@ void TFSoftOptions::LangClick(int slot)
     // The table follows the choice at once; the saved language only on OK.
     std::string loaded = name;
     Load_Language(ctx_.state.Lang_List, ctx_.state.Language_Dir, loaded);
-    if (links_.Change_Language) links_.Change_Language();
+    if (links_.apply_language) links_.apply_language();
     L_Sel_Lang->setText(msg(304) + qstr(Language_In_Use));
     L_Sel_Lang->adjustSize();
 }
 
-void TFSoftOptions::Update_CheckBox()
+void OptionsDialog::Update_CheckBox()
 {
     CB_Update->setEnabled(CB_En_Con->isChecked());
     Btn_Check_Update->setEnabled(CB_Update->isEnabled() && CB_Update->isChecked());
 }
 
-void TFSoftOptions::Btn_Check_UpdateClick()
+void OptionsDialog::Btn_Check_UpdateClick()
 {
-    const auto show = [dialog = QPointer<TFSoftOptions>(this), showing = showing_](bool newer) {
+    const auto show = [dialog = QPointer<OptionsDialog>(this), showing = showing_](bool newer) {
         if (!dialog || dialog->showing_ != showing) return; // closed and shown again since
         QLabel* link = dialog->LL_Check_Update;
         if (newer) {
@@ -306,12 +306,12 @@ void TFSoftOptions::Btn_Check_UpdateClick()
         show(false);
 }
 
-void TFSoftOptions::LL_Check_UpdateLinkClick(const QString& link)
+void OptionsDialog::LL_Check_UpdateLinkClick(const QString& link)
 {
     ctx_.browser.open(link);
 }
 
-void TFSoftOptions::Btn_OKClick()
+void OptionsDialog::Btn_OKClick()
 {
     Settings& s = ctx_.state.settings;
     s.Language_Name = Language_In_Use;

@@ -4,20 +4,20 @@
 
 namespace mirvane::gui {
 
-class TFTopicTemplate;
+class TopicTemplateDialog;
 
 // The MQTT topics of sibling models: topics the device publishes from its data
 // array and topics it subscribes to, each with its message template, saved in
 // MQTT_Set_Topic.xml. A double click on a template cell opens the template
 // dialog for it.
-class TFMQTT_Set_Topic : public TwoTableEditorDialog {
+class MqttTopicsDialog : public TwoTableEditorDialog {
     Q_OBJECT
 public:
-    explicit TFMQTT_Set_Topic(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit MqttTopicsDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     // The template dialog of the program (the dialog set wires it); without
     // one the editor makes its own at the first use.
-    TFTopicTemplate* FTopicTemplate = nullptr;
+    TopicTemplateDialog* FTopicTemplate = nullptr;
 
     // Opens the template dialog for a cell of the template column of table
     // Pub_Sub (0 publish, 1 subscribe); OK writes the text back.

@@ -1,4 +1,4 @@
-#include "gui/update/boot_dialog.h"
+#include "gui/update/update_device_dialog.h"
 
 #include "core/base/address_parsers.h"
 #include "core/update/echo_client.h"
@@ -65,7 +65,7 @@ protected:
 
 } // namespace
 
-TFBoot::TFBoot(GuiContext& ctx, QWidget* parent, EchoClient* echo, ProcessLauncher* launcher)
+UpdateDeviceDialog::UpdateDeviceDialog(GuiContext& ctx, QWidget* parent, EchoClient* echo, ProcessLauncher* launcher)
     : ConfigDialog(ctx, QStringLiteral("FBoot"), parent)
 {
     if (!echo) {
@@ -89,9 +89,9 @@ TFBoot::TFBoot(GuiContext& ctx, QWidget* parent, EchoClient* echo, ProcessLaunch
     Set_Lang();
 }
 
-TFBoot::~TFBoot() = default;
+UpdateDeviceDialog::~UpdateDeviceDialog() = default;
 
-void TFBoot::build_ip_panel()
+void UpdateDeviceDialog::build_ip_panel()
 {
     P_IP_Address = panel("P_IP_Address", kIpPanelHeight, this);
     L_IP_Address = label("L_IP_Address", P_IP_Address, 16, 4);
@@ -111,7 +111,7 @@ void TFBoot::build_ip_panel()
     new IpFieldNavigation({E_IP1, E_IP2, E_IP3, E_IP4}, this);
 }
 
-void TFBoot::build_options_panel()
+void UpdateDeviceDialog::build_options_panel()
 {
     P_Options = panel("P_Options", kOptionsPanelHeight, this);
     L_Update_Option = label("L_Update_Option", P_Options, 16, 8);
@@ -124,7 +124,7 @@ void TFBoot::build_options_panel()
     CB_Update_Option_Read_Back->setChecked(true);
 }
 
-void TFBoot::build_serial_panel()
+void UpdateDeviceDialog::build_serial_panel()
 {
     P_Serial = panel("P_Serial", kSerialPanelHeight, this);
     L_COM_Port = label("L_COM_Port", P_Serial, 16, 4);
@@ -141,7 +141,7 @@ void TFBoot::build_serial_panel()
     P_Serial->hide();
 }
 
-void TFBoot::build_search_panel()
+void UpdateDeviceDialog::build_search_panel()
 {
     // Kept for the layout's sake; it has no behaviour and is never shown.
     P_Eth_Search = panel("P_Eth_Search", kSearchPanelHeight, this);
@@ -159,7 +159,7 @@ void TFBoot::build_search_panel()
     P_Eth_Search->hide();
 }
 
-void TFBoot::build_buttons()
+void UpdateDeviceDialog::build_buttons()
 {
     const int update_left = P_Button->width() - 12 - kUpdateButtonWidth;
     Btn_Cancel = add_band_button("Btn_Cancel", "cancel", P_Button, update_left - 8 - kButtonWidth, kButtonWidth);
@@ -170,10 +170,10 @@ void TFBoot::build_buttons()
     Btn_Update->installEventFilter(enter);
     Btn_Cancel->installEventFilter(enter);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Btn_Update, &QPushButton::clicked, this, &TFBoot::Btn_UpdateClick);
+    connect(Btn_Update, &QPushButton::clicked, this, &UpdateDeviceDialog::Btn_UpdateClick);
 }
 
-void TFBoot::Set_Lang()
+void UpdateDeviceDialog::Set_Lang()
 {
     const int captions[][2] = {{1000, 1001}, {1002, 1003}, {1004, 1005}};
     if (Form_Type >= 0 && Form_Type <= 2) {
@@ -208,13 +208,13 @@ void TFBoot::Set_Lang()
     Btn_Update->set_hint(msg(1035));
 }
 
-void TFBoot::setVisible(bool visible)
+void UpdateDeviceDialog::setVisible(bool visible)
 {
     if (visible && !isVisible()) FormShow();
     ConfigDialog::setVisible(visible);
 }
 
-void TFBoot::place_panels(std::initializer_list<QWidget*> panels)
+void UpdateDeviceDialog::place_panels(std::initializer_list<QWidget*> panels)
 {
     int top = style::kTitleBandHeight;
     for (QWidget* p : panels) {
@@ -225,7 +225,7 @@ void TFBoot::place_panels(std::initializer_list<QWidget*> panels)
     set_client_size(kClientWidth, top + style::kButtonBandHeight);
 }
 
-void TFBoot::FormShow()
+void UpdateDeviceDialog::FormShow()
 {
     Set_Lang();
     L_SW_Code->setText(QString::fromLatin1(SW_Code));
@@ -266,7 +266,7 @@ void TFBoot::FormShow()
     }
 }
 
-void TFBoot::update_ComPort()
+void UpdateDeviceDialog::update_ComPort()
 {
     CB_COM_Port->clear();
     for (const std::string& port : List_Serial_Ports()) {
@@ -276,12 +276,12 @@ void TFBoot::update_ComPort()
     if (CB_COM_Port->count() > 0) CB_COM_Port->setCurrentIndex(0);
 }
 
-QString TFBoot::joined_address() const
+QString UpdateDeviceDialog::joined_address() const
 {
     return E_IP1->text() + '.' + E_IP2->text() + '.' + E_IP3->text() + '.' + E_IP4->text();
 }
 
-bool TFBoot::Send_Ping()
+bool UpdateDeviceDialog::Send_Ping()
 {
     ping_res = 0;
     const std::string address = sstr(joined_address());
@@ -304,7 +304,7 @@ bool TFBoot::Send_Ping()
     return result.answered;
 }
 
-Status TFBoot::Compile_XML_Parameter()
+Status UpdateDeviceDialog::Compile_XML_Parameter()
 {
     const AppState& s = ctx_.state;
     UpdateJob job;
@@ -316,13 +316,13 @@ Status TFBoot::Compile_XML_Parameter()
     return mirvane::Compile_XML_Parameter(job, s.Exe_Dir);
 }
 
-void TFBoot::done(int result)
+void UpdateDeviceDialog::done(int result)
 {
     if (checking_) closed_during_check_ = true;
     ConfigDialog::done(result);
 }
 
-void TFBoot::Btn_UpdateClick()
+void UpdateDeviceDialog::Btn_UpdateClick()
 {
     AppState& s = ctx_.state;
     if (Form_Type == 0) {

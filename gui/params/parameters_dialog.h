@@ -20,13 +20,13 @@ class FlatButton;
 // DeviceNet slave (node ID, baud rate, byte counts) and the EtherNet/IP
 // master (IP address, subnet mask, optional gateway; the port is fixed).
 // Every opening reloads ParGen.xml; OK checks and writes it, Cancel discards.
-class TFParGen : public ConfigDialog {
+class ParametersDialog : public ConfigDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 460;
     static constexpr int kClientHeight = 700;
 
-    TFParGen(GuiContext& ctx, QWidget* parent = nullptr);
+    ParametersDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     void Set_Lang() override;
     void setVisible(bool visible) override;

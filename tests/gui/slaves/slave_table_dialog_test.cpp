@@ -1,4 +1,4 @@
-#include "gui/slaves/ethernetip_master_access.h"
+#include "gui/slaves/slave_table_dialog.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
@@ -9,7 +9,7 @@
 #include <QtTest>
 
 using namespace mirvane;
-using gui::TFEtherNetIP_Master_Access;
+using gui::SlaveTableDialog;
 using Answer = gui::Prompts::Answer;
 
 namespace {
@@ -35,7 +35,7 @@ void fill(RuleTable& table, int r, const std::string& tag = "")
         table.set_cell(r, c, values[c - 1]);
 }
 
-std::vector<std::string> row_of(TFEtherNetIP_Master_Access& d, int r)
+std::vector<std::string> row_of(SlaveTableDialog& d, int r)
 {
     return d.table().row_values(r);
 }
@@ -48,7 +48,7 @@ private slots:
     void layoutAndTexts()
     {
         Fixture f;
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         QCOMPARE(d.objectName(), QStringLiteral("FEtherNetIP_Master_Access"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set EtherNet/IP Slaves Access"));
         QCOMPARE(d.L_SW_Desc->text(), QStringLiteral("Set EtherNet/IP Slaves Access"));
@@ -80,7 +80,7 @@ private slots:
     void aNewProjectOpensWithResetRowsAndSavesNoRows()
     {
         Fixture f;
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         d.table().set_cell(3, 2, "left over from a previous opening");
         QVERIFY(d.FormShow());
         for (int r = 1; r <= 10; ++r) {
@@ -101,7 +101,7 @@ private slots:
     void saveThenReopenShowsExactlyTheSavedTexts()
     {
         Fixture f;
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         QVERIFY(d.FormShow());
         fill(d.table(), 1);
         fill(d.table(), 2);
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Accepted));
         const std::vector<std::string> row1 = row_of(d, 1), row2 = row_of(d, 2);
 
-        TFEtherNetIP_Master_Access again(f.ctx);
+        SlaveTableDialog again(f.ctx);
         QVERIFY(again.FormShow());
         QCOMPARE(row_of(again, 1), row1);
         QCOMPARE(row_of(again, 2), row2);
@@ -124,7 +124,7 @@ private slots:
     void textBeingTypedCountsWhenAButtonActs()
     {
         Fixture f;
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         QVERIFY(d.FormShow());
         fill(d.table(), 1);
         d.show();
@@ -144,7 +144,7 @@ private slots:
     {
         Fixture f;
         f.write_par_gen("<Par_Gen><DNETS_NB_IN>20</DNETS_NB_IN><DNETS_NB_OUT>100</DNETS_NB_OUT></Par_Gen>");
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         QVERIFY(d.FormShow());
         QCOMPARE(d.limits().Num_Byte_In, 100);
         QCOMPARE(d.limits().Num_Byte_Out, 20);
@@ -162,7 +162,7 @@ private slots:
         f.write_rules(
             "<EtherNetIP_Master_Access><row Enable=\"Y\" IP_Address=\"1.2.3.4\"/></EtherNetIP_Master_Access>");
         const std::string before = test::read_text(f.state.files.EtherNetIP_Master_Rules_File);
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         QVERIFY(d.FormShow());
         fill(d.table(), 2);
         d.table().set_cell(1, 1, "N");
@@ -184,7 +184,7 @@ private slots:
                 f.write_rules(bad);
             else
                 f.write_par_gen(bad);
-            TFEtherNetIP_Master_Access d(f.ctx);
+            SlaveTableDialog d(f.ctx);
             QCOMPARE(d.exec(), int(QDialog::Rejected));
             QVERIFY(!d.isVisible());
             const QStringList errors = f.prompts.texts("error");
@@ -200,7 +200,7 @@ private slots:
     void deleteAsksWithTheRowNumber()
     {
         Fixture f;
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         QVERIFY(d.FormShow());
         for (int r = 1; r <= 10; ++r)
             fill(d.table(), r);
@@ -221,7 +221,7 @@ private slots:
     void insertGivesAnEnabledEmptyRow()
     {
         Fixture f;
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         QVERIFY(d.FormShow());
         for (int r = 1; r <= 10; ++r)
             fill(d.table(), r);
@@ -238,7 +238,7 @@ private slots:
     {
         Fixture f;
         f.state.Copy_Row_List = std::vector<std::string>(14, "from elsewhere");
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         QVERIFY(d.FormShow());
         QVERIFY(!d.Do_Copy());
         fill(d.table(), 1, "A");
@@ -282,7 +282,7 @@ private slots:
     void destroyingTheDialogWhileACellIsEditedIsSafe()
     {
         Fixture f;
-        auto d = std::make_unique<TFEtherNetIP_Master_Access>(f.ctx);
+        auto d = std::make_unique<SlaveTableDialog>(f.ctx);
         QVERIFY(d->FormShow());
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));
@@ -294,7 +294,7 @@ private slots:
     void theTableComesFirstInTheTabOrderAtEveryOpening()
     {
         Fixture f;
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         d.Btn_Cancel->setFocus(); // where the last closing left it
         QStringList chain;
         QTimer::singleShot(0, &d, [&] {
@@ -313,7 +313,7 @@ private slots:
     void aTypedDimHeaderKeepsItsLetterCase()
     {
         Fixture f;
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         QVERIFY(d.FormShow());
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -333,7 +333,7 @@ private slots:
     void enterNeverPressesOkAndEscapeCancels()
     {
         Fixture f;
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         bool open_after_enter = false;
         QTimer::singleShot(0, &d, [&] {
             for (QWidget* target : std::initializer_list<QWidget*>{d.ACG, d.Btn_OK})
@@ -349,7 +349,7 @@ private slots:
     void cancelDiscardsTheEdits()
     {
         Fixture f;
-        TFEtherNetIP_Master_Access d(f.ctx);
+        SlaveTableDialog d(f.ctx);
         QTimer::singleShot(0, &d, [&] {
             fill(d.table(), 1);
             d.Btn_Cancel->click();
@@ -362,4 +362,4 @@ private slots:
 };
 
 QTEST_MAIN(MasterAccessTest)
-#include "master_access_test.moc"
+#include "slave_table_dialog_test.moc"

@@ -22,11 +22,12 @@ class FlatButton;
 // are the address and choices remembered, the job file written and the
 // update tool run. The echo client and process launcher are the system's
 // unless given (tests pass fakes); they are not owned.
-class TFBoot : public ConfigDialog {
+class UpdateDeviceDialog : public ConfigDialog {
     Q_OBJECT
 public:
-    TFBoot(GuiContext& ctx, QWidget* parent = nullptr, EchoClient* echo = nullptr, ProcessLauncher* launcher = nullptr);
-    ~TFBoot() override;
+    UpdateDeviceDialog(GuiContext& ctx, QWidget* parent = nullptr, EchoClient* echo = nullptr,
+                       ProcessLauncher* launcher = nullptr);
+    ~UpdateDeviceDialog() override;
 
     void Set_Lang() override;
     void setVisible(bool visible) override;

@@ -1,4 +1,4 @@
-#include "gui/params/par_gen_dialog.h"
+#include "gui/params/parameters_dialog.h"
 
 #include "core/params/par_gen_check.h"
 #include "core/params/unreadable_file.h"
@@ -95,7 +95,8 @@ void show_texts(const std::array<QLineEdit*, 4>& edits, const std::array<std::st
 
 } // namespace
 
-TFParGen::TFParGen(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QStringLiteral("FParGen"), parent)
+ParametersDialog::ParametersDialog(GuiContext& ctx, QWidget* parent)
+    : ConfigDialog(ctx, QStringLiteral("FParGen"), parent)
 {
     set_client_size(kClientWidth, kClientHeight);
     // The height follows the user; the width stays fixed.
@@ -116,7 +117,7 @@ TFParGen::TFParGen(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QString
     Btn_Cancel = buttons.Btn_Cancel;
     Btn_OK->setGeometry(217, 6, 110, 28);
     Btn_Cancel->setGeometry(335, 6, 110, 28);
-    connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
+    connect(Btn_OK, &QPushButton::clicked, this, &ParametersDialog::Btn_OKClick);
 
     Order_TAB_Panels();
     Move_GroupBoxs();
@@ -125,7 +126,7 @@ TFParGen::TFParGen(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QString
     lay_out_bands();
 }
 
-void TFParGen::build_device_net_panel()
+void ParametersDialog::build_device_net_panel()
 {
     QWidget* body = CP_DeviceNet_Slave->body();
     const auto& y = kDeviceNetRows;
@@ -146,7 +147,7 @@ void TFParGen::build_device_net_panel()
         panel_edit(QStringLiteral("E_DeviceNet_Slave_NumByteOut"), body, kInputX, y[3], kInputWidth);
 }
 
-void TFParGen::build_ethernet_ip_panel()
+void ParametersDialog::build_ethernet_ip_panel()
 {
     QWidget* body = CP_EtherNetIP_Master->body();
     const auto& y = kEtherNetIpRows;
@@ -172,7 +173,7 @@ void TFParGen::build_ethernet_ip_panel()
 // This product shows its two panels, DeviceNet first (also first in the tab
 // order, being created first); the headers are
 // composed here only, so a later language change leaves them as they are.
-void TFParGen::Order_TAB_Panels()
+void ParametersDialog::Order_TAB_Panels()
 {
     CP_DeviceNet_Slave->show();
     CP_EtherNetIP_Master->show();
@@ -181,13 +182,13 @@ void TFParGen::Order_TAB_Panels()
     CPG->arrange();
 }
 
-void TFParGen::Move_GroupBoxs()
+void ParametersDialog::Move_GroupBoxs()
 {
     CP_DeviceNet_Slave->fit_to(E_DeviceNet_Slave_NumByteOut);
     CP_EtherNetIP_Master->fit_to(E_EtherNetIP_Master_Port);
 }
 
-void TFParGen::Set_Lang()
+void ParametersDialog::Set_Lang()
 {
     setWindowTitle(msg(kCaption));
     L_SW_Desc->setText(msg(kDescription));
@@ -219,13 +220,13 @@ void TFParGen::Set_Lang()
     E_EtherNetIP_Master_Port->setToolTip(msg(kPortHint));
 }
 
-void TFParGen::setVisible(bool visible)
+void ParametersDialog::setVisible(bool visible)
 {
     if (visible && !isVisible()) FormShow();
     ConfigDialog::setVisible(visible);
 }
 
-void TFParGen::FormShow()
+void ParametersDialog::FormShow()
 {
     const std::filesystem::path& file = ctx_.state.files.ParGen_File;
     ParGenValues values;
@@ -242,10 +243,10 @@ void TFParGen::FormShow()
     if (!read) ctx_.prompts.error(this, ctx_.text(unreadable_file_notice(read, file)));
 }
 
-void TFParGen::Btn_OKClick()
+void ParametersDialog::Btn_OKClick()
 {
     const ParGenValues values = field_values();
-    if (const Status check = Controllo_Dati(values, ctx_.state.Lang_List); !check) {
+    if (const Status check = check_parameters(values, ctx_.state.Lang_List); !check) {
         ctx_.prompts.error(this, ctx_.text(check));
         return;
     }
@@ -266,7 +267,7 @@ void TFParGen::Btn_OKClick()
     accept();
 }
 
-void TFParGen::show_values(const ParGenValues& values)
+void ParametersDialog::show_values(const ParGenValues& values)
 {
     show_texts(E_EtherNetIP_Master_IP, values.ip);
     show_texts(E_EtherNetIP_Master_SM, values.mask);
@@ -279,7 +280,7 @@ void TFParGen::show_values(const ParGenValues& values)
     E_DeviceNet_Slave_NumByteOut->setText(qstr(values.bytes_out));
 }
 
-ParGenValues TFParGen::field_values() const
+ParGenValues ParametersDialog::field_values() const
 {
     ParGenValues values;
     values.ip = texts_of(E_EtherNetIP_Master_IP);
@@ -293,14 +294,14 @@ ParGenValues TFParGen::field_values() const
     return values;
 }
 
-void TFParGen::resizeEvent(QResizeEvent* event)
+void ParametersDialog::resizeEvent(QResizeEvent* event)
 {
     ConfigDialog::resizeEvent(event);
     lay_out_bands();
 }
 
 // The title band on top, the buttons at the bottom, the panels in between.
-void TFParGen::lay_out_bands()
+void ParametersDialog::lay_out_bands()
 {
     if (!CPG) return; // a resize before the controls exist
     const int w = width();

@@ -1,4 +1,4 @@
-#include "gui/slaves/ethernetip_master_access.h"
+#include "gui/slaves/slave_table_dialog.h"
 
 #include "core/slaves/ethernetip_rules.h"
 #include "gui/slaves/eds_import_action.h"
@@ -21,17 +21,17 @@ constexpr int kImportHint = 860;
 
 } // namespace
 
-TFEtherNetIP_Master_Access::TFEtherNetIP_Master_Access(GuiContext& ctx, QWidget* parent)
+SlaveTableDialog::SlaveTableDialog(GuiContext& ctx, QWidget* parent)
     : RuleTableDialog(ctx, QStringLiteral("FEtherNetIP_Master_Access"), parent)
 {
     ACG = add_table(ethernetip_rules_table_spec(), QStringLiteral("ACG"));
     Btn_Import_EDS = add_band_button(QStringLiteral("Btn_Import_EDS"), 6);
-    connect(Btn_Import_EDS, &QPushButton::clicked, this, &TFEtherNetIP_Master_Access::Btn_Import_EDSClick);
+    connect(Btn_Import_EDS, &QPushButton::clicked, this, &SlaveTableDialog::Btn_Import_EDSClick);
     set_editor_size(kClientWidth, kClientHeight);
     Set_Lang();
 }
 
-void TFEtherNetIP_Master_Access::Set_Lang()
+void SlaveTableDialog::Set_Lang()
 {
     setWindowTitle(msg(kCaption));
     L_SW_Desc->setText(msg(kDescription));
@@ -40,34 +40,34 @@ void TFEtherNetIP_Master_Access::Set_Lang()
     Btn_Import_EDS->set_hint(msg(kImportHint));
 }
 
-void TFEtherNetIP_Master_Access::prepare_tables()
+void SlaveTableDialog::prepare_tables()
 {
     limits_ = SlaveLimits{};
 }
 
-Status TFEtherNetIP_Master_Access::load_tables()
+Status SlaveTableDialog::load_tables()
 {
     const ProjectFiles& files = ctx_.state.files;
     if (Status read = read_slave_limits(files.ParGen_File, limits_); !read) return read;
     return read_ethernetip_rules(files.EtherNetIP_Master_Rules_File, table());
 }
 
-Status TFEtherNetIP_Master_Access::Controllo_dati()
+Status SlaveTableDialog::Controllo_dati()
 {
-    return mirvane::Controllo_dati(table(), limits_, ctx_.state.Lang_List);
+    return check_slave_table(table(), limits_, ctx_.state.Lang_List);
 }
 
-Status TFEtherNetIP_Master_Access::save_tables()
+Status SlaveTableDialog::save_tables()
 {
     return write_ethernetip_rules(ctx_.state.files.EtherNetIP_Master_Rules_File, table());
 }
 
-int TFEtherNetIP_Master_Access::delete_question_msg() const
+int SlaveTableDialog::delete_question_msg() const
 {
     return kDeleteQuestion;
 }
 
-void TFEtherNetIP_Master_Access::Btn_Import_EDSClick()
+void SlaveTableDialog::Btn_Import_EDSClick()
 {
     ACG->commit_edit(); // a typed address counts when the free row is sought
     if (Import_EDS_Connection(ctx_, this, eds_chooser_for(ctx_, this), rule_table_cells(table()))) ACG->refresh();

@@ -17,18 +17,18 @@ namespace mirvane::gui {
 class VersionQuery;
 
 // What the options dialog uses of the main window.
-struct SoftOptionsLinks {
-    std::function<void()> Change_Language;              // re-applies the texts of every dialog
+struct OptionsLinks {
+    std::function<void()> apply_language;               // re-applies the texts of every dialog
     std::function<void(bool enabled)> Set_Timer_Update; // enables or disables Timer_Update
     VersionQuery* version_query = nullptr;              // the manual update check
 };
 
 // Software Options: the user-interface language, internet access and the
 // update check, and two behaviours of the rule tables.
-class TFSoftOptions final : public ConfigDialog {
+class OptionsDialog final : public ConfigDialog {
     Q_OBJECT
 public:
-    TFSoftOptions(GuiContext& ctx, QWidget* parent = nullptr, SoftOptionsLinks links = {});
+    OptionsDialog(GuiContext& ctx, QWidget* parent = nullptr, OptionsLinks links = {});
 
     void Set_Lang() override;
     void setVisible(bool visible) override; // FormShow runs before each showing
@@ -73,7 +73,7 @@ private:
     void LL_Check_UpdateLinkClick(const QString& link);
     void Btn_OKClick();
 
-    SoftOptionsLinks links_;
+    OptionsLinks links_;
     int showing_ = 0; // numbers the showings so a late answer of an earlier one is dropped
 };
 

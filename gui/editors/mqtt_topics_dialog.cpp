@@ -1,4 +1,4 @@
-#include "gui/editors/mqtt_set_topic_dialog.h"
+#include "gui/editors/mqtt_topics_dialog.h"
 
 #include "core/editors/mqtt_topics.h"
 #include "gui/editors/cell_double_click.h"
@@ -8,7 +8,7 @@
 
 namespace mirvane::gui {
 
-TFMQTT_Set_Topic::TFMQTT_Set_Topic(GuiContext& ctx, QWidget* parent)
+MqttTopicsDialog::MqttTopicsDialog(GuiContext& ctx, QWidget* parent)
     : TwoTableEditorDialog(ctx, mqtt_editor(),
                            {QStringLiteral("FMQTT_Set_Topic"),
                             {QStringLiteral("ACG_Pub"), QStringLiteral("ACG_Sub")},
@@ -22,15 +22,15 @@ TFMQTT_Set_Topic::TFMQTT_Set_Topic(GuiContext& ctx, QWidget* parent)
                              [this, pub_sub](int row) { Show_Form_Topic(pub_sub, row); });
 }
 
-void TFMQTT_Set_Topic::prepare_tables()
+void MqttTopicsDialog::prepare_tables()
 {
     // The columns of working mode 1 are the tables' own: nothing to hide or show.
     Working_Mode = MQTT_Working_Mode;
 }
 
-void TFMQTT_Set_Topic::Show_Form_Topic(int pub_sub, int row)
+void MqttTopicsDialog::Show_Form_Topic(int pub_sub, int row)
 {
-    if (!FTopicTemplate) FTopicTemplate = new TFTopicTemplate(ctx_, this);
+    if (!FTopicTemplate) FTopicTemplate = new TopicTemplateDialog(ctx_, this);
     const int column = mqtt_template_column(pub_sub);
     FTopicTemplate->TopicTemplate = 1;
     FTopicTemplate->Working_Mode = Working_Mode;

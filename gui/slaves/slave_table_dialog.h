@@ -8,13 +8,13 @@ namespace mirvane::gui {
 // Step 3, the EtherNet/IP slaves the converter polls: ten rules with address,
 // data slices, poll time and connection values, checked against the DeviceNet
 // sizes of ParGen.xml and saved in EtherNetIP_Master_Rules.xml.
-class TFEtherNetIP_Master_Access : public RuleTableDialog {
+class SlaveTableDialog : public RuleTableDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 1180;
     static constexpr int kClientHeight = 337;
 
-    TFEtherNetIP_Master_Access(GuiContext& ctx, QWidget* parent = nullptr);
+    SlaveTableDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
     void Set_Lang() override;
     Status Controllo_dati() override;

@@ -28,6 +28,7 @@
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
 #include "gui/widgets/icons/app_icons.h"
+#include "gui/widgets/text_fit.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -259,6 +260,7 @@ void MainWindow::Set_Lang()
     const QUrl site(qstr(ctx_.state.Web_Base));
     L_Talvenor->setText(site.host().isEmpty() ? qstr(ctx_.state.Web_Base) : site.host());
     L_Talvenor->adjustSize();
+    fit_texts(this, [this](int width) { style::fix_client_size(this, width, height()); });
 }
 
 void MainWindow::show_configuration_lines()

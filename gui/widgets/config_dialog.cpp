@@ -1,6 +1,7 @@
 #include "gui/widgets/config_dialog.h"
 
 #include "gui/widgets/house_style.h"
+#include "gui/widgets/text_fit.h"
 
 #include <QLabel>
 
@@ -38,8 +39,14 @@ void ConfigDialog::set_client_size(int width, int height)
     L_SW_Desc->resize(width - 32, 16);
 }
 
+void ConfigDialog::fit_texts()
+{
+    gui::fit_texts(this, [this](int width) { set_client_size(width, height()); });
+}
+
 void ConfigDialog::showEvent(QShowEvent* event)
 {
+    fit_texts();
     style::center_on_screen(this);
     QDialog::showEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -124,7 +125,7 @@ private slots:
                 options->Btn_OK->click();
                 chose = true;
             });
-            window.Btn_Opz->click();
+            window.findChild<QAbstractButton*>(QStringLiteral("Btn_Opz"))->click();
             QVERIFY(chose);
             QCOMPARE(window.L_Begin->text(), QStringLiteral("Begin"));
             QCOMPARE(qt_yes(), QStringLiteral("&Yes"));

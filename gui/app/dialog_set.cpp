@@ -173,7 +173,7 @@ void DialogSet::apply_language()
     for (ConfigDialog* dialog : order) {
         if (!dialog) continue;
         dialog->Set_Lang();
-        if (dialog->isVisible()) dialog->fit_texts(); // the others fit when they show
+        if (dialog->isVisible()) dialog->follow_texts(); // the others fit when they show
     }
 }
 

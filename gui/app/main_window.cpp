@@ -25,9 +25,11 @@
 #include "gui/slaves/slave_table_dialog.h"
 #include "gui/update/update_device.h"
 #include "gui/update/update_device_dialog.h"
+#include "gui/widgets/accessible_names.h"
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
 #include "gui/widgets/icons/app_icons.h"
+#include "gui/widgets/keyboard_link.h"
 #include "gui/widgets/text_fit.h"
 
 #include <QCloseEvent>
@@ -168,6 +170,7 @@ void MainWindow::build_layout()
     LL_Update->setTextFormat(Qt::RichText);
     LL_Update->hide(); // shown when a newer version is reported
     connect(LL_Update, &QLabel::linkActivated, this, &MainWindow::LL_UpdateLinkClick);
+    open_with_keyboard(LL_Update, [this] { LL_UpdateLinkClick(); });
 
     Btn_Info = add_icon_button("Btn_Info", "info", 516);
     options_button_ = add_icon_button("Btn_Opz", "options", 574);
@@ -205,6 +208,7 @@ void MainWindow::build_layout()
     L_Talvenor->setCursor(Qt::PointingHandCursor);
     L_Talvenor->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
     L_Talvenor->installEventFilter(this);
+    open_with_keyboard(L_Talvenor, [this] { L_TalvenorClick(); });
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -261,6 +265,7 @@ void MainWindow::Set_Lang()
     L_Talvenor->setText(site.host().isEmpty() ? qstr(ctx_.state.Web_Base) : site.host());
     L_Talvenor->adjustSize();
     fit_texts(this, [this](int width) { style::fix_client_size(this, width, height()); });
+    name_controls(this);
 }
 
 void MainWindow::show_configuration_lines()

@@ -226,12 +226,14 @@ void OptionsDialog::Update_Lang_Page(int Num_Page)
         if (i >= shown) continue;
         const std::string& name = page.languages[i];
         L_L[i]->setText(qstr(name));
+        L_L[i]->setFocusPolicy(Qt::StrongFocus);
         const QPixmap flag = flag_pixmap(language_flag_file(ctx_.state.Language_Dir, name));
         I_L[i]->setPixmap(flag);
         I_L[i]->setVisible(!flag.isNull());
     }
     if (shown == 0) { // no language behind slot 1
         L_L[0]->clear();
+        L_L[0]->setFocusPolicy(Qt::NoFocus); // nothing to choose, nothing to read out
         I_L[0]->clear();
     }
 }

@@ -1,5 +1,6 @@
 #include "gui/widgets/config_dialog.h"
 
+#include "gui/widgets/accessible_names.h"
 #include "gui/widgets/house_style.h"
 #include "gui/widgets/text_fit.h"
 
@@ -39,14 +40,15 @@ void ConfigDialog::set_client_size(int width, int height)
     L_SW_Desc->resize(width - 32, 16);
 }
 
-void ConfigDialog::fit_texts()
+void ConfigDialog::follow_texts()
 {
-    gui::fit_texts(this, [this](int width) { set_client_size(width, height()); });
+    fit_texts(this, [this](int width) { set_client_size(width, height()); });
+    name_controls(this);
 }
 
 void ConfigDialog::showEvent(QShowEvent* event)
 {
-    fit_texts();
+    follow_texts();
     style::center_on_screen(this);
     QDialog::showEvent(event);
 }

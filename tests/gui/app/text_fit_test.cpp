@@ -9,6 +9,7 @@
 #include "tests/gui/support/gui_fixture.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 using namespace mirvane;
@@ -25,10 +26,13 @@ template <typename Check> void show_every_form(gui::MainWindow& window, Check ch
     check(static_cast<QWidget*>(&window));
     window.dialogs().build_all();
     for (gui::ConfigDialog* dialog : window.dialogs().built()) {
-        dialog->show();
-        QApplication::processEvents();
-        check(static_cast<QWidget*>(dialog));
-        dialog->hide();
+        // Opened as the program opens it, so what it does before showing runs too.
+        QTimer::singleShot(0, dialog, [dialog, &check] {
+            QApplication::processEvents();
+            check(static_cast<QWidget*>(dialog));
+            dialog->reject();
+        });
+        dialog->exec();
     }
 }
 
@@ -55,7 +59,8 @@ QMap<QString, QRect> geometries(QWidget* form)
     QMap<QString, QRect> out;
     out.insert(QStringLiteral("."), QRect(QPoint(), form->size()));
     for (QWidget* w : form->findChildren<QWidget*>())
-        if (!w->objectName().isEmpty() && w->window() == form) out.insert(w->objectName(), w->geometry());
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) && w->window() == form)
+            out.insert(w->objectName(), w->geometry());
     return out;
 }
 

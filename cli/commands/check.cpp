@@ -1,5 +1,9 @@
 #include "cli/commands/commands.h"
 
+#include "cli/commands/arguments.h"
+#include "cli/commands/junit_report.h"
+#include "cli/commands/standard_streams.h"
+
 #include "core/base/atomic_file.h"
 #include "core/editors/bacnet_access.h"
 #include "core/editors/can_frames.h"
@@ -16,6 +20,7 @@
 #include "core/slaves/slave_check.h"
 #include "core/tables/rule_editor.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace mirvane::cli {
@@ -80,10 +85,11 @@ StepResult check_knx_access(const AppState& state)
     return check_rule_editor(knx::editor_spec(), state);
 }
 
+// Anything at that path, even a dangling symlink, is present: its reader then says what is wrong with it.
 bool file_present(const std::filesystem::path& file)
 {
     std::error_code ec;
-    return std::filesystem::exists(file, ec);
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
 }
 
 // The two-table editors (MQTT, CANopen PDO and SDO): their file, when present.
@@ -124,58 +130,143 @@ StepResult check_pdo(const AppState& state)
     return check_two_table_editor(state, pdo_editor());
 }
 
-const std::vector<CheckStep>& check_steps()
+// A step checks one file; the hidden editors' steps only when the project
+// holds their file.
+struct FileCheck {
+    std::filesystem::path ProjectFiles::*file;
+    CheckStep run;
+    bool always;
+};
+
+const std::vector<FileCheck>& check_steps()
 {
-    static const std::vector<CheckStep> steps = {
-        check_communication_parameters,
-        check_slave_table,
+    static const std::vector<FileCheck> steps = {
+        {&ProjectFiles::ParGen_File, check_communication_parameters, true},
+        {&ProjectFiles::EtherNetIP_Master_Rules_File, check_slave_table, true},
         // The hidden editors, in the order of the main window's buttons.
-        check_snmp_trap,
-        check_mqtt_topics,
-        check_receive_can,
-        check_transmit_can,
-        check_knx_access,
-        check_bacnet_access,
-        check_sdo_server,
-        check_sdo_client,
-        check_pdo,
+        {&ProjectFiles::SNMP_Trap_File, check_snmp_trap, false},
+        {&ProjectFiles::MQTT_Set_Topic_File, check_mqtt_topics, false},
+        {&ProjectFiles::CAN_Rec_Frames_File, check_receive_can, false},
+        {&ProjectFiles::CAN_Send_Frames_File, check_transmit_can, false},
+        {&ProjectFiles::KNX_SetAccess_File, check_knx_access, false},
+        {&ProjectFiles::BACnet_Slave_SetAccess_File, check_bacnet_access, false},
+        {&ProjectFiles::SDO_Server_CANopen_File, check_sdo_server, false},
+        {&ProjectFiles::SDO_Client_CANopen_File, check_sdo_client, false},
+        {&ProjectFiles::PDO_CANopen_File, check_pdo, false},
     };
     return steps;
+}
+
+struct FileOutcome {
+    std::string file_name;
+    StepResult result;
+};
+
+// The files of one project, checked in the dialogs' order. `all` goes on
+// after a failure (for the report of every file); otherwise the first
+// failure ends the check, as the dialogs would stop the user there.
+std::vector<FileOutcome> check_project(AppState& state, const std::filesystem::path& project_dir, bool all)
+{
+    state.Project_Dir = project_dir;
+    state.refresh_files();
+    std::vector<FileOutcome> outcomes;
+    for (const FileCheck& step : check_steps()) {
+        const std::filesystem::path& file = state.files.*step.file;
+        if (!step.always && !file_present(file)) continue;
+        outcomes.push_back({path_text(file.filename()), step.run(state)});
+        if (!all && outcomes.back().result.outcome != Outcome::Passed) break;
+    }
+    return outcomes;
+}
+
+int exit_code_of(const std::vector<FileOutcome>& outcomes)
+{
+    int code = kExitOk;
+    for (const FileOutcome& o : outcomes) {
+        if (o.result.outcome == Outcome::Unreadable) return kExitUsage;
+        if (o.result.outcome == Outcome::Failed) code = kExitFailed;
+    }
+    return code;
+}
+
+JunitSuite junit_suite(const std::string& project, const std::vector<FileOutcome>& outcomes)
+{
+    JunitSuite suite{project, {}};
+    for (const FileOutcome& o : outcomes) {
+        JunitCase test{o.file_name, JunitCase::Result::Passed, o.result.message};
+        if (o.result.outcome == Outcome::Failed) test.result = JunitCase::Result::Failed;
+        if (o.result.outcome == Outcome::Unreadable) test.result = JunitCase::Result::Error;
+        suite.cases.push_back(std::move(test));
+    }
+    return suite;
+}
+
+// The text report of one project: the first failure's message on standard
+// output, an unreadable file's on standard error, else "OK". With several
+// projects each line begins with the project folder.
+void print_text(Context& ctx, const std::string& prefix, const std::vector<FileOutcome>& outcomes)
+{
+    for (const FileOutcome& o : outcomes) {
+        if (o.result.outcome == Outcome::Unreadable) {
+            ctx.err << prefix << o.result.message << '\n';
+            return;
+        }
+        if (o.result.outcome == Outcome::Failed) {
+            ctx.out << prefix << o.result.message << '\n';
+            return;
+        }
+    }
+    ctx.out << prefix << "OK\n";
 }
 
 } // namespace
 
 int run_check(Context& ctx, const std::vector<std::string>& args)
 {
-    if (args.size() != 1 || args[0].rfind("--", 0) == 0) {
-        ctx.err << "usage: mirvane-cli [--base-dir DIR] check PROJECT_DIR\n";
+    const ParsedArguments parsed = parse_arguments(args, {{"--format", true}});
+    const std::string format = parsed.value("--format", "text");
+    if (!parsed.ok() || parsed.positional.empty() || (format != "text" && format != "junit")) {
+        if (!parsed.ok()) ctx.err << parsed.error << '\n';
+        ctx.err << "usage: mirvane-cli [--base-dir DIR] check [--format text|junit] PROJECT_DIR...\n";
         return kExitUsage;
     }
+    const bool junit = format == "junit";
+    const bool several = parsed.positional.size() > 1;
     AppState& state = ctx.state;
-    state.Project_Dir = std::filesystem::u8path(args[0]);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(state.Project_Dir, ec)) {
-        ctx.err << "The project folder " << path_text(state.Project_Dir) << " does not exist.\n";
+    // The messages in the language the program would show them in.
+    state.settings = read_settings(state.Settings_Dir);
+    if (const Status language = Load_Language(state.Lang_List, state.language_dirs(), state.settings.Language_Name);
+        !language) {
+        ctx.err << language.message << '\n';
         return kExitUsage;
     }
-    state.refresh_files();
-    // The messages in the language the program would show them in.
-    state.settings = read_settings(state.Exe_Dir);
-    Load_Language(state.Lang_List, state.Language_Dir, state.settings.Language_Name);
 
-    for (const CheckStep step : check_steps()) {
-        const StepResult result = step(state);
-        if (result.outcome == Outcome::Unreadable) {
-            ctx.err << result.message << '\n';
-            return kExitUsage;
+    int exit_code = kExitOk;
+    std::vector<JunitSuite> suites;
+    for (const std::string& project : parsed.positional) {
+        const auto project_dir = std::filesystem::u8path(project);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(project_dir, ec)) {
+            const std::string missing = "The project folder " + path_text(project_dir) + " does not exist.";
+            ctx.err << missing << '\n';
+            if (junit) suites.push_back({project, {{"project folder", JunitCase::Result::Error, missing}}});
+            exit_code = kExitUsage;
+            continue;
         }
-        if (result.outcome == Outcome::Failed) {
-            ctx.out << result.message << '\n';
+        const std::vector<FileOutcome> outcomes = check_project(state, project_dir, junit);
+        if (junit)
+            suites.push_back(junit_suite(project, outcomes));
+        else
+            print_text(ctx, several ? project + ": " : std::string(), outcomes);
+        exit_code = std::max(exit_code, exit_code_of(outcomes));
+    }
+    if (junit) {
+        if (const Status written = write_output(ctx, "-", junit_report("mirvane-cli check", suites)); !written) {
+            ctx.err << written.message << '\n';
             return kExitFailed;
         }
     }
-    ctx.out << "OK\n";
-    return kExitOk;
+    return exit_code;
 }
 
 } // namespace mirvane::cli

@@ -1,5 +1,7 @@
 #include "cli/commands/commands.h"
 
+#include "cli/commands/arguments.h"
+
 #include "core/lang/language_file.h"
 
 #include <ostream>
@@ -8,25 +10,23 @@ namespace mirvane::cli {
 
 int run_messages(Context& ctx, const std::vector<std::string>& args)
 {
-    std::string language;
-    bool template_only = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--language" && i + 1 < args.size()) {
-            language = args[++i];
-        } else if (args[i] == "--template") {
-            template_only = true;
-        } else {
-            ctx.err << "usage: mirvane-cli [--base-dir DIR] messages [--template] [--language NAME]\n";
-            return kExitUsage;
-        }
+    const ParsedArguments parsed = parse_arguments(args, {{"--language", true, true}, {"--template", false}});
+    if (!parsed.ok() || !parsed.positional.empty()) {
+        if (!parsed.ok()) ctx.err << parsed.error << '\n';
+        ctx.err << "usage: mirvane-cli [--base-dir DIR] messages [--template] [--language NAME]\n";
+        return kExitUsage;
     }
+    std::string language = parsed.value("--language");
     MessageTable& table = ctx.state.Lang_List;
     if (language.empty()) {
         table.fill_english();
     } else {
-        Load_Language(table, ctx.state.Language_Dir, language);
+        if (const Status loaded = Load_Language(table, ctx.state.language_dirs(), language); !loaded) {
+            ctx.err << loaded.message << '\n';
+            return kExitUsage;
+        }
     }
-    ctx.out << (template_only ? format_language_template(table) : format_language_file(table));
+    ctx.out << (parsed.has("--template") ? format_language_template(table) : format_language_file(table));
     return kExitOk;
 }
 

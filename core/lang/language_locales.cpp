@@ -23,13 +23,15 @@ std::string_view language_code(std::string_view language_name)
     return {};
 }
 
-std::string language_for_locale(const std::filesystem::path& language_dir, std::string_view locale)
+std::string language_for_locale(const std::vector<std::filesystem::path>& language_dirs, std::string_view locale)
 {
     const std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
     for (const auto& [name, known] : kLanguages) {
         if (known != code || name == "English") continue;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(language_dir / (std::string(name) + ".lng"), ec)) return std::string(name);
+        for (const auto& dir : language_dirs) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(dir / (std::string(name) + ".lng"), ec)) return std::string(name);
+        }
     }
     return "English";
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirvane {
 
@@ -12,7 +13,7 @@ std::string_view language_code(std::string_view language_name);
 
 // The language a first start picks for a locale such as "de_DE.UTF-8", "fr"
 // or "es_ES@euro": the known language of that code when its file is in
-// `language_dir`, else "English".
-std::string language_for_locale(const std::filesystem::path& language_dir, std::string_view locale);
+// one of `language_dirs`, else "English".
+std::string language_for_locale(const std::vector<std::filesystem::path>& language_dirs, std::string_view locale);
 
 } // namespace mirvane

@@ -12,7 +12,7 @@ constexpr std::array kBlocks{
     MessageBlock{200, 207, "FOpenConf", true},
     MessageBlock{300, 321, "FSoftOptions", true},
     MessageBlock{400, 767, "FParGen", true},
-    MessageBlock{800, 860, "FEtherNetIP_Master_Access", true},
+    MessageBlock{800, 899, "FEtherNetIP_Master_Access", true},
     MessageBlock{900, 911, "FProfinetFileName", false},
     MessageBlock{1000, 1099, "FBoot", true},
     MessageBlock{1100, 1102, "message", true},
@@ -23,6 +23,7 @@ constexpr std::array kBlocks{
     MessageBlock{1500, 1560, "FBACnetSlaveSetAccess", false},
     MessageBlock{1600, 1608, "FBACnet_Eng_Unit", false},
     MessageBlock{1700, 1760, "FKNXAccess", false},
+    MessageBlock{1770, 1799, "message", true}, // questions of every rule table
     MessageBlock{1800, 1882, "FMQTT_Set_Topic", false},
     MessageBlock{1900, 1967, "FTopicTemplate", false},
     MessageBlock{2000, 2091, "FSet_PDO_Access", false},

@@ -56,15 +56,15 @@ bool is_default_word(const std::string& text)
 // The rules of one enabled row, in order.
 Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 {
-    if (!valid_ip(table.cell(r, Slave_IP_Address))) return row_failure(texts, Msg_Error_Row, r, 832);
+    if (!valid_ip(table.cell(r, Slave_IP_Address))) return cell_failure(texts, Msg_Error_Row, r, Slave_IP_Address, 832);
     for (const RangeRule& rule : kRangeRules) {
         if (!int_in_range(table.cell(r, rule.column), rule.low, rule.high))
-            return row_failure(texts, Msg_Error_Row, r, rule.message);
+            return cell_failure(texts, Msg_Error_Row, r, rule.column, rule.message);
     }
     for (const RangeRule& rule : kDimHeaderRules) {
         const std::string& cell = table.cell(r, rule.column);
         if (!is_default_word(cell) && !int_in_range(cell, rule.low, rule.high))
-            return row_failure(texts, Msg_Error_Row, r, rule.message);
+            return cell_failure(texts, Msg_Error_Row, r, rule.column, rule.message);
     }
     return Status::success();
 }
@@ -96,6 +96,17 @@ Status check_slave_table(const RuleTable& table, const SlaveLimits& limits, cons
     if (output_total > limits.Num_Byte_Out)
         return Status::failure(texts[Msg_Output_Total] + std::to_string(limits.Num_Byte_Out));
     return Status::success();
+}
+
+std::vector<SlaveRowComplaint> slave_row_complaints(const RuleTable& table, const MessageTable& texts)
+{
+    std::vector<SlaveRowComplaint> complaints;
+    for (int r = 1; r < table.row_count(); ++r) {
+        if (!table.row_enabled(r)) continue;
+        if (trim(table.cell(r, Slave_IP_Address)).empty()) break;
+        if (Status status = check_row(table, r, texts); !status) complaints.push_back({r, std::move(status.message)});
+    }
+    return complaints;
 }
 
 } // namespace mirvane

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace mirvane {
 
@@ -26,5 +28,15 @@ Status read_slave_limits(const std::filesystem::path& par_gen_file, SlaveLimits&
 // blank IP address, each rule in order, then the two totals. The first failure
 // gives its message.
 Status check_slave_table(const RuleTable& table, const SlaveLimits& limits, const MessageTable& texts);
+
+// A row the check would refuse, with the message its first broken rule gives.
+struct SlaveRowComplaint {
+    int row = 0;
+    std::string message;
+};
+
+// Every row the check walks (enabled, up to the first blank IP address) that
+// breaks a rule: what the check would say about each were it the first at fault.
+std::vector<SlaveRowComplaint> slave_row_complaints(const RuleTable& table, const MessageTable& texts);
 
 } // namespace mirvane

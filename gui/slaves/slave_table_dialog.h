@@ -5,6 +5,9 @@
 
 namespace mirvane::gui {
 
+class IoMapWindow;
+class SlaveCheckWindow;
+
 // Step 3, the EtherNet/IP slaves the converter polls: ten rules with address,
 // data slices, poll time and connection values, checked against the DeviceNet
 // sizes of ParGen.xml and saved in EtherNetIP_Master_Rules.xml.
@@ -27,10 +30,18 @@ public:
 
     RuleTableView* ACG = nullptr;
     FlatButton* Btn_Import_EDS = nullptr;
+    FlatButton* Btn_Check_Slaves = nullptr;
+    FlatButton* Btn_Map = nullptr;
+    SlaveCheckWindow* check_window() const { return check_window_; }
+    IoMapWindow* map_window() const { return map_window_; }
 
 public slots:
     // Takes a slave's connection values from its EDS file.
     void Btn_Import_EDSClick();
+    // Checks the enabled rows as they stand over the network.
+    void Btn_Check_SlavesClick();
+    // Shows the I/O map of the table as it stands; it follows the edits.
+    void Btn_MapClick();
 
 protected:
     void prepare_tables() override;
@@ -40,6 +51,9 @@ protected:
 
 private:
     SlaveLimits limits_; // Num_Byte_In, Num_Byte_Out
+    SlaveCheckWindow* check_window_ = nullptr;
+    IoMapWindow* map_window_ = nullptr;
+    bool check_notice_shown_ = false; // the dialog lives for the run: once per run
 };
 
 } // namespace mirvane::gui

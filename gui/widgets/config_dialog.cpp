@@ -49,6 +49,7 @@ void ConfigDialog::follow_texts()
 void ConfigDialog::showEvent(QShowEvent* event)
 {
     follow_texts();
+    style::fit_on_screen(this);
     style::center_on_screen(this);
     QDialog::showEvent(event);
 }

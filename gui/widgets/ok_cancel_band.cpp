@@ -1,8 +1,8 @@
 #include "gui/widgets/ok_cancel_band.h"
 
+#include "gui/widgets/icons/app_icons.h"
 #include "gui/widgets/config_dialog.h"
 #include "gui/widgets/flat_button.h"
-#include "gui/widgets/icons/app_icons.h"
 
 namespace mirvane::gui {
 namespace {

@@ -150,7 +150,7 @@ TEST(LanguageForLocale, AShippedLanguageOfTheLocaleElseEnglish)
         {"es_ES@euro", "English"},  {"de-AT", "Deutsch"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(mirvane::language_for_locale(dir.path(), c.locale), c.language) << c.locale;
+        EXPECT_EQ(mirvane::language_for_locale({dir.path()}, c.locale), c.language) << c.locale;
 }
 
 TEST(LanguageForLocale, LoadedLanguageIsNamedByTheTable)

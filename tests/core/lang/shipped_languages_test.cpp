@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <set>
 
 using namespace mirvane;
 
@@ -40,6 +42,15 @@ std::uint32_t field(const std::string& bmp, std::size_t offset, int bytes)
     for (int i = bytes - 1; i >= 0; --i)
         value = value << 8 | static_cast<unsigned char>(bmp[offset + static_cast<std::size_t>(i)]);
     return value;
+}
+
+// The "%1"-style places a program fills in, in order of the text.
+std::multiset<std::string> placeholders(const std::string& s)
+{
+    std::multiset<std::string> found;
+    for (std::size_t i = s.find('%'); i != std::string::npos; i = s.find('%', i + 1))
+        if (i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1]))) found.insert(s.substr(i, 2));
+    return found;
 }
 
 std::uint32_t bmp_pixel(const std::string& bmp, int width, int height, int x, int y)
@@ -87,6 +98,7 @@ TEST(ShippedLanguages, EveryTextThisProductShowsIsTranslatedWithItsJoints)
             EXPECT_NE(english[i], " ") << "STR" << i << " names a text no dialog shows";
             EXPECT_EQ(leading_joint(text), leading_joint(english[i])) << "STR" << i << " = " << text;
             EXPECT_EQ(trailing_joint(text), trailing_joint(english[i])) << "STR" << i << " = " << text;
+            EXPECT_EQ(placeholders(text), placeholders(english[i])) << "STR" << i << " = " << text;
         }
     }
 }

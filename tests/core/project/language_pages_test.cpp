@@ -102,6 +102,6 @@ TEST(LanguagePages, EnglishIsOfferedBesideAnyOtherLanguage)
         mirvane::test::TempDir dir;
         for (const std::string& file : c.files)
             mirvane::test::write_text(dir / file, "STR0 = x\n");
-        EXPECT_EQ(mirvane::offered_language_files(dir.path()), c.offered) << c.files.size();
+        EXPECT_EQ(mirvane::offered_language_files({dir.path()}), c.offered) << c.files.size();
     }
 }

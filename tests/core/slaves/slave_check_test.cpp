@@ -79,6 +79,10 @@ TEST_F(SlaveCheck, EachRuleFailsWithItsMessage)
         fill(2);
         table.set_cell(2, c.column, c.text);
         EXPECT_EQ(result(), row_error(2, c.message)) << "column " << c.column << " text '" << c.text << "'";
+        // The dialog is told the cell at fault.
+        const Status::Place place = check_slave_table(table, limits, texts).place;
+        EXPECT_EQ(place.row, 2) << "column " << c.column;
+        EXPECT_EQ(place.column, c.column) << "text '" << c.text << "'";
     }
 }
 

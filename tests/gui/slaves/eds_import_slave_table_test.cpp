@@ -7,6 +7,7 @@
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
 
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -19,8 +20,8 @@ void pick_when_shown(gui::EdsConnectionDialog& chooser, int row)
 {
     QTimer::singleShot(0, &chooser, [&chooser, row] {
         QTRY_VERIFY(chooser.isVisible());
-        chooser.ACG->selectRow(row);
-        QTest::mouseClick(chooser.Btn_OK, Qt::LeftButton);
+        test::child<QTableView>(&chooser, "ACG")->selectRow(row);
+        QTest::mouseClick(test::child<QPushButton>(&chooser, "Btn_OK"), Qt::LeftButton);
     });
 }
 
@@ -60,7 +61,7 @@ private slots:
         QTest::mouseClick(dialog.Btn_Import_EDS, Qt::LeftButton);
 
         // Instance T > O, Conn. Point T > O, Instance O > T, Conn. Point O > T, Dim Header T > O, O > T.
-        const QAbstractItemModel* model = dialog.ACG->model();
+        const QAbstractItemModel* model = test::child<QTableView>(&dialog, "ACG")->model();
         QCOMPARE(connection_cells(model, 1), QStringList({"1", "101", "1", "100", "4", "Default"}));
         QCOMPARE(connection_cells(model, 2), QStringList({"1", "101", "1", "193", "4", "3"}));
         QCOMPARE(connection_cells(model, 3), QStringList({"", "", "", "", "", ""}));
@@ -90,7 +91,7 @@ private slots:
         f.prompts.file_names = {fixture_file("compact-plc-help-commas.eds")};
         pick_when_shown(dialogs.eds_connections(), 1);
         dialogs.slave_table().Btn_Import_EDSClick();
-        QCOMPARE(dialogs.eds_connections().List_Conn.size(), std::size_t(3));
+        QCOMPARE(dialogs.eds_connections().connections().size(), std::size_t(3));
         QCOMPARE(connection_cells(dialogs.slave_table().ACG->model(), 1),
                  QStringList({"3", "100", "3", "150", "Default", "Default"}));
     }

@@ -1,6 +1,5 @@
 // Every language file shipped in data/LANGUAGE: it loads, it translates every
 // text this product shows, and it keeps the joints where programs join texts.
-#include "core/base/atomic_file.h"
 #include "core/lang/language_file.h"
 #include "core/lang/message_blocks.h"
 #include "core/project/language_pages.h"
@@ -9,6 +8,8 @@
 
 #include <cctype>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 using namespace mirvane;
@@ -72,7 +73,7 @@ TEST(ShippedLanguages, FiveLanguagesAreOfferedEnglishAmongThem)
 TEST(ShippedLanguages, EnglishFileKeepsTheBuiltInTexts)
 {
     MessageTable table;
-    ASSERT_TRUE(Load_Language_File(table, kShipped / "English.lng"));
+    ASSERT_TRUE(Load_Language_File(table, kShipped / "English.lng").ok);
     const MessageTable english;
     for (int i = 0; i < table.size(); ++i)
         EXPECT_EQ(table[i], english[i]) << i;
@@ -87,7 +88,7 @@ TEST(ShippedLanguages, EveryTextThisProductShowsIsTranslatedWithItsJoints)
         MessageTable table;
         for (int i = 0; i < table.size(); ++i)
             table.set(i, kUnset);
-        ASSERT_TRUE(Load_Language_File(table, kShipped / file));
+        ASSERT_TRUE(Load_Language_File(table, kShipped / file).ok);
 
         for (int i = 0; i < table.size(); ++i) {
             const std::string& text = table[i];
@@ -111,7 +112,8 @@ TEST(ShippedLanguages, EveryLanguageHasAFlagWithATransparentMargin)
         const auto flag = language_flag_file(kShipped, name);
         ASSERT_EQ(flag.filename(), std::filesystem::path(name + ".bmp"));
         std::string bmp;
-        ASSERT_TRUE(read_file(flag, bmp));
+        std::ifstream in(flag, std::ios::binary);
+        bmp.assign(std::istreambuf_iterator<char>(in), {});
         ASSERT_GE(bmp.size(), 54u);
         ASSERT_EQ(bmp.substr(0, 2), "BM");
         const int width = static_cast<int>(field(bmp, 18, 4));

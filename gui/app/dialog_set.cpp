@@ -170,8 +170,11 @@ void DialogSet::apply_language()
         bacnet_units_,    knx_access_,      mqtt_topics_,
         topic_template_,
     };
-    for (ConfigDialog* dialog : order)
-        if (dialog) dialog->Set_Lang();
+    for (ConfigDialog* dialog : order) {
+        if (!dialog) continue;
+        dialog->Set_Lang();
+        if (dialog->isVisible()) dialog->follow_texts(); // the others fit when they show
+    }
 }
 
 } // namespace mirvane::gui

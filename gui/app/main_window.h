@@ -14,6 +14,7 @@ class QTimer;
 namespace mirvane::gui {
 
 class DialogSet;
+class QtTranslations;
 class VersionQuery;
 class FlatButton;
 
@@ -81,6 +82,7 @@ private:
     void apply_update_timer_rule();
 
     GuiContext ctx_;
+    std::unique_ptr<QtTranslations> qt_translations_; // Qt's own texts follow the message table
     std::unique_ptr<DialogSet> dialogs_;
 
     QLabel* product_code_label_ = nullptr;

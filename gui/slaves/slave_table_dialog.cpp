@@ -97,12 +97,12 @@ void SlaveTableDialog::Btn_Check_SlavesClick()
         return;
     }
     if (const Status checked = Controllo_dati(); !checked) {
-        ctx_.prompts.error(this, qstr(checked.message));
+        ctx_.prompts.error(this, ctx_.text(checked));
         return;
     }
     const SlavePlan plan = plan_from_table(table(), ctx_.state.files.ParGen_File);
     if (!plan.status) {
-        ctx_.prompts.error(this, qstr(plan.status.message));
+        ctx_.prompts.error(this, ctx_.text(plan.status));
         return;
     }
     if (!check_notice_shown_) {

@@ -1,10 +1,10 @@
 #include "gui/tables/rule_table_dialog.h"
 
+#include "core/tables/rule_table_ops.h"
+#include "gui/tables/rule_table_model.h"
+#include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
-#include "gui/tables/rule_table_model.h"
-#include "core/tables/rule_table_ops.h"
-#include "gui/tables/rule_table_view.h"
 
 #include <QTabWidget>
 
@@ -181,7 +181,7 @@ bool RuleTableDialog::FormShow()
     }
     if (PageControl1) PageControl1->setCurrentIndex(0);
     if (!loaded) {
-        ctx_.prompts.error(this, qstr(loaded.message));
+        ctx_.prompts.error(this, ctx_.text(loaded));
         return false;
     }
     return true;
@@ -197,11 +197,11 @@ void RuleTableDialog::Btn_OKClick()
 {
     commit_edits();
     if (const Status check = Controllo_dati(); !check) {
-        ctx_.prompts.error(this, qstr(check.message));
+        ctx_.prompts.error(this, ctx_.text(check));
         return;
     }
     if (const Status saved = save_tables(); !saved) {
-        ctx_.prompts.error(this, qstr(saved.message));
+        ctx_.prompts.error(this, ctx_.text(saved));
         return;
     }
     accept();

@@ -66,7 +66,11 @@ TEST(CliMessages, TemplateNamesWhereEachTextIsShown)
         EXPECT_NE(result.out.find("\n/#/ message\nSTR55 = "), std::string::npos);
         EXPECT_NE(result.out.find("\n/#/ message\nSTR1100 = "), std::string::npos);
         EXPECT_NE(result.out.find("\n/#/ FBoot: message\nSTR1036 = "), std::string::npos);
-        EXPECT_EQ(result.out.find("STR69 "), std::string::npos); // blank: no text to translate
+        int blank = 1;
+        while (english[blank] != " ")
+            ++blank;
+        EXPECT_EQ(result.out.find("\nSTR" + std::to_string(blank) + " "), std::string::npos)
+            << blank << " is blank: no text to translate";
 
         MessageTable loaded;
         apply_language_text(loaded, result.out);

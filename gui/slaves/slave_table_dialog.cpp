@@ -9,6 +9,7 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 
+#include <QLabel>
 #include <iterator>
 
 namespace mirvane::gui {

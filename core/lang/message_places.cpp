@@ -14,7 +14,7 @@ std::string message_place(int index)
     if (found != table.end() && found->first == index) return std::string(found->second);
     const MessageBlock block = message_block(index);
     if (block.place.empty() || block.place == "message") return "message";
-    return std::string(block.place) + ": message";
+    return std::string(block.place); // a text of that dialog, its control not recorded
 }
 
 } // namespace mirvane

@@ -13,9 +13,8 @@ namespace mirvane {
 // (see the GUI test that keeps message_places_data.cpp up to date).
 const std::vector<std::pair<int, std::string_view>>& message_place_table();
 
-// Where message `index` is shown: its places in the table above; else, for
-// a text that no control holds, "<dialog>: message" for a dialog's block or
-// "message" (boxes, questions, status lines).
+// Where message `index` is shown: its places in the table above; else the
+// dialog whose block holds it, or "message" (boxes, questions, status lines).
 std::string message_place(int index);
 
 } // namespace mirvane

@@ -65,12 +65,8 @@ TEST(CliMessages, TemplateNamesWhereEachTextIsShown)
         EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2 + 3 * texts) << language;
         EXPECT_NE(result.out.find("\n/#/ message\nSTR55 = "), std::string::npos);
         EXPECT_NE(result.out.find("\n/#/ message\nSTR1100 = "), std::string::npos);
-        EXPECT_NE(result.out.find("\n/#/ FBoot: message\nSTR1036 = "), std::string::npos);
-        int blank = 1;
-        while (english[blank] != " ")
-            ++blank;
-        EXPECT_EQ(result.out.find("\nSTR" + std::to_string(blank) + " "), std::string::npos)
-            << blank << " is blank: no text to translate";
+        EXPECT_NE(result.out.find("\n/#/ FBoot\nSTR1036 = "), std::string::npos);
+        EXPECT_EQ(result.out.find("STR77 "), std::string::npos); // blank: no text to translate
 
         MessageTable loaded;
         apply_language_text(loaded, result.out);

@@ -84,8 +84,9 @@ int main(int argc, char** argv)
     remembered.Project_Name = "Plant_North";
     if (argc == 4) {
         std::error_code ec;
-        std::filesystem::copy(mirvane::gui::fspath(QString::fromLocal8Bit(argv[2])), state.Language_Dir,
-                              std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::copy(
+            mirvane::gui::fspath(QString::fromLocal8Bit(argv[2])), state.Language_Dir,
+            std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive, ec);
         remembered.Language_Name = QString::fromLocal8Bit(argv[3]).toStdString();
     }
     mirvane::Save_Setting(remembered, state.Exe_Dir);

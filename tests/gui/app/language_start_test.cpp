@@ -80,7 +80,7 @@ private slots:
         ship_languages(f.state);
         {
             gui::MainWindow window(f.state, f.prompts, f.browser);
-            QCOMPARE(test::child<QLabel>(&window, "L_Begin")->text(), begin);
+            QCOMPARE(window.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), begin);
             QCOMPARE(gui::qstr(f.state.settings.Language_Name), language);
             QCOMPARE(qt_yes(), yes);
             window.close();
@@ -98,7 +98,7 @@ private slots:
         saved.Language_Name = "Italiano";
         QVERIFY(Save_Setting(saved, f.state.Exe_Dir).ok);
         gui::MainWindow window(f.state, f.prompts, f.browser);
-        QCOMPARE(test::child<QLabel>(&window, "L_Begin")->text(), QStringLiteral("Inizio"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), QStringLiteral("Inizio"));
         QCOMPARE(qt_yes(), QString::fromUtf8("&S\xC3\xAC"));
     }
 
@@ -127,12 +127,12 @@ private slots:
             });
             window.findChild<QAbstractButton*>(QStringLiteral("Btn_Opz"))->click();
             QVERIFY(chose);
-            QCOMPARE(test::child<QLabel>(&window, "L_Begin")->text(), QStringLiteral("Begin"));
+            QCOMPARE(window.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), QStringLiteral("Begin"));
             QCOMPARE(qt_yes(), QStringLiteral("&Yes"));
             window.close();
         }
         gui::MainWindow next(f.state, f.prompts, f.browser);
-        QCOMPARE(test::child<QLabel>(&next, "L_Begin")->text(), QStringLiteral("Begin"));
+        QCOMPARE(next.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), QStringLiteral("Begin"));
         QCOMPARE(f.state.settings.Language_Name, "English");
     }
 };

@@ -1,20 +1,12 @@
 #include "cli/commands/commands.h"
 
 #include "core/base/atomic_file.h"
-#include "core/editors/bacnet_access.h"
-#include "core/editors/can_frames.h"
-#include "core/editors/canopen_pdo.h"
-#include "core/editors/canopen_sdo.h"
-#include "core/editors/knx_access.h"
-#include "core/editors/mqtt_topics.h"
-#include "core/editors/snmp_trap_access.h"
 #include "core/lang/language_file.h"
 #include "core/params/par_gen_check.h"
 #include "core/params/par_gen_file.h"
 #include "core/project/settings_file.h"
-#include "core/slaves/ethernetip_rules.h"
-#include "core/slaves/slave_check.h"
-#include "core/tables/rule_editor.h"
+#include "core/registry/table_editors.h"
+#include "core/tables/editor_session.h"
 
 #include <ostream>
 
@@ -33,51 +25,11 @@ StepResult from_check(const Status& check)
     return check ? StepResult{} : StepResult{Outcome::Failed, check.message};
 }
 
-// One step per project file, in the order of the main window's steps: load the
-// file as its dialog does, then run the dialog's check.
-using CheckStep = StepResult (*)(const AppState& state);
-
 StepResult check_communication_parameters(const AppState& state)
 {
     ParGenValues values;
     if (Status read = read_par_gen(state.files.ParGen_File, values); !read) return {Outcome::Unreadable, read.message};
     return from_check(check_parameters(values, state.Lang_List));
-}
-
-StepResult check_slave_table(const AppState& state)
-{
-    SlaveLimits limits;
-    if (Status read = read_slave_limits(state.files.ParGen_File, limits); !read)
-        return {Outcome::Unreadable, read.message};
-    RuleTable table(ethernetip_rules_table_spec());
-    if (Status read = read_ethernetip_rules(state.files.EtherNetIP_Master_Rules_File, table); !read)
-        return {Outcome::Unreadable, read.message};
-    return from_check(check_slave_table(table, limits, state.Lang_List));
-}
-
-// A hidden editor's file, checked only when the project holds it.
-StepResult check_rule_editor(const RuleEditorSpec& shape, const AppState& state)
-{
-    const RuleEditorFileCheck result = check_rule_editor_file(shape, state.files, state.Lang_List);
-    if (!result.read) return {Outcome::Unreadable, result.read.message};
-    return from_check(result.check);
-}
-
-StepResult check_snmp_trap(const AppState& state)
-{
-    return check_rule_editor(snmp_trap::editor_spec(), state);
-}
-StepResult check_receive_can(const AppState& state)
-{
-    return check_rule_editor(receive_can::editor_spec(), state);
-}
-StepResult check_transmit_can(const AppState& state)
-{
-    return check_rule_editor(transmit_can::editor_spec(), state);
-}
-StepResult check_knx_access(const AppState& state)
-{
-    return check_rule_editor(knx::editor_spec(), state);
 }
 
 bool file_present(const std::filesystem::path& file)
@@ -86,61 +38,25 @@ bool file_present(const std::filesystem::path& file)
     return std::filesystem::exists(file, ec);
 }
 
-// The two-table editors (MQTT, CANopen PDO and SDO): their file, when present.
-StepResult check_two_table_editor(const AppState& state, const TwoTableEditor& editor)
+// A table editor's file opened as its dialog opens it, then its check; a
+// hidden editor's file only when the project holds it.
+StepResult check_table_editor(const RegisteredEditor& entry, const AppState& state)
 {
-    if (!file_present(state.files.*editor.project_file)) return {};
-    bool unreadable = false;
-    const Status check = check_two_table_file(editor, state.files, state.Lang_List, unreadable);
-    return unreadable ? StepResult{Outcome::Unreadable, check.message} : from_check(check);
+    EditorSession session(entry.spec());
+    if (entry.hidden && !file_present(state.files.*session.spec().file_path)) return {};
+    if (Status read = session.open(state.files); !read) return {Outcome::Unreadable, read.message};
+    return from_check(session.check(state.Lang_List));
 }
 
-StepResult check_mqtt_topics(const AppState& state)
+// The steps in the order of the main window's: the communication parameters,
+// then every table editor in the registry's order. The first that does not
+// pass ends the check.
+StepResult first_failure(const AppState& state)
 {
-    return check_two_table_editor(state, mqtt_editor());
-}
-
-StepResult check_bacnet_access(const AppState& state)
-{
-    const auto& file = state.files.BACnet_Slave_SetAccess_File;
-    if (!file_present(file)) return {};
-    RuleTable table(bacnet_table_spec());
-    if (Status read = read_bacnet_objects(file, table); !read) return {Outcome::Unreadable, read.message};
-    return from_check(BACnet_Controllo_dati(table, state.Lang_List));
-}
-
-StepResult check_sdo_server(const AppState& state)
-{
-    return check_two_table_editor(state, sdo_server_editor());
-}
-
-StepResult check_sdo_client(const AppState& state)
-{
-    return check_two_table_editor(state, sdo_client_editor());
-}
-
-StepResult check_pdo(const AppState& state)
-{
-    return check_two_table_editor(state, pdo_editor());
-}
-
-const std::vector<CheckStep>& check_steps()
-{
-    static const std::vector<CheckStep> steps = {
-        check_communication_parameters,
-        check_slave_table,
-        // The hidden editors, in the order of the main window's buttons.
-        check_snmp_trap,
-        check_mqtt_topics,
-        check_receive_can,
-        check_transmit_can,
-        check_knx_access,
-        check_bacnet_access,
-        check_sdo_server,
-        check_sdo_client,
-        check_pdo,
-    };
-    return steps;
+    if (StepResult result = check_communication_parameters(state); result.outcome != Outcome::Passed) return result;
+    for (const RegisteredEditor& entry : table_editors())
+        if (StepResult result = check_table_editor(entry, state); result.outcome != Outcome::Passed) return result;
+    return {};
 }
 
 } // namespace
@@ -163,16 +79,14 @@ int run_check(Context& ctx, const std::vector<std::string>& args)
     state.settings = read_settings(state.Exe_Dir);
     Load_Language(state.Lang_List, state.Language_Dir, state.settings.Language_Name);
 
-    for (const CheckStep step : check_steps()) {
-        const StepResult result = step(state);
-        if (result.outcome == Outcome::Unreadable) {
-            ctx.err << result.message << '\n';
-            return kExitUsage;
-        }
-        if (result.outcome == Outcome::Failed) {
-            ctx.out << result.message << '\n';
-            return kExitFailed;
-        }
+    const StepResult result = first_failure(state);
+    if (result.outcome == Outcome::Unreadable) {
+        ctx.err << result.message << '\n';
+        return kExitUsage;
+    }
+    if (result.outcome == Outcome::Failed) {
+        ctx.out << result.message << '\n';
+        return kExitFailed;
     }
     ctx.out << "OK\n";
     return kExitOk;

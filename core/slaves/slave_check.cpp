@@ -71,16 +71,16 @@ Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 
 } // namespace
 
-Status read_slave_limits(const std::filesystem::path& par_gen_file, SlaveLimits& limits)
+Status read_slave_limits(const std::filesystem::path& par_gen_file, EditorLimits& limits)
 {
     ParGenValues values;
     const Status status = read_par_gen(par_gen_file, values);
-    limits.Num_Byte_In = Int_Or_Default(values.bytes_out, kDefaultLimit);
-    limits.Num_Byte_Out = Int_Or_Default(values.bytes_in, kDefaultLimit);
+    limits.bytes_in = Int_Or_Default(values.bytes_out, kDefaultLimit);
+    limits.bytes_out = Int_Or_Default(values.bytes_in, kDefaultLimit);
     return status;
 }
 
-Status check_slave_table(const RuleTable& table, const SlaveLimits& limits, const MessageTable& texts)
+Status check_slave_table(const RuleTable& table, const EditorLimits& limits, const MessageTable& texts)
 {
     std::int64_t input_total = 0;
     std::int64_t output_total = 0;
@@ -91,10 +91,9 @@ Status check_slave_table(const RuleTable& table, const SlaveLimits& limits, cons
         input_total += Int_Or_Default(table.cell(r, Slave_Num_Input), -1);
         output_total += Int_Or_Default(table.cell(r, Slave_Num_Output), -1);
     }
-    if (input_total > limits.Num_Byte_In)
-        return Status::failure(texts[Msg_Input_Total] + std::to_string(limits.Num_Byte_In));
-    if (output_total > limits.Num_Byte_Out)
-        return Status::failure(texts[Msg_Output_Total] + std::to_string(limits.Num_Byte_Out));
+    if (input_total > limits.bytes_in) return Status::failure(texts[Msg_Input_Total] + std::to_string(limits.bytes_in));
+    if (output_total > limits.bytes_out)
+        return Status::failure(texts[Msg_Output_Total] + std::to_string(limits.bytes_out));
     return Status::success();
 }
 

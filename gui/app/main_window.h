@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -45,21 +46,14 @@ public:
     void Show_About();
     bool Show_Soft_Options(); // true when the options were confirmed
 
-    // Actions of the buttons this product keeps hidden.
+    // Actions of the buttons this product keeps hidden: the generators, and
+    // the table editor at an index of the registry.
     void PROFINET_XML();
-    void Open_SNMP_Trap_Access();
     void SNMP_MIB_File();
-    void Open_MQTT_Set_Topic();
-    void Open_Receive_CAN();
-    void Open_Transmit_CAN();
-    void Open_KNX_Access();
-    void Open_BACnet_Slave_Access();
     void BACnet_EDE_File();
     void PROFIBUS_GSD_File();
-    void Open_SDO_Server_Access();
-    void Open_SDO_Client_Access();
-    void Open_PDO_Access();
     void Build_EDS_File();
+    void open_table_editor(std::size_t index);
 
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
@@ -79,7 +73,7 @@ public:
     FlatButton* Btn_Prm_Gen = nullptr;
     FlatButton* Btn_EtherNetIP_Access = nullptr;
     FlatButton* Btn_CreateBin = nullptr;
-    std::array<FlatButton*, 14> hidden_buttons{}; // in the order of hidden_button_table()
+    std::array<FlatButton*, 14> hidden_buttons{}; // by place, three to a row
     QTimer* Timer_Update = nullptr;
     VersionQuery* version_query_ = nullptr; // Version_Query of the maker's web site
 
@@ -104,6 +98,9 @@ private:
 
     GuiContext ctx_;
     std::unique_ptr<DialogSet> dialogs_;
+    // What each hidden button does and its caption message (the hint follows), by place.
+    std::array<std::function<void()>, 14> hidden_actions_{};
+    std::array<int, 14> hidden_captions_{};
 };
 
 } // namespace mirvane::gui

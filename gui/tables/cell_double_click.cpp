@@ -1,4 +1,4 @@
-#include "gui/editors/cell_double_click.h"
+#include "gui/tables/cell_double_click.h"
 
 #include "gui/tables/rule_table_view.h"
 

@@ -1,5 +1,9 @@
 #include "cli/commands/commands.h"
 
+#include "cli/commands/arguments.h"
+#include "cli/commands/junit_report.h"
+#include "cli/commands/standard_streams.h"
+
 #include "core/base/atomic_file.h"
 #include "core/lang/language_file.h"
 #include "core/params/par_gen_check.h"
@@ -8,6 +12,7 @@
 #include "core/registry/table_editors.h"
 #include "core/tables/editor_session.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace mirvane::cli {
@@ -32,64 +37,137 @@ StepResult check_communication_parameters(const AppState& state)
     return from_check(check_parameters(values, state.Lang_List));
 }
 
+// Anything at that path, even a dangling symlink, is present: its reader then says what is wrong with it.
 bool file_present(const std::filesystem::path& file)
 {
     std::error_code ec;
-    return std::filesystem::exists(file, ec);
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
 }
 
-// A table editor's file opened as its dialog opens it, then its check; a
-// hidden editor's file only when the project holds it.
-StepResult check_table_editor(const RegisteredEditor& entry, const AppState& state)
+// A table editor's file opened as its dialog opens it, then its check.
+StepResult check_table_editor(const TableEditorSpec& spec, const AppState& state)
 {
-    EditorSession session(entry.spec());
-    if (entry.hidden && !file_present(state.files.*session.spec().file_path)) return {};
+    EditorSession session(spec);
     if (Status read = session.open(state.files); !read) return {Outcome::Unreadable, read.message};
     return from_check(session.check(state.Lang_List));
 }
 
-// The steps in the order of the main window's: the communication parameters,
-// then every table editor in the registry's order. The first that does not
-// pass ends the check.
-StepResult first_failure(const AppState& state)
+struct FileOutcome {
+    std::string file_name;
+    StepResult result;
+};
+
+// The files of one project, checked in the dialogs' order: the communication
+// parameters first. `all` goes on
+// after a failure (for the report of every file); otherwise the first
+// failure ends the check, as the dialogs would stop the user there.
+std::vector<FileOutcome> check_project(AppState& state, const std::filesystem::path& project_dir, bool all)
 {
-    if (StepResult result = check_communication_parameters(state); result.outcome != Outcome::Passed) return result;
-    for (const RegisteredEditor& entry : table_editors())
-        if (StepResult result = check_table_editor(entry, state); result.outcome != Outcome::Passed) return result;
-    return {};
+    state.Project_Dir = project_dir;
+    state.refresh_files();
+    std::vector<FileOutcome> outcomes;
+    outcomes.push_back({path_text(state.files.ParGen_File.filename()), check_communication_parameters(state)});
+    if (!all && outcomes.back().result.outcome != Outcome::Passed) return outcomes;
+    // Then every table editor in the registry's order; a hidden editor's file
+    // only when the project holds it.
+    for (const RegisteredEditor& entry : table_editors()) {
+        const TableEditorSpec spec = entry.spec();
+        const std::filesystem::path& file = state.files.*spec.file_path;
+        if (entry.hidden && !file_present(file)) continue;
+        outcomes.push_back({path_text(file.filename()), check_table_editor(spec, state)});
+        if (!all && outcomes.back().result.outcome != Outcome::Passed) break;
+    }
+    return outcomes;
+}
+
+int exit_code_of(const std::vector<FileOutcome>& outcomes)
+{
+    int code = kExitOk;
+    for (const FileOutcome& o : outcomes) {
+        if (o.result.outcome == Outcome::Unreadable) return kExitUsage;
+        if (o.result.outcome == Outcome::Failed) code = kExitFailed;
+    }
+    return code;
+}
+
+JunitSuite junit_suite(const std::string& project, const std::vector<FileOutcome>& outcomes)
+{
+    JunitSuite suite{project, {}};
+    for (const FileOutcome& o : outcomes) {
+        JunitCase test{o.file_name, JunitCase::Result::Passed, o.result.message};
+        if (o.result.outcome == Outcome::Failed) test.result = JunitCase::Result::Failed;
+        if (o.result.outcome == Outcome::Unreadable) test.result = JunitCase::Result::Error;
+        suite.cases.push_back(std::move(test));
+    }
+    return suite;
+}
+
+// The text report of one project: the first failure's message on standard
+// output, an unreadable file's on standard error, else "OK". With several
+// projects each line begins with the project folder.
+void print_text(Context& ctx, const std::string& prefix, const std::vector<FileOutcome>& outcomes)
+{
+    for (const FileOutcome& o : outcomes) {
+        if (o.result.outcome == Outcome::Unreadable) {
+            ctx.err << prefix << o.result.message << '\n';
+            return;
+        }
+        if (o.result.outcome == Outcome::Failed) {
+            ctx.out << prefix << o.result.message << '\n';
+            return;
+        }
+    }
+    ctx.out << prefix << "OK\n";
 }
 
 } // namespace
 
 int run_check(Context& ctx, const std::vector<std::string>& args)
 {
-    if (args.size() != 1 || args[0].rfind("--", 0) == 0) {
-        ctx.err << "usage: mirvane-cli [--base-dir DIR] check PROJECT_DIR\n";
+    const ParsedArguments parsed = parse_arguments(args, {{"--format", true}});
+    const std::string format = parsed.value("--format", "text");
+    if (!parsed.ok() || parsed.positional.empty() || (format != "text" && format != "junit")) {
+        if (!parsed.ok()) ctx.err << parsed.error << '\n';
+        ctx.err << "usage: mirvane-cli [--base-dir DIR] check [--format text|junit] PROJECT_DIR...\n";
         return kExitUsage;
     }
+    const bool junit = format == "junit";
+    const bool several = parsed.positional.size() > 1;
     AppState& state = ctx.state;
-    state.Project_Dir = std::filesystem::u8path(args[0]);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(state.Project_Dir, ec)) {
-        ctx.err << "The project folder " << path_text(state.Project_Dir) << " does not exist.\n";
-        return kExitUsage;
-    }
-    state.refresh_files();
     // The messages in the language the program would show them in.
-    state.settings = read_settings(state.Exe_Dir);
-    Load_Language(state.Lang_List, state.Language_Dir, state.settings.Language_Name);
-
-    const StepResult result = first_failure(state);
-    if (result.outcome == Outcome::Unreadable) {
-        ctx.err << result.message << '\n';
+    state.settings = read_settings(state.Settings_Dir);
+    if (const Status language = Load_Language(state.Lang_List, state.language_dirs(), state.settings.Language_Name);
+        !language) {
+        ctx.err << language.message << '\n';
         return kExitUsage;
     }
-    if (result.outcome == Outcome::Failed) {
-        ctx.out << result.message << '\n';
-        return kExitFailed;
+
+    int exit_code = kExitOk;
+    std::vector<JunitSuite> suites;
+    for (const std::string& project : parsed.positional) {
+        const auto project_dir = std::filesystem::u8path(project);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(project_dir, ec)) {
+            const std::string missing = "The project folder " + path_text(project_dir) + " does not exist.";
+            ctx.err << missing << '\n';
+            if (junit) suites.push_back({project, {{"project folder", JunitCase::Result::Error, missing}}});
+            exit_code = kExitUsage;
+            continue;
+        }
+        const std::vector<FileOutcome> outcomes = check_project(state, project_dir, junit);
+        if (junit)
+            suites.push_back(junit_suite(project, outcomes));
+        else
+            print_text(ctx, several ? project + ": " : std::string(), outcomes);
+        exit_code = std::max(exit_code, exit_code_of(outcomes));
     }
-    ctx.out << "OK\n";
-    return kExitOk;
+    if (junit) {
+        if (const Status written = write_output(ctx, "-", junit_report("mirvane-cli check", suites)); !written) {
+            ctx.err << written.message << '\n';
+            return kExitFailed;
+        }
+    }
+    return exit_code;
 }
 
 } // namespace mirvane::cli

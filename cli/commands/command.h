@@ -9,11 +9,12 @@
 namespace mirvane::cli {
 
 // What every command gets: the program state for the base folder
-// (--base-dir, else the executable's folder) and the output streams.
+// (--base-dir, else the program's or the user's folders) and the streams.
 struct Context {
     AppState state;
     std::ostream& out;
     std::ostream& err;
+    std::istream* in = nullptr; // standard input, for "-" as an input file
 };
 
 // Exit codes shared by every command.
@@ -27,6 +28,8 @@ struct Command {
     const char* name;
     const char* usage; // arguments after the command name
     CommandFunction run;
+    const char* summary = nullptr; // one line for the command list
+    const char* details = nullptr; // what `help COMMAND` adds: each argument and option explained
 };
 
 } // namespace mirvane::cli

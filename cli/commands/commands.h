@@ -12,5 +12,8 @@ int run_generate(Context& ctx, const std::vector<std::string>& args);
 int run_build_image(Context& ctx, const std::vector<std::string>& args);
 int run_dump_image(Context& ctx, const std::vector<std::string>& args);
 int run_write_job(Context& ctx, const std::vector<std::string>& args);
+int run_map(Context& ctx, const std::vector<std::string>& args);
+int run_report(Context& ctx, const std::vector<std::string>& args);
+int run_preflight(Context& ctx, const std::vector<std::string>& args);
 
 } // namespace mirvane::cli

@@ -1,6 +1,10 @@
 #include "cli/commands/commands.h"
 
+#include "cli/commands/arguments.h"
+#include "cli/commands/standard_streams.h"
+
 #include "core/base/atomic_file.h"
+#include "core/base/bounded_file.h"
 #include "core/update/bank_layout.h"
 
 #include <algorithm>
@@ -73,15 +77,34 @@ void print_entry(std::ostream& out, Bytes image, std::size_t n)
 // Prints the fields of a bank.bin; a wrong size or checksum makes exit 1.
 int run_dump_image(Context& ctx, const std::vector<std::string>& args)
 {
-    if (args.size() != 1 || args[0].starts_with("-")) {
+    const ParsedArguments parsed = parse_arguments(args, {});
+    if (!parsed.ok() || parsed.positional.size() != 1) {
+        if (!parsed.ok()) ctx.err << parsed.error << '\n';
         ctx.err << "usage: mirvane-cli [--base-dir DIR] dump-image FILE\n";
         return kExitUsage;
     }
-    const auto file = std::filesystem::u8path(args[0]);
+    // An image is 2368 bytes: anything far beyond that is refused unread.
+    constexpr std::uint64_t kImageFileLimit = 1u << 20;
     std::string bytes;
-    if (!read_file(file, bytes)) {
-        ctx.err << "The file " << path_text(file) << " cannot be read.\n";
-        return kExitUsage;
+    if (is_standard_stream(parsed.positional[0])) {
+        if (const Status read = read_input(ctx, parsed.positional[0], bytes, kImageFileLimit); !read) {
+            ctx.err << read.message << '\n';
+            return kExitUsage;
+        }
+    } else {
+        const auto file = std::filesystem::u8path(parsed.positional[0]);
+        const FileRead read = read_bounded_file(file, kImageFileLimit);
+        if (read.state == FileReadState::TooLarge) {
+            ctx.err << file_read_problem(file, read, kImageFileLimit) << '\n';
+            return kExitFailed;
+        }
+        if (read.state != FileReadState::Read) {
+            ctx.err << (read.state == FileReadState::Missing ? "The file " + path_text(file) + " cannot be read."
+                                                             : file_read_problem(file, read, kImageFileLimit))
+                    << '\n';
+            return kExitUsage;
+        }
+        bytes = read.bytes;
     }
     if (bytes.size() != bank::kImageSize) {
         ctx.err << "size " << bytes.size() << " bytes, expected " << bank::kImageSize << '\n';

@@ -1,5 +1,8 @@
 #include "cli/commands/commands.h"
 
+#include "cli/commands/arguments.h"
+#include "cli/commands/standard_streams.h"
+
 #include "core/base/atomic_file.h"
 #include "core/generators/canopen_eds_generator.h"
 #include "core/generators/gsd_generator.h"
@@ -17,7 +20,7 @@ constexpr int kMsgNoParGenForGsd = 1104;
 struct GenerateArgs {
     std::string kind;
     std::filesystem::path project_dir;
-    std::filesystem::path output;
+    std::string output; // a file, a folder (gsdml) or "-" for standard output
     std::string user_part;
     generators::LocalDateTime now = generators::current_local_time();
 };
@@ -33,27 +36,15 @@ int usage(Context& ctx, const std::string& problem)
 // Parses the arguments; returns an exit code when they are unusable.
 std::optional<int> parse(Context& ctx, const std::vector<std::string>& args, GenerateArgs& out)
 {
-    std::vector<std::string> positional;
-    bool has_output = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool has_value = i + 1 < args.size();
-        if ((a == "-o" || a == "--now" || a == "--user-part") && !has_value) return usage(ctx, a + " needs a value");
-        if (a == "-o") {
-            out.output = std::filesystem::u8path(args[++i]);
-            has_output = true;
-        } else if (a == "--now") {
-            if (!generators::parse_date_time(args[++i], out.now))
-                return usage(ctx, "--now must be \"YYYY-MM-DD HH:MM\": " + args[i]);
-        } else if (a == "--user-part") {
-            out.user_part = args[++i];
-        } else if (a.rfind("-", 0) == 0) {
-            return usage(ctx, "unknown option: " + a);
-        } else {
-            positional.push_back(a);
-        }
-    }
-    if (positional.size() != 2 || !has_output) return usage(ctx, {});
+    const ParsedArguments parsed =
+        parse_arguments(args, {{"-o", true, true}, {"--now", true, true}, {"--user-part", true, true}});
+    if (!parsed.ok()) return usage(ctx, parsed.error);
+    if (parsed.has("--now") && !generators::parse_date_time(parsed.value("--now"), out.now))
+        return usage(ctx, "--now must be \"YYYY-MM-DD HH:MM\": " + parsed.value("--now"));
+    out.user_part = parsed.value("--user-part");
+    out.output = parsed.value("-o");
+    const std::vector<std::string>& positional = parsed.positional;
+    if (positional.size() != 2 || !parsed.has("-o")) return usage(ctx, {});
     out.kind = positional[0];
     if (out.kind != "mib" && out.kind != "gsdml" && out.kind != "gsd" && out.kind != "canopen-eds")
         return usage(ctx, "unknown kind: " + out.kind);
@@ -75,17 +66,22 @@ int run_generate(Context& ctx, const std::vector<std::string>& args)
     const ProjectFiles files = Set_Files(a.project_dir);
 
     generators::GeneratedFile generated;
-    std::filesystem::path target = a.output;
+    std::filesystem::path target = std::filesystem::u8path(a.output);
     if (a.kind == "mib") {
         generated = generators::Make_MIB(files);
     } else if (a.kind == "gsdml") {
+        if (!generators::is_valid_gsdml_user_part(a.user_part)) {
+            ctx.err << ctx.state.msg(generators::kMsgInvalidGsdmlUserPart) << '\n';
+            return kExitUsage;
+        }
         generated = generators::Make_GSDML(files);
         std::error_code ec;
-        if (std::filesystem::is_directory(target, ec))
+        if (!is_standard_stream(a.output) && std::filesystem::is_directory(target, ec))
             target /= std::filesystem::u8path(generators::GSDML_File_Name(a.user_part, a.now));
     } else if (a.kind == "gsd") {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(files.ParGen_File, ec)) {
+        // Only a missing file is "no ParGen.xml"; anything else there is read and its problem reported.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(files.ParGen_File, ec))) {
             ctx.err << ctx.state.msg(kMsgNoParGenForGsd) << '\n';
             return kExitFailed;
         }
@@ -104,6 +100,13 @@ int run_generate(Context& ctx, const std::vector<std::string>& args)
     if (!generated.status) {
         ctx.err << generated.status.message << '\n';
         return kExitUsage;
+    }
+    if (is_standard_stream(a.output)) {
+        if (Status written = write_output(ctx, a.output, generated.bytes); !written) {
+            ctx.err << written.message << '\n';
+            return kExitFailed;
+        }
+        return kExitOk;
     }
     if (Status written = write_file_atomically(target, generated.bytes); !written) {
         ctx.err << written.message << '\n';

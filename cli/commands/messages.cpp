@@ -1,5 +1,7 @@
 #include "cli/commands/commands.h"
 
+#include "cli/commands/arguments.h"
+
 #include "core/lang/language_file.h"
 
 #include <ostream>
@@ -8,20 +10,21 @@ namespace mirvane::cli {
 
 int run_messages(Context& ctx, const std::vector<std::string>& args)
 {
-    std::string language;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--language" && i + 1 < args.size()) {
-            language = args[++i];
-        } else {
-            ctx.err << "usage: mirvane-cli [--base-dir DIR] messages [--language NAME]\n";
-            return kExitUsage;
-        }
+    const ParsedArguments parsed = parse_arguments(args, {{"--language", true, true}});
+    if (!parsed.ok() || !parsed.positional.empty()) {
+        if (!parsed.ok()) ctx.err << parsed.error << '\n';
+        ctx.err << "usage: mirvane-cli [--base-dir DIR] messages [--language NAME]\n";
+        return kExitUsage;
     }
+    std::string language = parsed.value("--language");
     MessageTable& table = ctx.state.Lang_List;
     if (language.empty()) {
         table.fill_english();
     } else {
-        Load_Language(table, ctx.state.Language_Dir, language);
+        if (const Status loaded = Load_Language(table, ctx.state.language_dirs(), language); !loaded) {
+            ctx.err << loaded.message << '\n';
+            return kExitUsage;
+        }
     }
     ctx.out << format_language_file(table);
     return kExitOk;

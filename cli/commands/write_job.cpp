@@ -1,7 +1,10 @@
 #include "cli/commands/commands.h"
 
+#include "cli/commands/arguments.h"
+
 #include "core/base/atomic_file.h"
 #include "core/update/echo_client.h"
+#include "core/update/installed_files.h"
 #include "core/update/job_file.h"
 
 #include <ostream>
@@ -13,31 +16,21 @@ namespace mirvane::cli {
 int run_write_job(Context& ctx, const std::vector<std::string>& args)
 {
     UpdateJob job;
-    std::string project_text;
-    bool usage_ok = true;
-    for (std::size_t i = 0; i < args.size() && usage_ok; ++i) {
-        const bool has_value = i + 1 < args.size();
-        if (args[i] == "--ip" && has_value) {
-            job.ip_address = args[++i];
-        } else if (args[i] == "--option" && has_value) {
-            const std::string& v = args[++i];
-            usage_ok = v == "0" || v == "1" || v == "2";
-            job.update_option = usage_ok ? v[0] - '0' : 0;
-        } else if (args[i] == "--read-back" && has_value) {
-            const std::string& v = args[++i];
-            usage_ok = v == "0" || v == "1";
-            job.read_back = v == "1";
-        } else if (project_text.empty() && !args[i].starts_with("-")) {
-            project_text = args[i];
-        } else {
-            usage_ok = false;
-        }
-    }
-    if (!usage_ok || project_text.empty() || job.ip_address.empty()) {
+    const ParsedArguments parsed =
+        parse_arguments(args, {{"--ip", true, true}, {"--option", true, true}, {"--read-back", true, true}});
+    const std::string option = parsed.value("--option", "0");
+    const std::string read_back = parsed.value("--read-back", "1");
+    job.ip_address = parsed.value("--ip");
+    if (!parsed.ok() || parsed.positional.size() != 1 || job.ip_address.empty() ||
+        (option != "0" && option != "1" && option != "2") || (read_back != "0" && read_back != "1")) {
+        if (!parsed.ok()) ctx.err << parsed.error << '\n';
         ctx.err << "usage: mirvane-cli [--base-dir DIR] write-job PROJECT_DIR --ip A.B.C.D [--option 0|1|2] "
                    "[--read-back 0|1]\n";
         return kExitUsage;
     }
+    job.update_option = option[0] - '0';
+    job.read_back = read_back == "1";
+    const std::string& project_text = parsed.positional[0];
     if (!parse_dotted_ipv4(job.ip_address)) {
         ctx.err << "\"" << job.ip_address << "\" is not an IPv4 address (A.B.C.D).\n";
         return kExitUsage;
@@ -48,7 +41,8 @@ int run_write_job(Context& ctx, const std::vector<std::string>& args)
         ctx.err << "The project folder " << path_text(job.project_dir) << " does not exist.\n";
         return kExitUsage;
     }
-    job.master_dir = ctx.state.Master_Dir;
+    job.master_dir = firmware_master_dir(ctx.state);
+    std::filesystem::create_directories(ctx.state.Exe_Dir, ec); // the user's data folder on a first run
     if (const Status written = Compile_XML_Parameter(job, ctx.state.Exe_Dir); !written) {
         ctx.err << written.message << '\n';
         return kExitUsage;

@@ -1,6 +1,8 @@
 #include "core/base/xml_file.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/bounded_file.h"
+#include "core/base/xml_text.h"
 
 #include <sstream>
 
@@ -10,17 +12,17 @@ void load(const std::filesystem::path& path, Document& out)
 {
     out.doc.reset();
     out.error.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    const FileRead read = read_bounded_file(path, kProjectFileLimit);
+    if (read.state == FileReadState::Missing) {
         out.state = LoadState::Missing;
         return;
     }
-    std::string bytes;
-    if (!read_file(path, bytes)) {
+    if (read.state != FileReadState::Read) {
         out.state = LoadState::Malformed;
-        out.error = "The file " + path_text(path) + " cannot be read.";
+        out.error = file_read_problem(path, read, kProjectFileLimit);
         return;
     }
+    const std::string& bytes = read.bytes;
     const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi |
                              pugi::parse_doctype | pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result result = out.doc.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
@@ -75,6 +77,8 @@ std::string to_string(const pugi::xml_document& doc)
 
 Status save(const pugi::xml_document& doc, const std::filesystem::path& path)
 {
+    if (Status text = check_document_text(doc); !text)
+        return Status::failure("The file " + path_text(path) + " is not written: " + text.message);
     return write_file_atomically(path, to_string(doc));
 }
 

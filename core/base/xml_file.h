@@ -18,14 +18,16 @@ enum class LoadState { Missing, Loaded, Malformed };
 struct Document {
     LoadState state = LoadState::Missing;
     pugi::xml_document doc;
-    std::string error; // for Malformed: names the file and the parser's message
+    std::string error; // for Malformed: names the file and what is wrong with it
 
     pugi::xml_node root() const { return doc.first_child(); }
     bool missing() const { return state == LoadState::Missing; }
     bool malformed() const { return state == LoadState::Malformed; }
 };
 
-// Loads `path`; a missing file is not an error. An empty file counts as malformed.
+// Loads `path`; a missing file is not an error. A file that is there but
+// cannot be used (not a regular file, unreadable, larger than the project-file
+// limit, empty or not well-formed) is Malformed, with the reason in `error`.
 void load(const std::filesystem::path& path, Document& out);
 
 // Text of the first child element named `name`; `fallback` when there is none.
@@ -44,7 +46,8 @@ pugi::xml_node add_text_element(pugi::xml_node parent, const char* name, const s
 // Serialises without declaration or indentation, in UTF-8.
 std::string to_string(const pugi::xml_document& doc);
 
-// to_string, then an atomic write.
+// Checks every name and value (check_document_text), then to_string and an
+// atomic write; text XML cannot carry leaves the file untouched.
 Status save(const pugi::xml_document& doc, const std::filesystem::path& path);
 
 } // namespace mirvane::xml

@@ -1,7 +1,10 @@
 #include "core/generators/gsdml_generator.h"
 
+#include "core/base/atomic_file.h"
 #include "core/base/int_or_default.h"
+#include "core/base/portable_name.h"
 #include "core/base/text_codec.h"
+#include "core/base/xml_text.h"
 #include "core/generators/maker_identity.h"
 
 #include <cstdio>
@@ -293,6 +296,12 @@ Status Read_GSDML_Data(const ProjectFiles& files, GsdmlData& data)
         }
     }
     if (trim(data.Station_Name).empty()) data.Station_Name = "SERIAL";
+    // Written into an attribute: a control character or a byte that is not UTF-8 would make the file ill-formed.
+    if (!xml::is_plain_text(data.Station_Name))
+        return Status::failure("The GSDML file is not written: the station name \"" +
+                               xml::shown_value(data.Station_Name) + "\" (PROFINET_NAME_STA in " +
+                               path_text(files.ParGen_File.filename()) +
+                               ") holds a control character or a byte that is not UTF-8.");
     return Status::success();
 }
 
@@ -328,6 +337,11 @@ std::string GSDML_Fixed_Part2(const LocalDateTime& date)
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "-%d%02d%02d.xml", date.year, date.month, date.day);
     return buffer;
+}
+
+bool is_valid_gsdml_user_part(const std::string& user_part)
+{
+    return trim(user_part).empty() || is_portable_name(user_part);
 }
 
 std::string GSDML_File_Name(const std::string& user_part, const LocalDateTime& date)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/project/project_files.h"
 #include "core/base/generated_file.h"
+#include "core/project/project_files.h"
 
 #include <array>
 #include <string>
@@ -35,6 +35,13 @@ GeneratedFile Make_GSDML(const ProjectFiles& files);
 // The two fixed parts of the file name around the user part.
 std::string GSDML_Fixed_Part1();
 std::string GSDML_Fixed_Part2(const LocalDateTime& date); // "-YYYYMMDD.xml"
+
+// Message shown when the user part would make a file name that cannot travel
+// between file systems or would leave the chosen folder.
+inline constexpr int kMsgInvalidGsdmlUserPart = 90;
+
+// True when the user part is empty after trimming, or a portable name (is_portable_name).
+bool is_valid_gsdml_user_part(const std::string& user_part);
 
 // The composed file name: an empty (after trimming) user part is left out;
 // otherwise it is joined with one "_" unless it already starts with one.

@@ -1,8 +1,11 @@
 #include "core/lang/language_file.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/bounded_file.h"
 #include "core/base/int_or_default.h"
 #include "core/base/text_codec.h"
+
+#include <optional>
 
 namespace mirvane {
 namespace {
@@ -52,28 +55,37 @@ void apply_language_text(MessageTable& table, std::string_view text)
     }
 }
 
-bool Load_Language_File(MessageTable& table, const std::filesystem::path& file)
+Status Load_Language_File(MessageTable& table, const std::filesystem::path& file)
 {
-    std::string bytes;
-    if (!read_file(file, bytes)) return false;
-    apply_language_text(table, decode_text_file(bytes));
-    return true;
+    const FileRead read = read_bounded_file(file, kLanguageFileLimit);
+    if (read.state != FileReadState::Read) return Status::failure(file_read_problem(file, read, kLanguageFileLimit));
+    apply_language_text(table, decode_text_file(read.bytes));
+    return Status::success();
 }
 
-void Load_Language(MessageTable& table, const std::filesystem::path& language_dir, std::string& language_name)
+Status Load_Language(MessageTable& table, const std::filesystem::path& language_dir, std::string& language_name)
+{
+    return Load_Language(table, std::vector<std::filesystem::path>{language_dir}, language_name);
+}
+
+Status Load_Language(MessageTable& table, const std::vector<std::filesystem::path>& language_dirs,
+                     std::string& language_name)
 {
     table.fill_english();
-    std::error_code ec;
-    if (plain_file_name(language_name)) {
-        const auto file = language_dir / (language_name + ".lng");
-        if (std::filesystem::is_regular_file(file, ec)) {
-            Load_Language_File(table, file);
-            return;
+    // The first folder where the file is present gives it, loadable or not.
+    const auto present_in = [&](const std::string& name) -> std::optional<std::filesystem::path> {
+        std::error_code ec;
+        for (const auto& dir : language_dirs) {
+            const auto file = dir / (name + ".lng");
+            if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return file;
         }
-    }
+        return std::nullopt;
+    };
+    if (plain_file_name(language_name))
+        if (const auto file = present_in(language_name)) return Load_Language_File(table, *file);
     language_name = "English";
-    const auto english = language_dir / "English.lng";
-    if (std::filesystem::is_regular_file(english, ec)) Load_Language_File(table, english);
+    if (const auto english = present_in(language_name)) return Load_Language_File(table, *english);
+    return Status::success();
 }
 
 std::string format_language_file(const MessageTable& table)

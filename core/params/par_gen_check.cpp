@@ -27,10 +27,17 @@ bool in_range(const std::string& text, int max)
     return value >= 0 && value <= max;
 }
 
-Status check_bytes(const std::array<std::string, 4>& bytes, int first_message, const MessageTable& texts)
+Status field_failure(const MessageTable& texts, int message, int field)
 {
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (!in_range(bytes[i], kMaxByte)) return Status::failure(texts[first_message + static_cast<int>(i)]);
+    return Status::failure(texts[message]).at({-1, -1, field});
+}
+
+Status check_bytes(const std::array<std::string, 4>& bytes, int first_message, int first_field,
+                   const MessageTable& texts)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!in_range(bytes[static_cast<std::size_t>(i)], kMaxByte))
+            return field_failure(texts, first_message + i, first_field + i);
     return Status::success();
 }
 
@@ -38,13 +45,13 @@ Status check_bytes(const std::array<std::string, 4>& bytes, int first_message, c
 
 Status check_parameters(const ParGenValues& values, const MessageTable& texts)
 {
-    if (Status s = check_bytes(values.ip, kIpMessage, texts); !s) return s;
-    if (Status s = check_bytes(values.mask, kMaskMessage, texts); !s) return s;
+    if (Status s = check_bytes(values.ip, kIpMessage, Field_Ip, texts); !s) return s;
+    if (Status s = check_bytes(values.mask, kMaskMessage, Field_Mask, texts); !s) return s;
     if (values.gateway_enabled)
-        if (Status s = check_bytes(values.gateway, kGatewayMessage, texts); !s) return s;
-    if (!in_range(values.device_id, kMaxDeviceId)) return Status::failure(texts[kDeviceIdMessage]);
-    if (!in_range(values.bytes_in, kMaxDataBytes)) return Status::failure(texts[kBytesInMessage]);
-    if (!in_range(values.bytes_out, kMaxDataBytes)) return Status::failure(texts[kBytesOutMessage]);
+        if (Status s = check_bytes(values.gateway, kGatewayMessage, Field_Gateway, texts); !s) return s;
+    if (!in_range(values.device_id, kMaxDeviceId)) return field_failure(texts, kDeviceIdMessage, Field_Device_Id);
+    if (!in_range(values.bytes_in, kMaxDataBytes)) return field_failure(texts, kBytesInMessage, Field_Bytes_In);
+    if (!in_range(values.bytes_out, kMaxDataBytes)) return field_failure(texts, kBytesOutMessage, Field_Bytes_Out);
     return Status::success();
 }
 

@@ -10,14 +10,40 @@ void AppState::set_base_dir(const std::filesystem::path& exe_dir)
     Master_Dir = Exe_Dir / "MASTER";
     Projects_Dir = Exe_Dir / "PROJECTS";
     Language_Dir = Exe_Dir / "LANGUAGE";
+    Settings_Dir = Exe_Dir;
+    Shipped_Dirs.clear();
+}
+
+void AppState::set_folders(const DataFolders& folders)
+{
+    set_base_dir(folders.base_dir);
+    Settings_Dir = folders.settings_dir;
+    Shipped_Dirs = folders.shipped_dirs;
 }
 
 void AppState::create_folders() const
 {
-    for (const auto* dir : {&Master_Dir, &Projects_Dir, &Language_Dir}) {
+    for (const auto* dir : {&Exe_Dir, &Settings_Dir, &Master_Dir, &Projects_Dir, &Language_Dir}) {
         std::error_code ignored;
-        std::filesystem::create_directory(*dir, ignored);
+        std::filesystem::create_directories(*dir, ignored);
     }
+}
+
+std::vector<std::filesystem::path> AppState::language_dirs() const
+{
+    std::vector<std::filesystem::path> dirs{Language_Dir};
+    for (const auto& shipped : Shipped_Dirs)
+        dirs.push_back(shipped / "LANGUAGE");
+    return dirs;
+}
+
+std::filesystem::path AppState::installed_file(const std::filesystem::path& relative) const
+{
+    std::error_code ec;
+    if (std::filesystem::exists(Exe_Dir / relative, ec)) return Exe_Dir / relative;
+    for (const auto& shipped : Shipped_Dirs)
+        if (std::filesystem::exists(shipped / relative, ec)) return shipped / relative;
+    return Exe_Dir / relative;
 }
 
 void AppState::open_remembered_project()

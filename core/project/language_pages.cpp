@@ -46,6 +46,16 @@ std::vector<std::string> list_language_files(const std::filesystem::path& langua
     return files;
 }
 
+std::vector<std::string> list_language_files(const std::vector<std::filesystem::path>& language_dirs)
+{
+    std::vector<std::string> files;
+    for (const auto& dir : language_dirs)
+        for (std::string& name : list_language_files(dir))
+            if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(std::move(name));
+    std::sort(files.begin(), files.end(), less_ignoring_case);
+    return files;
+}
+
 std::string language_display_name(const std::string& file_name)
 {
     return file_name.size() >= kExtension.size() ? file_name.substr(0, file_name.size() - kExtension.size())
@@ -67,6 +77,18 @@ std::filesystem::path language_flag_file(const std::filesystem::path& language_d
     std::error_code ec;
     for (const auto& candidate : {language_dir / (display_name + ".bmp"), language_dir / Default_Flag_File})
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    return {};
+}
+
+std::filesystem::path language_flag_file(const std::vector<std::filesystem::path>& language_dirs,
+                                         const std::string& display_name)
+{
+    std::error_code ec;
+    for (const char* name : {"", Default_Flag_File})
+        for (const auto& dir : language_dirs) {
+            const auto candidate = dir / (*name ? std::string(name) : display_name + ".bmp");
+            if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        }
     return {};
 }
 

@@ -15,6 +15,8 @@ inline constexpr const char* Default_Flag_File = "DefaultFlag.bmp";
 // `language_dir`, sorted without regard to case. Folders, read-only files and
 // anything that is not a file are left out; a missing folder gives none.
 std::vector<std::string> list_language_files(const std::filesystem::path& language_dir);
+// The same over several folders (the user's first): each name once.
+std::vector<std::string> list_language_files(const std::vector<std::filesystem::path>& language_dirs);
 
 // A language's display name: its file name without the ".lng".
 std::string language_display_name(const std::string& file_name);
@@ -28,6 +30,10 @@ std::string language_page_text(const MessageTable& texts, int page, int pages);
 // The flag picture of a language: "<name>.bmp", else the default flag, else
 // none (empty path); only files that exist count.
 std::filesystem::path language_flag_file(const std::filesystem::path& language_dir, const std::string& display_name);
+// The same over several folders: the language's own flag in any of them
+// wins over a default flag.
+std::filesystem::path language_flag_file(const std::vector<std::filesystem::path>& language_dirs,
+                                         const std::string& display_name);
 
 // One page of the language chooser (Update_Lang_Page): the languages on it
 // fill slots 1 to 6 in order (left column top-down, then the right one).

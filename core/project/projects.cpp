@@ -1,10 +1,24 @@
 #include "core/project/projects.h"
 
+#include "core/base/atomic_file.h"
+#include "core/base/portable_name.h"
 #include "core/base/text_codec.h"
 
 #include <algorithm>
 
 namespace mirvane {
+namespace {
+
+// Whether a failed creation is the name's fault (a file of that name, a name
+// the file system refuses) rather than the folder's (permissions, read-only
+// or full file system, PROJECTS missing).
+bool name_refused(const std::error_code& ec)
+{
+    return ec == std::errc::file_exists || ec == std::errc::invalid_argument || ec == std::errc::filename_too_long ||
+           ec == std::errc::illegal_byte_sequence || !ec;
+}
+
+} // namespace
 
 bool is_safe_project_name(const std::string& name)
 {
@@ -17,12 +31,15 @@ bool is_safe_project_name(const std::string& name)
 Status create_project(const std::filesystem::path& projects_dir, const std::string& name, const MessageTable& texts)
 {
     if (name.empty()) return Status::failure(texts[107]);
-    if (!is_safe_project_name(name)) return Status::failure(texts[105]);
+    if (!is_safe_project_name(name) || !is_portable_name(name)) return Status::failure(texts[105]);
     const auto dir = projects_dir / name;
     std::error_code ec;
     // Only a folder of that name is "already there"; a plain file makes the creation fail (105).
     if (std::filesystem::is_directory(dir, ec)) return Status::failure(texts[106]);
-    if (!std::filesystem::create_directory(dir, ec) || ec) return Status::failure(texts[105]);
+    if (!std::filesystem::create_directory(dir, ec) || ec) {
+        if (name_refused(ec)) return Status::failure(texts[105]);
+        return Status::failure("Cannot create the folder " + path_text(dir) + ": " + ec.message());
+    }
     std::filesystem::create_directories(dir / "bin", ec); // a failure shows later, when bank.bin is written
     return Status::success();
 }

@@ -1,6 +1,6 @@
 #include "core/slaves/eds_reader.h"
 
-#include "core/base/atomic_file.h"
+#include "core/base/bounded_file.h"
 #include "core/base/text_codec.h"
 #include "core/slaves/eds_decode.h"
 #include "core/slaves/eds_entries.h"
@@ -36,14 +36,13 @@ std::vector<TConnData> decode_eds_connections(std::string_view eds_text)
 EdsFileConnections read_eds_connections(const std::filesystem::path& file)
 {
     EdsFileConnections result;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return result;
-    std::string bytes;
-    if (!std::filesystem::is_regular_file(file, ec) || !read_file(file, bytes)) {
-        result.status = Status::failure("The file " + path_text(file) + " cannot be read.");
+    const FileRead read = read_bounded_file(file, kEdsFileLimit);
+    if (read.state == FileReadState::Missing) return result;
+    if (read.state != FileReadState::Read) {
+        result.status = Status::failure(file_read_problem(file, read, kEdsFileLimit));
         return result;
     }
-    result.List_Conn = decode_eds_connections(decode_text_file(bytes));
+    result.List_Conn = decode_eds_connections(decode_text_file(read.bytes));
     return result;
 }
 

@@ -20,7 +20,8 @@ struct EdsFileConnections {
 
 // Reads and decodes an EDS file: a UTF-8 or UTF-16 byte-order mark selects
 // that encoding, otherwise UTF-8 when valid, else Windows-1252. A missing
-// file has no connection.
+// file has no connection; one that is not a regular file, cannot be read or is
+// larger than the EDS limit gives a failure naming it.
 EdsFileConnections read_eds_connections(const std::filesystem::path& file);
 
 } // namespace mirvane

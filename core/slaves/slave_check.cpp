@@ -56,31 +56,31 @@ bool is_default_word(const std::string& text)
 // The rules of one enabled row, in order.
 Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 {
-    if (!valid_ip(table.cell(r, Slave_IP_Address))) return row_failure(texts, Msg_Error_Row, r, 832);
+    if (!valid_ip(table.cell(r, Slave_IP_Address))) return cell_failure(texts, Msg_Error_Row, r, Slave_IP_Address, 832);
     for (const RangeRule& rule : kRangeRules) {
         if (!int_in_range(table.cell(r, rule.column), rule.low, rule.high))
-            return row_failure(texts, Msg_Error_Row, r, rule.message);
+            return cell_failure(texts, Msg_Error_Row, r, rule.column, rule.message);
     }
     for (const RangeRule& rule : kDimHeaderRules) {
         const std::string& cell = table.cell(r, rule.column);
         if (!is_default_word(cell) && !int_in_range(cell, rule.low, rule.high))
-            return row_failure(texts, Msg_Error_Row, r, rule.message);
+            return cell_failure(texts, Msg_Error_Row, r, rule.column, rule.message);
     }
     return Status::success();
 }
 
 } // namespace
 
-Status read_slave_limits(const std::filesystem::path& par_gen_file, EditorLimits& limits)
+Status read_slave_limits(const std::filesystem::path& par_gen_file, SlaveLimits& limits)
 {
     ParGenValues values;
     const Status status = read_par_gen(par_gen_file, values);
-    limits.bytes_in = Int_Or_Default(values.bytes_out, kDefaultLimit);
-    limits.bytes_out = Int_Or_Default(values.bytes_in, kDefaultLimit);
+    limits.Num_Byte_In = Int_Or_Default(values.bytes_out, kDefaultLimit);
+    limits.Num_Byte_Out = Int_Or_Default(values.bytes_in, kDefaultLimit);
     return status;
 }
 
-Status check_slave_table(const RuleTable& table, const EditorLimits& limits, const MessageTable& texts)
+Status check_slave_table(const RuleTable& table, const SlaveLimits& limits, const MessageTable& texts)
 {
     std::int64_t input_total = 0;
     std::int64_t output_total = 0;
@@ -91,10 +91,22 @@ Status check_slave_table(const RuleTable& table, const EditorLimits& limits, con
         input_total += Int_Or_Default(table.cell(r, Slave_Num_Input), -1);
         output_total += Int_Or_Default(table.cell(r, Slave_Num_Output), -1);
     }
-    if (input_total > limits.bytes_in) return Status::failure(texts[Msg_Input_Total] + std::to_string(limits.bytes_in));
-    if (output_total > limits.bytes_out)
-        return Status::failure(texts[Msg_Output_Total] + std::to_string(limits.bytes_out));
+    if (input_total > limits.Num_Byte_In)
+        return Status::failure(texts[Msg_Input_Total] + std::to_string(limits.Num_Byte_In));
+    if (output_total > limits.Num_Byte_Out)
+        return Status::failure(texts[Msg_Output_Total] + std::to_string(limits.Num_Byte_Out));
     return Status::success();
+}
+
+std::vector<SlaveRowComplaint> slave_row_complaints(const RuleTable& table, const MessageTable& texts)
+{
+    std::vector<SlaveRowComplaint> complaints;
+    for (int r = 1; r < table.row_count(); ++r) {
+        if (!table.row_enabled(r)) continue;
+        if (trim(table.cell(r, Slave_IP_Address)).empty()) break;
+        if (Status status = check_row(table, r, texts); !status) complaints.push_back({r, std::move(status.message)});
+    }
+    return complaints;
 }
 
 } // namespace mirvane

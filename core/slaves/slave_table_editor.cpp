@@ -5,6 +5,11 @@
 
 namespace mirvane {
 
+SlaveLimits slave_limits(const EditorLimits& limits)
+{
+    return {limits.bytes_in, limits.bytes_out};
+}
+
 TableEditorSpec slave_table_editor_spec()
 {
     TableEditorSpec spec;
@@ -17,10 +22,13 @@ TableEditorSpec slave_table_editor_spec()
     spec.file = ethernetip_rules_file_spec();
     spec.file_path = &ProjectFiles::EtherNetIP_Master_Rules_File;
     spec.prepare = [](const PrepareContext& context) {
-        return read_slave_limits(context.files.ParGen_File, context.limits);
+        SlaveLimits limits;
+        const Status read = read_slave_limits(context.files.ParGen_File, limits);
+        context.limits = {limits.Num_Byte_In, limits.Num_Byte_Out};
+        return read;
     };
     spec.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
-        return check_slave_table(*tables.at(0), context.limits, context.texts);
+        return check_slave_table(*tables.at(0), slave_limits(context.limits), context.texts);
     };
     return spec;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/slaves/slave_check.h"
 #include "core/tables/table_editor_spec.h"
 
 namespace mirvane {
@@ -8,5 +9,8 @@ namespace mirvane {
 // EtherNetIP_Master_Rules.xml, the DeviceNet sizes of ParGen.xml read at each
 // opening (an unreadable ParGen.xml stops it) and the slave check against them.
 TableEditorSpec slave_table_editor_spec();
+
+// The limits of an opening of that editor (bytes_in, bytes_out) as the slave check takes them.
+SlaveLimits slave_limits(const EditorLimits& limits);
 
 } // namespace mirvane

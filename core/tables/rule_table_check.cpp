@@ -10,7 +10,13 @@ Status row_failure(const MessageTable& texts, int prefix_msg, int row, int rule_
     text += std::to_string(row);
     text += texts[rule_msg];
     text += suffix;
-    return Status::failure(std::move(text));
+    return Status::failure(std::move(text)).at({-1, row, -1});
+}
+
+Status cell_failure(const MessageTable& texts, int prefix_msg, int row, int column, int rule_msg,
+                    std::string_view suffix)
+{
+    return row_failure(texts, prefix_msg, row, rule_msg, suffix).at({-1, row, column});
 }
 
 bool int_in_range(std::string_view text, std::int32_t low, std::int32_t high)

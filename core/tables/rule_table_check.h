@@ -13,7 +13,12 @@ namespace mirvane {
 
 // The failure of a row rule: the editor's "Error row " message, the row number
 // in decimal, the rule's message and an optional suffix (a limit), run together.
+// The failure names its row as its place, so the dialog can show it.
 Status row_failure(const MessageTable& texts, int prefix_msg, int row, int rule_msg, std::string_view suffix = {});
+
+// The same text, with the cell at fault (row and column) as its place.
+Status cell_failure(const MessageTable& texts, int prefix_msg, int row, int column, int rule_msg,
+                    std::string_view suffix = {});
 
 // True when `text`, converted with Int_Or_Default and the default -1, lies in
 // low..high (so a text that is no whole number fails every range from 0 up).

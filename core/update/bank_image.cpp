@@ -1,12 +1,13 @@
 #include "core/update/bank_image.h"
 
-#include "core/base/address_parsers.h"
 #include "core/base/atomic_file.h"
 #include "core/base/int_or_default.h"
 #include "core/base/text_codec.h"
 #include "core/base/xml_file.h"
+#include "core/update/io_map.h"
 
 #include <string_view>
+#include <vector>
 
 namespace mirvane {
 namespace {
@@ -107,39 +108,20 @@ std::uint32_t header_size(pugi::xml_node row, const char* name, std::int32_t fal
     return static_cast<std::uint32_t>(Int_Or_Default(text, fallback)) & 7u;
 }
 
-bool row_enabled(pugi::xml_node row)
+void put_slice(Image& image, std::size_t start_at, std::size_t count_at, std::size_t offset_at, const IoSlice& slice)
 {
-    const pugi::xml_attribute enable = row.attribute("Enable");
-    return enable && to_upper_ascii(trim(enable.value())) == "Y";
+    put_u16(image, start_at, slice.slave_start);
+    put_u16(image, count_at, slice.count);
+    put_u16(image, offset_at, slice.devicenet_offset);
 }
 
-struct RunningSums {
-    std::uint32_t input = 0;
-    std::uint32_t output = 0;
-};
-
-void fill_entry(Image& image, std::size_t at, pugi::xml_node row, RunningSums& sums)
+// The entry of `row`: where its bytes lie comes from the map, the connection fields from the row.
+void fill_entry(Image& image, std::size_t at, pugi::xml_node row, const IoMapEntry& placed)
 {
-    const pugi::xml_attribute ip = row.attribute("IP_Address");
-    if (ip) {
-        // An empty address writes no byte, so the entry keeps 0.0.0.0.
-        Parse_IP_Bytes(ip.value(), image[at + kEntryIp], image[at + kEntryIp + 1], image[at + kEntryIp + 2],
-                       image[at + kEntryIp + 3]);
-    } else {
-        put_address(image, at + kEntryIp, 255, 255, 255, 255);
-    }
-
-    const auto num_input = static_cast<std::uint32_t>(attribute_int(row, "Num_Input", 0));
-    put_u16(image, at + kEntryStartInput, static_cast<std::uint32_t>(attribute_int(row, "Start_Input", 0)));
-    put_u16(image, at + kEntryNumInput, num_input);
-    put_u16(image, at + kEntryInputOffset, sums.input);
-    sums.input += num_input;
-
-    const auto num_output = static_cast<std::uint32_t>(attribute_int(row, "Num_Output", 0));
-    put_u16(image, at + kEntryStartOutput, static_cast<std::uint32_t>(attribute_int(row, "Start_Output", 0)));
-    put_u16(image, at + kEntryNumOutput, num_output);
-    put_u16(image, at + kEntryOutputOffset, sums.output);
-    sums.output += num_output;
+    for (std::size_t i = 0; i < 4; ++i)
+        image[at + kEntryIp + i] = placed.ip[i];
+    put_slice(image, at + kEntryStartInput, at + kEntryNumInput, at + kEntryInputOffset, placed.input);
+    put_slice(image, at + kEntryStartOutput, at + kEntryNumOutput, at + kEntryOutputOffset, placed.output);
 
     put_u32(image, at + kEntryTimePoll, static_cast<std::uint32_t>(attribute_int(row, "Time_Poll", 1000)));
     put_u16(image, at + kEntryInstanceTO, static_cast<std::uint32_t>(attribute_int(row, "Instance_T_O", 1)));
@@ -154,34 +136,44 @@ void fill_entry(Image& image, std::size_t at, pugi::xml_node row, RunningSums& s
 
 std::uint32_t read_slaves(Image& image, pugi::xml_node root)
 {
-    std::uint32_t count = 0;
-    RunningSums sums;
-    for (pugi::xml_node row = root.first_child(); row && count < kEntryCount; row = row.next_sibling()) {
-        if (row.type() != pugi::node_element || !row_enabled(row)) continue;
-        fill_entry(image, entry_offset(count), row, sums);
-        ++count;
-    }
-    return count;
+    const std::vector<pugi::xml_node> rows = slave_row_elements(root);
+    std::vector<SlaveRowTexts> texts;
+    texts.reserve(rows.size());
+    for (const pugi::xml_node row : rows)
+        texts.push_back(slave_row_texts(row));
+    const IoMap map = compute_io_map(texts, IoLimits{}); // the limits play no part in the entries
+    for (const IoMapEntry& placed : map.entries)
+        fill_entry(image, entry_offset(static_cast<std::size_t>(placed.entry)), rows[placed.row - 1], placed);
+    return static_cast<std::uint32_t>(map.entries.size());
+}
+
+// The build once the rules document is at hand (from the file, or as the editor would save it).
+BankImageBuild build_with_rules(const std::filesystem::path& par_gen_file, const xml::Document& rules)
+{
+    xml::Document par_gen;
+    xml::load(par_gen_file, par_gen);
+    return build_bank_image_from(par_gen, rules);
 }
 
 } // namespace
 
-BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file)
+bool slave_row_used(pugi::xml_node row)
+{
+    return slave_row_enabled(slave_row_texts(row));
+}
+
+BankImageBuild build_bank_image_from(const xml::Document& par_gen, const xml::Document& rules)
 {
     BankImageBuild build;
     Image& image = build.image;
     set_record_defaults(image);
 
-    xml::Document par_gen;
-    xml::load(par_gen_file, par_gen);
     if (par_gen.malformed()) {
         build.status = Status::failure(par_gen.error);
         return build;
     }
     if (!par_gen.missing()) read_par_gen(image, par_gen.root());
 
-    xml::Document rules;
-    xml::load(rules_file, rules);
     if (rules.malformed()) {
         build.status = Status::failure(rules.error);
         return build;
@@ -191,6 +183,21 @@ BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const
     put_u32(image, kSlaveTableAt, kSlaveTableAddress);
     put_u32(image, kChecksum, record_checksum(image));
     return build;
+}
+
+BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file)
+{
+    xml::Document rules;
+    xml::load(rules_file, rules);
+    return build_with_rules(par_gen_file, rules);
+}
+
+BankImageBuild build_bank_image_with_rules_text(const std::filesystem::path& par_gen_file, std::string_view rules_text)
+{
+    xml::Document rules;
+    rules.state = rules.doc.load_buffer(rules_text.data(), rules_text.size()) ? xml::LoadState::Loaded
+                                                                              : xml::LoadState::Malformed;
+    return build_with_rules(par_gen_file, rules);
 }
 
 std::filesystem::path bank_file_path(const std::filesystem::path& project_dir)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/base/status.h"
+#include "core/base/xml_file.h"
 #include "core/update/bank_layout.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace mirvane {
 
@@ -18,6 +20,15 @@ struct BankImageBuild {
 // files, elements and attributes take the image's own defaults; enabled rows
 // after the tenth are ignored.
 BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file);
+
+// The same with the rules given as the text the rules file would hold (the
+// slave table as it stands in its editor, before it is saved).
+BankImageBuild build_bank_image_with_rules_text(const std::filesystem::path& par_gen_file, std::string_view rules_text);
+// The same from documents already loaded (either may be missing).
+BankImageBuild build_bank_image_from(const xml::Document& par_gen, const xml::Document& rules);
+
+// Whether the image takes a rules row: its Enable, trimmed, is "Y" in any case.
+bool slave_row_used(pugi::xml_node row);
 
 // Project_Dir/bin/bank.bin.
 std::filesystem::path bank_file_path(const std::filesystem::path& project_dir);

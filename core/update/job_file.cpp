@@ -17,6 +17,26 @@ std::string absolute_text(const std::filesystem::path& path)
     return path_text(ec ? path : full);
 }
 
+std::filesystem::path firmware_file(const UpdateJob& job)
+{
+    return job.master_dir / kFirmwareFileName;
+}
+
+std::filesystem::path image_file(const UpdateJob& job)
+{
+    return job.project_dir / "bin" / "bank.bin";
+}
+
+bool sends_firmware(const UpdateJob& job)
+{
+    return job.update_option == 0 || job.update_option == 1;
+}
+
+bool sends_image(const UpdateJob& job)
+{
+    return job.update_option == 0 || job.update_option == 2;
+}
+
 void add_operation(pugi::xml_node operations, OperationKind kind, const UpdateJob& job)
 {
     const bool firmware = kind == OperationKind::Firmware;
@@ -30,8 +50,7 @@ void add_operation(pugi::xml_node operations, OperationKind kind, const UpdateJo
     add("Ope_Port", "2008");
     add("Ope_Port_Sec", "2007");
     add("Ope_Erase_Memory", "0");
-    add("Ope_FileName", firmware ? absolute_text(job.master_dir / "Sim40312.sim")
-                                 : absolute_text(job.project_dir / "bin" / "bank.bin"));
+    add("Ope_FileName", absolute_text(firmware ? firmware_file(job) : image_file(job)));
     add("Ope_Start_Address", firmware ? "0x8000" : "0x68000");
     add("Ope_Memory_Type", "0");
     add("Ope_Bank_Type", firmware ? "1" : "2");
@@ -61,8 +80,8 @@ void build_job(pugi::xml_document& doc, const UpdateJob& job)
     xml::add_text_element(root, "Address_Protection", "0x78000");
     xml::add_text_element(root.append_child("Protections"), "Protection", "0x289");
     pugi::xml_node operations = root.append_child("Operations");
-    if (job.update_option == 0 || job.update_option == 1) add_operation(operations, OperationKind::Firmware, job);
-    if (job.update_option == 0 || job.update_option == 2) add_operation(operations, OperationKind::Configuration, job);
+    if (sends_firmware(job)) add_operation(operations, OperationKind::Firmware, job);
+    if (sends_image(job)) add_operation(operations, OperationKind::Configuration, job);
 }
 
 } // namespace
@@ -74,9 +93,28 @@ std::string job_file_text(const UpdateJob& job)
     return xml::to_string(doc);
 }
 
+std::vector<std::filesystem::path> job_files(const UpdateJob& job)
+{
+    std::vector<std::filesystem::path> files;
+    if (sends_firmware(job)) files.push_back(firmware_file(job));
+    if (sends_image(job)) files.push_back(image_file(job));
+    return files;
+}
+
+std::optional<std::filesystem::path> missing_job_file(const UpdateJob& job)
+{
+    for (const std::filesystem::path& file : job_files(job)) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
+}
+
 Status Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& exe_dir)
 {
-    return write_file_atomically(exe_dir / kJobFileName, job_file_text(job));
+    pugi::xml_document doc;
+    build_job(doc, job);
+    return xml::save(doc, exe_dir / kJobFileName);
 }
 
 } // namespace mirvane

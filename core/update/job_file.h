@@ -3,7 +3,9 @@
 #include "core/base/status.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace mirvane {
 
@@ -18,9 +20,18 @@ struct UpdateJob {
 };
 
 inline constexpr const char* kJobFileName = "Ethernet_Update.xml";
+inline constexpr const char* kFirmwareFileName = "Sim40312.sim"; // in MASTER
 
 // The job file's text: root Ethernet_Update, element texts only, no declaration.
 std::string job_file_text(const UpdateJob& job);
+
+// The files the job sends, in the order of its operations: the firmware
+// (Sim40312.sim) for options 0 and 1, the configuration image (bank.bin) for 0 and 2.
+std::vector<std::filesystem::path> job_files(const UpdateJob& job);
+
+// The first file of the job that does not exist; the tool would fail on it
+// after connecting to the device, so it is reported before the tool starts.
+std::optional<std::filesystem::path> missing_job_file(const UpdateJob& job);
 
 // Writes Ethernet_Update.xml into `exe_dir`, atomically.
 Status Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& exe_dir);

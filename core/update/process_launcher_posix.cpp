@@ -39,6 +39,7 @@ public:
             return Status::failure("The update tool " + path_text(program) +
                                    " cannot be started: " + std::strerror(error));
         pid_ = pid;
+        exit_ = {};
         return Status::success();
     }
 
@@ -48,9 +49,15 @@ public:
         int status = 0;
         const pid_t done = ::waitpid(pid_, &status, WNOHANG);
         if (done == 0) return true;
+        if (done == pid_) {
+            if (WIFEXITED(status)) exit_ = ToolExit::from_code(WEXITSTATUS(status));
+            if (WIFSIGNALED(status)) exit_ = {ToolExit::Kind::Signal, WTERMSIG(status)};
+        }
         pid_ = -1; // ended (or no longer ours)
         return false;
     }
+
+    ToolExit last_exit() const override { return exit_; }
 
 private:
     // Collects the programs that outlived their wait and have ended since.
@@ -63,6 +70,7 @@ private:
     }
 
     pid_t pid_ = -1;
+    ToolExit exit_;
     std::vector<pid_t> left_running_;
 };
 

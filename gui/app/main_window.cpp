@@ -67,17 +67,17 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, Browser& browser, QWid
     : QWidget(parent), ctx_{state, prompts, browser}
 {
     setObjectName(QStringLiteral("FMirvaneFirmWare"));
-    FormCreate();
+    build_form();
     // Dialogs are built on first use (see DialogSet).
     version_query_ = new HttpVersionQuery(ctx_.state, this);
     dialogs_ = std::make_unique<DialogSet>(
-        ctx_, this, [this] { Set_Lang(); },
-        OptionsLinks{{}, [this](bool enabled) { set_timer_enabled(*Timer_Update, enabled); }, version_query_});
+        ctx_, this, [this] { apply_texts(); },
+        OptionsLinks{{}, [this](bool enabled) { set_timer_enabled(*update_timer_, enabled); }, version_query_});
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::FormCreate()
+void MainWindow::build_form()
 {
     AppState& s = ctx_.state;
     style::apply_form_style(this);
@@ -85,16 +85,16 @@ void MainWindow::FormCreate()
     s.create_folders();
     s.settings.Project_Name.clear();
     s.Read_Back = true;
-    s.settings = read_settings(s.Exe_Dir);
+    s.settings = read_settings(s.Settings_Dir);
     apply_update_timer_rule();
     setWindowTitle(QString::fromLatin1(SW_Title));
-    L_SW_Code->setText(QString::fromLatin1(SW_Code));
-    L_SW_Desc->setText(QString::fromLatin1(SW_Desc));
-    L_SW_Code->adjustSize();
-    L_SW_Desc->adjustSize();
-    Load_Language(s.Lang_List, s.Language_Dir, s.settings.Language_Name);
+    product_code_label_->setText(QString::fromLatin1(SW_Code));
+    product_description_label_->setText(QString::fromLatin1(SW_Desc));
+    product_code_label_->adjustSize();
+    product_description_label_->adjustSize();
+    Load_Language(s.Lang_List, s.language_dirs(), s.settings.Language_Name);
     s.open_remembered_project(); // keeps Project_Name even when its folder is gone
-    Set_Lang();
+    apply_texts();
     s.refresh_files();
     s.Copy_Row_List.clear();
 }
@@ -120,7 +120,7 @@ FlatButton* MainWindow::add_button(const char* name, const char* icon, int left,
     button->setIcon(app_icon(icon));
     button->setIconSize(QSize(24, 24));
     button->setAutoDefault(true); // Enter presses the focused button, as Space does
-    connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
+    connect(button, &QPushButton::clicked, this, [this, button] { on_button(button); });
     return button;
 }
 
@@ -131,65 +131,66 @@ FlatButton* MainWindow::add_icon_button(const char* name, const char* icon, int 
     button->setIcon(app_icon(icon));
     button->setIconSize(QSize(32, 32));
     button->setAutoDefault(true);
-    connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
+    connect(button, &QPushButton::clicked, this, [this, button] { on_button(button); });
     return button;
 }
 
 void MainWindow::build_layout()
 {
-    L_SW_Code = add_label("L_SW_Code", 16, 8, false);
-    L_SW_Code->setFont(style::verdana(32));
-    L_SW_Code->setStyleSheet(QStringLiteral("color: grey;"));
-    L_SW_Desc = add_label("L_SW_Desc", 16, 42, true);
+    product_code_label_ = add_label("L_SW_Code", 16, 8, false);
+    product_code_label_->setFont(style::verdana(32));
+    product_code_label_->setStyleSheet(QStringLiteral("color: grey;"));
+    product_description_label_ = add_label("L_SW_Desc", 16, 42, true);
 
-    LL_Update = add_label("LL_Update", 208, 19, false);
-    LL_Update->setTextFormat(Qt::RichText);
-    LL_Update->hide(); // shown when a newer version is reported
-    connect(LL_Update, &QLabel::linkActivated, this, &MainWindow::LL_UpdateLinkClick);
+    update_link_ = add_label("LL_Update", 208, 19, false);
+    update_link_->setTextFormat(Qt::RichText);
+    update_link_->hide(); // shown when a newer version is reported
+    connect(update_link_, &QLabel::linkActivated, this, &MainWindow::on_update_link);
 
-    Btn_Info = add_icon_button("Btn_Info", "info", 516);
+    about_button_ = add_icon_button("Btn_Info", "info", 516);
     options_button_ = add_icon_button("Btn_Opz", "options", 574);
-    Btn_Close = add_icon_button("Btn_Close", "close", 632);
+    close_button_ = add_icon_button("Btn_Close", "close", 632);
 
-    Shape2 = new QFrame(this);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setGeometry(80, 70, 348, 36);
-    Shape2->setStyleSheet(QStringLiteral("QFrame { border: 1px solid silver; background: transparent; }"));
-    L_Name_Conf = add_label("L_Name_Conf", 87, 75, false);
-    L_Name_Conf_L2 = add_label("L_Name_Conf_L2", 87, 88, false);
-    for (QLabel* line : {L_Name_Conf, L_Name_Conf_L2})
+    project_frame_ = new QFrame(this);
+    project_frame_->setObjectName(QStringLiteral("Shape2"));
+    project_frame_->setGeometry(80, 70, 348, 36);
+    project_frame_->setStyleSheet(QStringLiteral("QFrame { border: 1px solid silver; background: transparent; }"));
+    project_caption_label_ = add_label("L_Name_Conf", 87, 75, false);
+    project_name_label_ = add_label("L_Name_Conf_L2", 87, 88, false);
+    for (QLabel* line : {project_caption_label_, project_name_label_})
         line->resize(348 - 2 * 7, 14);
 
-    L_Begin = add_label("L_Begin", 16, 84, true);
+    begin_label_ = add_label("L_Begin", 16, 84, true);
     for (int i = 0; i < 8; ++i) {
         const QByteArray name = "L_Step_" + QByteArray::number(i + 1);
-        L_Step[i] = add_label(name.constData(), 16, 128 + 44 * i, true);
-        L_Step[i]->setVisible(i < 4);
+        step_labels_[i] = add_label(name.constData(), 16, 128 + 44 * i, true);
+        step_labels_[i]->setVisible(i < 4);
     }
 
-    Btn_New = add_button("Btn_New", "new", 80, 112, true);
-    Btn_Open = add_button("Btn_Open", "open", 258, 112, true);
-    Btn_Prm_Gen = add_button("Btn_Prm_Gen", "parameters", 80, 156);
-    Btn_EtherNetIP_Access = add_button("Btn_EtherNetIP_Access", "ethernet", 80, 200);
-    Btn_CreateBin = add_button("Btn_CreateBin", "update", 80, kCreateBinTop, true);
-    Btn_New->setFocus(); // the first step, not the About button, has the focus at start
+    new_project_button_ = add_button("Btn_New", "new", 80, 112, true);
+    open_project_button_ = add_button("Btn_Open", "open", 258, 112, true);
+    parameters_button_ = add_button("Btn_Prm_Gen", "parameters", 80, 156);
+    slave_table_button_ = add_button("Btn_EtherNetIP_Access", "ethernet", 80, 200);
+    update_button_ = add_button("Btn_CreateBin", "update", 80, kCreateBinTop, true);
+    new_project_button_->setFocus(); // the first step, not the About button, has the focus at start
 
     // A picture of the converter in the free space right of the steps.
     auto* picture = add_label("Image_Converter", 470, 80, false);
     picture->setPixmap(app_icon("converter").pixmap(QSize(198, 144)));
     picture->adjustSize();
 
-    L_Talvenor = add_label("L_Talvenor", 565, L_Step[3]->y(), false);
-    L_Talvenor->setCursor(Qt::PointingHandCursor);
-    L_Talvenor->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
-    L_Talvenor->installEventFilter(this);
+    maker_link_ = add_label("L_Talvenor", 565, step_labels_[3]->y(), false);
+    maker_link_->setCursor(Qt::PointingHandCursor);
+    maker_link_->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
+    maker_link_->installEventFilter(this);
 
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(10, kCreateBinTop + 51, 674, 1);
-    Shape1->setStyleSheet(QStringLiteral("QFrame { background: silver; border: none; }"));
+    steps_frame_ = new QFrame(this);
+    steps_frame_->setObjectName(QStringLiteral("Shape1"));
+    steps_frame_->setGeometry(10, kCreateBinTop + 51, 674, 1);
+    steps_frame_->setStyleSheet(QStringLiteral("QFrame { background: silver; border: none; }"));
 
-    // Hidden, three to a row below the visible steps, built in the order of their places.
+    // Hidden, three to a row below the visible steps.
+    // Built in the order of their places.
     std::array<const char*, 14> names{};
     std::array<const char*, 14> icons{};
     for (const GeneratorButton& button : generator_buttons) {
@@ -207,63 +208,63 @@ void MainWindow::build_layout()
         hidden_captions_[place] = editors[index].button_caption;
         hidden_actions_[place] = [this, index] { open_table_editor(index); };
     }
-    for (std::size_t i = 0; i < hidden_buttons.size(); ++i) {
+    for (std::size_t i = 0; i < hidden_buttons_.size(); ++i) {
         const int column = static_cast<int>(i % 3);
         const int row = static_cast<int>(i / 3);
-        hidden_buttons[i] = add_button(names[i], icons[i], 80 + 178 * column, kCreateBinTop + 60 + 44 * row);
-        hidden_buttons[i]->hide();
+        hidden_buttons_[i] = add_button(names[i], icons[i], 80 + 178 * column, kCreateBinTop + 60 + 44 * row);
+        hidden_buttons_[i]->hide();
     }
 
     style::fix_client_size(this, kClientWidth, kCreateBinTop + 152);
 
-    Timer_Update = new QTimer(this);
-    Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
-    Timer_Update->setInterval(kUpdateTimerMs);
-    connect(Timer_Update, &QTimer::timeout, this, &MainWindow::Timer_UpdateTimer);
+    update_timer_ = new QTimer(this);
+    update_timer_->setObjectName(QStringLiteral("Timer_Update"));
+    update_timer_->setInterval(kUpdateTimerMs);
+    connect(update_timer_, &QTimer::timeout, this, &MainWindow::on_update_timer);
 }
 
 // ---- texts -----------------------------------------------------------------
 
-void MainWindow::Set_Lang()
+void MainWindow::apply_texts()
 {
-    L_Begin->setText(ctx_.msg(0));
-    L_Begin->adjustSize();
+    begin_label_->setText(ctx_.msg(0));
+    begin_label_->adjustSize();
     for (int i = 0; i < 8; ++i) {
-        L_Step[i]->setText(ctx_.msg(i + 1));
-        L_Step[i]->adjustSize();
+        step_labels_[i]->setText(ctx_.msg(i + 1));
+        step_labels_[i]->adjustSize();
     }
-    Btn_Info->set_hint(ctx_.msg(12));
+    about_button_->set_hint(ctx_.msg(12));
     options_button_->set_hint(ctx_.msg(13));
-    Btn_Close->set_hint(ctx_.msg(14));
-    Btn_New->setText(ctx_.msg(15));
-    Btn_Open->setText(ctx_.msg(16));
-    Btn_CreateBin->setText(ctx_.msg(17));
-    Btn_Prm_Gen->setText(ctx_.msg(20));
-    Btn_EtherNetIP_Access->setText(ctx_.msg(21));
+    close_button_->set_hint(ctx_.msg(14));
+    new_project_button_->setText(ctx_.msg(15));
+    open_project_button_->setText(ctx_.msg(16));
+    update_button_->setText(ctx_.msg(17));
+    parameters_button_->setText(ctx_.msg(20));
+    slave_table_button_->setText(ctx_.msg(21));
     show_configuration_lines();
-    Btn_New->set_hint(ctx_.msg(22));
-    Btn_Open->set_hint(ctx_.msg(23));
-    Btn_Prm_Gen->set_hint(ctx_.msg(24));
-    Btn_EtherNetIP_Access->set_hint(ctx_.msg(25));
-    Btn_CreateBin->set_hint(ctx_.msg(26));
-    for (std::size_t i = 0; i < hidden_buttons.size(); ++i) {
-        hidden_buttons[i]->setText(ctx_.msg(hidden_captions_[i]));
-        hidden_buttons[i]->set_hint(ctx_.msg(hidden_captions_[i] + 1));
+    new_project_button_->set_hint(ctx_.msg(22));
+    open_project_button_->set_hint(ctx_.msg(23));
+    parameters_button_->set_hint(ctx_.msg(24));
+    slave_table_button_->set_hint(ctx_.msg(25));
+    update_button_->set_hint(ctx_.msg(26));
+    for (std::size_t i = 0; i < hidden_buttons_.size(); ++i) {
+        hidden_buttons_[i]->setText(ctx_.msg(hidden_captions_[i]));
+        hidden_buttons_[i]->set_hint(ctx_.msg(hidden_captions_[i] + 1));
     }
     const QUrl site(qstr(ctx_.state.Web_Base));
-    L_Talvenor->setText(site.host().isEmpty() ? qstr(ctx_.state.Web_Base) : site.host());
-    L_Talvenor->adjustSize();
+    maker_link_->setText(site.host().isEmpty() ? qstr(ctx_.state.Web_Base) : site.host());
+    maker_link_->adjustSize();
 }
 
 void MainWindow::show_configuration_lines()
 {
     const AppState& s = ctx_.state;
     if (s.project_open()) {
-        L_Name_Conf->setText(ctx_.msg(11));
-        L_Name_Conf_L2->setText(qstr(s.settings.Project_Name));
+        project_caption_label_->setText(ctx_.msg(11));
+        project_name_label_->setText(qstr(s.settings.Project_Name));
     } else {
-        L_Name_Conf->setText(ctx_.msg(9));
-        L_Name_Conf_L2->setText(ctx_.msg(10));
+        project_caption_label_->setText(ctx_.msg(9));
+        project_name_label_->setText(ctx_.msg(10));
     }
 }
 
@@ -274,18 +275,18 @@ void MainWindow::apply_language()
 
 // ---- buttons ---------------------------------------------------------------
 
-void MainWindow::Btn_Click(QObject* sender)
+void MainWindow::on_button(QObject* sender)
 {
-    if (sender == Btn_New) return Create_New_Project();
-    if (sender == Btn_Open) return Open_Project();
-    if (sender == Btn_Close) {
+    if (sender == new_project_button_) return create_project();
+    if (sender == open_project_button_) return open_project();
+    if (sender == close_button_) {
         close();
         return;
     }
-    if (sender == Btn_Info) return Show_About();
+    if (sender == about_button_) return show_about();
     if (sender == options_button_) {
-        if (!Show_Soft_Options()) return;
-        Save_Setting();
+        if (!show_options()) return;
+        save_settings();
         apply_update_timer_rule();
         return;
     }
@@ -293,19 +294,19 @@ void MainWindow::Btn_Click(QObject* sender)
         ctx_.prompts.error(this, ctx_.msg(18));
         return;
     }
-    if (sender == Btn_Prm_Gen) return Open_Parameters();
-    if (sender == Btn_EtherNetIP_Access) return Open_Slave_Table();
-    if (sender == Btn_CreateBin) return Update_Device();
-    for (std::size_t i = 0; i < hidden_buttons.size(); ++i)
-        if (sender == hidden_buttons[i]) return hidden_actions_[i]();
+    if (sender == parameters_button_) return open_parameters();
+    if (sender == slave_table_button_) return open_slave_table();
+    if (sender == update_button_) return update_device();
+    for (std::size_t i = 0; i < hidden_buttons_.size(); ++i)
+        if (sender == hidden_buttons_[i]) return hidden_actions_[i]();
 }
 
-void MainWindow::Create_New_Project()
+void MainWindow::create_project()
 {
     if (dialogs_->new_project().exec() == QDialog::Accepted) show_configuration_lines();
 }
 
-void MainWindow::Open_Project()
+void MainWindow::open_project()
 {
     if (dialogs_->open_project().exec() != QDialog::Accepted) return;
     AppState& s = ctx_.state;
@@ -318,26 +319,26 @@ void MainWindow::Open_Project()
     s.refresh_files();
 }
 
-void MainWindow::Open_Parameters()
+void MainWindow::open_parameters()
 {
     dialogs_->parameters().exec(); // the result does not matter here
 }
 
-void MainWindow::Open_Slave_Table()
+void MainWindow::open_slave_table()
 {
     dialogs_->slave_table().exec(); // the result does not matter here
 }
 
-void MainWindow::Update_Device()
+void MainWindow::update_device()
 {
     gui::Update_Device(ctx_, dialogs_->update_device(), this);
 }
 
-void MainWindow::Show_About()
+void MainWindow::show_about()
 {
     dialogs_->about().exec();
 }
-bool MainWindow::Show_Soft_Options()
+bool MainWindow::show_options()
 {
     return dialogs_->options().exec() == QDialog::Accepted;
 }
@@ -368,9 +369,9 @@ void MainWindow::Build_EDS_File()
 
 // ---- settings, timer, links --------------------------------------------------
 
-void MainWindow::Save_Setting()
+void MainWindow::save_settings()
 {
-    const Status saved = mirvane::Save_Setting(ctx_.state.settings, ctx_.state.Exe_Dir);
+    const Status saved = mirvane::Save_Setting(ctx_.state.settings, ctx_.state.Settings_Dir);
     if (!saved) ctx_.prompts.error(this, qstr(saved.message));
 }
 
@@ -378,28 +379,28 @@ void MainWindow::apply_update_timer_rule()
 {
     const Settings& s = ctx_.state.settings;
     if (!(s.Internet_Enabled && s.Update_Check_Enabled))
-        Timer_Update->stop();
-    else if (!Timer_Update->isActive())
-        Timer_Update->start(); // a running timer keeps its count-down
+        update_timer_->stop();
+    else if (!update_timer_->isActive())
+        update_timer_->start(); // a running timer keeps its count-down
 }
 
-void MainWindow::Timer_UpdateTimer()
+void MainWindow::on_update_timer()
 {
-    run_update_timer_tick(*Timer_Update, *version_query_, ctx_.state.settings, [this](bool newer) {
+    run_update_timer_tick(*update_timer_, *version_query_, ctx_.state.settings, [this](bool newer) {
         if (newer) {
-            LL_Update->setText(qstr(update_link_text(ctx_.state.Web_Base, ctx_.state.msg(19))));
-            LL_Update->adjustSize();
+            update_link_->setText(qstr(update_link_text(ctx_.state.Web_Base, ctx_.state.msg(19))));
+            update_link_->adjustSize();
         }
-        LL_Update->setVisible(newer);
+        update_link_->setVisible(newer);
     });
 }
 
-void MainWindow::LL_UpdateLinkClick()
+void MainWindow::on_update_link()
 {
     ctx_.browser.open(qstr(download_page_url(ctx_.state.Web_Base)));
 }
 
-void MainWindow::L_TalvenorClick()
+void MainWindow::on_maker_link()
 {
     ctx_.browser.open(without_trailing_slash(qstr(ctx_.state.Web_Base)) + QStringLiteral("/HOME/default.asp?frompg=") +
                       QString::fromLatin1(SW_Code));
@@ -409,9 +410,9 @@ void MainWindow::L_TalvenorClick()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == L_Talvenor && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == maker_link_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        L_TalvenorClick();
+        on_maker_link();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -419,7 +420,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    Save_Setting();
+    save_settings();
     event->accept();
 }
 

@@ -31,20 +31,20 @@ public:
     GuiContext& context() { return ctx_; }
     DialogSet& dialogs() { return *dialogs_; }
 
-    void Set_Lang();
+    void apply_texts();
     // Re-applies the texts of the main window and of every dialog.
     void apply_language();
-    void Save_Setting();
-    void Btn_Click(QObject* sender);
+    void save_settings();
+    void on_button(QObject* sender);
 
     // Step actions.
-    void Create_New_Project();
-    void Open_Project();
-    void Open_Parameters();
-    void Open_Slave_Table();
-    void Update_Device();
-    void Show_About();
-    bool Show_Soft_Options(); // true when the options were confirmed
+    void create_project();
+    void open_project();
+    void open_parameters();
+    void open_slave_table();
+    void update_device();
+    void show_about();
+    bool show_options(); // true when the options were confirmed
 
     // Actions of the buttons this product keeps hidden: the generators, and
     // the table editor at an index of the registry.
@@ -55,32 +55,10 @@ public:
     void Build_EDS_File();
     void open_table_editor(std::size_t index);
 
-    QLabel* L_SW_Code = nullptr;
-    QLabel* L_SW_Desc = nullptr;
-    QLabel* LL_Update = nullptr;
-    QLabel* L_Name_Conf = nullptr;
-    QLabel* L_Name_Conf_L2 = nullptr;
-    QLabel* L_Begin = nullptr;
-    std::array<QLabel*, 8> L_Step{}; // L_Step_1 ... L_Step_8
-    QLabel* L_Talvenor = nullptr;
-    QFrame* Shape1 = nullptr;
-    QFrame* Shape2 = nullptr;
-    FlatButton* Btn_Info = nullptr;
-    FlatButton* options_button_ = nullptr;
-    FlatButton* Btn_Close = nullptr;
-    FlatButton* Btn_New = nullptr;
-    FlatButton* Btn_Open = nullptr;
-    FlatButton* Btn_Prm_Gen = nullptr;
-    FlatButton* Btn_EtherNetIP_Access = nullptr;
-    FlatButton* Btn_CreateBin = nullptr;
-    std::array<FlatButton*, 14> hidden_buttons{}; // by place, three to a row
-    QTimer* Timer_Update = nullptr;
-    VersionQuery* version_query_ = nullptr; // Version_Query of the maker's web site
-
-public slots:
-    void Timer_UpdateTimer();
-    void LL_UpdateLinkClick();
-    void L_TalvenorClick();
+    // One tick of the update timer: the version check it runs.
+    void on_update_timer();
+    void on_update_link();
+    void on_maker_link();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,7 +66,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
+    void build_form();
     void build_layout();
     FlatButton* add_button(const char* name, const char* icon, int left, int top, bool sky_blue = false);
     FlatButton* add_icon_button(const char* name, const char* icon, int left);
@@ -98,9 +76,31 @@ private:
 
     GuiContext ctx_;
     std::unique_ptr<DialogSet> dialogs_;
+
+    QLabel* product_code_label_ = nullptr;
+    QLabel* product_description_label_ = nullptr;
+    QLabel* update_link_ = nullptr;
+    QLabel* project_caption_label_ = nullptr;
+    QLabel* project_name_label_ = nullptr;
+    QLabel* begin_label_ = nullptr;
+    std::array<QLabel*, 8> step_labels_{}; // L_Step_1 ... L_Step_8
+    QLabel* maker_link_ = nullptr;
+    QFrame* steps_frame_ = nullptr;
+    QFrame* project_frame_ = nullptr;
+    FlatButton* about_button_ = nullptr;
+    FlatButton* options_button_ = nullptr;
+    FlatButton* close_button_ = nullptr;
+    FlatButton* new_project_button_ = nullptr;
+    FlatButton* open_project_button_ = nullptr;
+    FlatButton* parameters_button_ = nullptr;
+    FlatButton* slave_table_button_ = nullptr;
+    FlatButton* update_button_ = nullptr;
+    std::array<FlatButton*, 14> hidden_buttons_{}; // by place, three to a row
     // What each hidden button does and its caption message (the hint follows), by place.
     std::array<std::function<void()>, 14> hidden_actions_{};
     std::array<int, 14> hidden_captions_{};
+    QTimer* update_timer_ = nullptr;
+    VersionQuery* version_query_ = nullptr; // Version_Query of the maker's web site
 };
 
 } // namespace mirvane::gui

@@ -203,7 +203,7 @@ void OptionsDialog::FormShow()
 
 void OptionsDialog::Create_Lang_List()
 {
-    SL_Languages = list_language_files(ctx_.state.Language_Dir);
+    SL_Languages = list_language_files(ctx_.state.language_dirs());
     Show_Page = 1;
     Update_Lang_Page(1);
 }
@@ -226,7 +226,7 @@ void OptionsDialog::Update_Lang_Page(int Num_Page)
         if (i >= shown) continue;
         const std::string& name = page.languages[i];
         L_L[i]->setText(qstr(name));
-        const QPixmap flag = flag_pixmap(language_flag_file(ctx_.state.Language_Dir, name));
+        const QPixmap flag = flag_pixmap(language_flag_file(ctx_.state.language_dirs(), name));
         I_L[i]->setPixmap(flag);
         I_L[i]->setVisible(!flag.isNull());
     }
@@ -273,7 +273,7 @@ void OptionsDialog::LangClick(int slot)
     Language_In_Use = name;
     // The table follows the choice at once; the saved language only on OK.
     std::string loaded = name;
-    Load_Language(ctx_.state.Lang_List, ctx_.state.Language_Dir, loaded);
+    Load_Language(ctx_.state.Lang_List, ctx_.state.language_dirs(), loaded);
     if (links_.apply_language) links_.apply_language();
     L_Sel_Lang->setText(msg(304) + qstr(Language_In_Use));
     L_Sel_Lang->adjustSize();

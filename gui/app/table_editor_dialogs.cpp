@@ -3,6 +3,8 @@
 #include "gui/editors/bacnet_unit_extension.h"
 #include "gui/editors/topic_template_extension.h"
 #include "gui/slaves/eds_import_extension.h"
+#include "gui/slaves/io_map_extension.h"
+#include "gui/slaves/slave_check_extension.h"
 #include "gui/tables/table_editor_dialog.h"
 
 namespace mirvane::gui {
@@ -21,6 +23,14 @@ const ExtensionEntry kExtensions[] = {
     {"slave_table",
      [](const SharedEditorDialogs&) -> std::unique_ptr<TableEditorExtension> {
          return std::make_unique<EdsImportExtension>();
+     }},
+    {"slave_table",
+     [](const SharedEditorDialogs&) -> std::unique_ptr<TableEditorExtension> {
+         return std::make_unique<SlaveCheckExtension>();
+     }},
+    {"slave_table",
+     [](const SharedEditorDialogs&) -> std::unique_ptr<TableEditorExtension> {
+         return std::make_unique<IoMapExtension>();
      }},
     {"bacnet_objects",
      [](const SharedEditorDialogs& shared) -> std::unique_ptr<TableEditorExtension> {

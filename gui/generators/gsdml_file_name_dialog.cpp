@@ -80,7 +80,13 @@ void GsdmlFileNameDialog::Set_Lang()
 
 void GsdmlFileNameDialog::Btn_OKClick()
 {
-    Name_File_XML = QString::fromStdString(generators::GSDML_File_Name(sstr(E_XML_User->text()), created_));
+    const std::string user_part = sstr(E_XML_User->text());
+    if (!generators::is_valid_gsdml_user_part(user_part)) {
+        ctx_.prompts.error(this, msg(generators::kMsgInvalidGsdmlUserPart));
+        E_XML_User->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Name_File_XML = QString::fromStdString(generators::GSDML_File_Name(user_part, created_));
     accept();
 }
 

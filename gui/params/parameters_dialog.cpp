@@ -104,23 +104,23 @@ ParametersDialog::ParametersDialog(GuiContext& ctx, QWidget* parent)
     setMinimumHeight(style::kTitleBandHeight + style::kButtonBandHeight + CategoryPanelGroup::kHeaderHeight);
     setMaximumHeight(QWIDGETSIZE_MAX);
 
-    CPG = new CategoryPanelGroup(QStringLiteral("CPG"), this);
-    CP_DeviceNet_Slave = CPG->add_panel(QStringLiteral("CP_DeviceNet_Slave"));
-    CP_EtherNetIP_Master = CPG->add_panel(QStringLiteral("CP_EtherNetIP_Master"));
+    panel_group_ = new CategoryPanelGroup(QStringLiteral("CPG"), this);
+    device_net_panel_ = panel_group_->add_panel(QStringLiteral("CP_DeviceNet_Slave"));
+    ethernet_ip_panel_ = panel_group_->add_panel(QStringLiteral("CP_EtherNetIP_Master"));
     build_device_net_panel();
     build_ethernet_ip_panel();
-    CPG->watch_controls();
+    panel_group_->watch_controls();
 
     // The house OK/Cancel pair (Enter acts as OK), at this dialog's places.
     const OkCancelButtons buttons = add_ok_cancel(this);
-    Btn_OK = buttons.Btn_OK;
-    Btn_Cancel = buttons.Btn_Cancel;
-    Btn_OK->setGeometry(217, 6, 110, 28);
-    Btn_Cancel->setGeometry(335, 6, 110, 28);
-    connect(Btn_OK, &QPushButton::clicked, this, &ParametersDialog::Btn_OKClick);
+    ok_button_ = buttons.Btn_OK;
+    cancel_button_ = buttons.Btn_Cancel;
+    ok_button_->setGeometry(217, 6, 110, 28);
+    cancel_button_->setGeometry(335, 6, 110, 28);
+    connect(ok_button_, &QPushButton::clicked, this, &ParametersDialog::save_and_close);
 
-    Order_TAB_Panels();
-    Move_GroupBoxs();
+    order_panels();
+    fit_panels();
     Set_Lang();
     show_values(ParGenValues{});
     lay_out_bands();
@@ -128,44 +128,41 @@ ParametersDialog::ParametersDialog(GuiContext& ctx, QWidget* parent)
 
 void ParametersDialog::build_device_net_panel()
 {
-    QWidget* body = CP_DeviceNet_Slave->body();
+    QWidget* body = device_net_panel_->body();
     const auto& y = kDeviceNetRows;
-    L_DeviceNet_Slave_IDDevice = panel_label("L_DeviceNet_Slave_IDDevice", body, kLabelX, y[0] + kLabelDrop);
-    E_DeviceNet_Slave_IDDevice =
-        panel_edit(QStringLiteral("E_DeviceNet_Slave_IDDevice"), body, kInputX, y[0], kInputWidth);
-    L_DeviceNet_Slave_Baudrate = panel_label("L_DeviceNet_Slave_Baudrate", body, kLabelX, y[1] + kLabelDrop);
-    CB_DeviceNet_Slave_Baudrate = new QComboBox(body);
-    CB_DeviceNet_Slave_Baudrate->setObjectName(QStringLiteral("CB_DeviceNet_Slave_Baudrate"));
-    CB_DeviceNet_Slave_Baudrate->setGeometry(kInputX, y[1], kInputWidth, kComboHeight);
+    node_id_label_ = panel_label("L_DeviceNet_Slave_IDDevice", body, kLabelX, y[0] + kLabelDrop);
+    node_id_edit_ = panel_edit(QStringLiteral("E_DeviceNet_Slave_IDDevice"), body, kInputX, y[0], kInputWidth);
+    baud_rate_label_ = panel_label("L_DeviceNet_Slave_Baudrate", body, kLabelX, y[1] + kLabelDrop);
+    baud_rate_list_ = new QComboBox(body);
+    baud_rate_list_->setObjectName(QStringLiteral("CB_DeviceNet_Slave_Baudrate"));
+    baud_rate_list_->setGeometry(kInputX, y[1], kInputWidth, kComboHeight);
     // Item index = the stored value.
-    CB_DeviceNet_Slave_Baudrate->addItems({QStringLiteral("125K"), QStringLiteral("250K"), QStringLiteral("500K")});
-    L_DeviceNet_Slave_NumByteIn = panel_label("L_DeviceNet_Slave_NumByteIn", body, kLabelX, y[2] + kLabelDrop);
-    E_DeviceNet_Slave_NumByteIn =
-        panel_edit(QStringLiteral("E_DeviceNet_Slave_NumByteIn"), body, kInputX, y[2], kInputWidth);
-    L_DeviceNet_Slave_NumByteOut = panel_label("L_DeviceNet_Slave_NumByteOut", body, kLabelX, y[3] + kLabelDrop);
-    E_DeviceNet_Slave_NumByteOut =
-        panel_edit(QStringLiteral("E_DeviceNet_Slave_NumByteOut"), body, kInputX, y[3], kInputWidth);
+    baud_rate_list_->addItems({QStringLiteral("125K"), QStringLiteral("250K"), QStringLiteral("500K")});
+    bytes_in_label_ = panel_label("L_DeviceNet_Slave_NumByteIn", body, kLabelX, y[2] + kLabelDrop);
+    bytes_in_edit_ = panel_edit(QStringLiteral("E_DeviceNet_Slave_NumByteIn"), body, kInputX, y[2], kInputWidth);
+    bytes_out_label_ = panel_label("L_DeviceNet_Slave_NumByteOut", body, kLabelX, y[3] + kLabelDrop);
+    bytes_out_edit_ = panel_edit(QStringLiteral("E_DeviceNet_Slave_NumByteOut"), body, kInputX, y[3], kInputWidth);
 }
 
 void ParametersDialog::build_ethernet_ip_panel()
 {
-    QWidget* body = CP_EtherNetIP_Master->body();
+    QWidget* body = ethernet_ip_panel_->body();
     const auto& y = kEtherNetIpRows;
-    L_EtherNetIP_Master_IP = panel_label("L_EtherNetIP_Master_IP", body, kLabelX, y[0] + kLabelDrop);
-    E_EtherNetIP_Master_IP = address_row("E_EtherNetIP_Master_IP", body, y[0]);
-    L_EtherNetIP_Master_SM = panel_label("L_EtherNetIP_Master_SM", body, kLabelX, y[1] + kLabelDrop);
-    E_EtherNetIP_Master_SM = address_row("E_EtherNetIP_Master_SM", body, y[1]);
-    CB_EtherNetIP_Master_GAT = new QCheckBox(body);
-    CB_EtherNetIP_Master_GAT->setObjectName(QStringLiteral("CB_EtherNetIP_Master_GAT"));
-    CB_EtherNetIP_Master_GAT->setStyleSheet(QStringLiteral("color: black;"));
-    CB_EtherNetIP_Master_GAT->setGeometry(kLabelX, y[2], 175, kEditHeight);
-    E_EtherNetIP_Master_GAT = address_row("E_EtherNetIP_Master_GAT", body, y[2]);
-    L_EtherNetIP_Master_TunnelPort = panel_label("L_EtherNetIP_Master_TunnelPort", body, kLabelX, y[3] + kLabelDrop);
-    E_EtherNetIP_Master_Port = panel_edit(QStringLiteral("E_EtherNetIP_Master_Port"), body, kInputX, y[3], kInputWidth);
-    E_EtherNetIP_Master_Port->setEnabled(false);
+    ip_label_ = panel_label("L_EtherNetIP_Master_IP", body, kLabelX, y[0] + kLabelDrop);
+    ip_edits_ = address_row("E_EtherNetIP_Master_IP", body, y[0]);
+    mask_label_ = panel_label("L_EtherNetIP_Master_SM", body, kLabelX, y[1] + kLabelDrop);
+    mask_edits_ = address_row("E_EtherNetIP_Master_SM", body, y[1]);
+    gateway_box_ = new QCheckBox(body);
+    gateway_box_->setObjectName(QStringLiteral("CB_EtherNetIP_Master_GAT"));
+    gateway_box_->setStyleSheet(QStringLiteral("color: black;"));
+    gateway_box_->setGeometry(kLabelX, y[2], 175, kEditHeight);
+    gateway_edits_ = address_row("E_EtherNetIP_Master_GAT", body, y[2]);
+    port_label_ = panel_label("L_EtherNetIP_Master_TunnelPort", body, kLabelX, y[3] + kLabelDrop);
+    port_edit_ = panel_edit(QStringLiteral("E_EtherNetIP_Master_Port"), body, kInputX, y[3], kInputWidth);
+    port_edit_->setEnabled(false);
 
     QList<QLineEdit*> sequence;
-    for (const auto* row : {&E_EtherNetIP_Master_IP, &E_EtherNetIP_Master_SM, &E_EtherNetIP_Master_GAT})
+    for (const auto* row : {&ip_edits_, &mask_edits_, &gateway_edits_})
         sequence.append(QList<QLineEdit*>(row->begin(), row->end()));
     new IpFieldNavigation(sequence, this);
 }
@@ -173,81 +170,81 @@ void ParametersDialog::build_ethernet_ip_panel()
 // This product shows its two panels, DeviceNet first (also first in the tab
 // order, being created first); the headers are
 // composed here only, so a later language change leaves them as they are.
-void ParametersDialog::Order_TAB_Panels()
+void ParametersDialog::order_panels()
 {
-    CP_DeviceNet_Slave->show();
-    CP_EtherNetIP_Master->show();
-    CP_DeviceNet_Slave->set_caption(QStringLiteral("1. ") + msg(kDeviceNetHeader));
-    CP_EtherNetIP_Master->set_caption(QStringLiteral("2. ") + msg(kEtherNetIpHeader));
-    CPG->arrange();
+    device_net_panel_->show();
+    ethernet_ip_panel_->show();
+    device_net_panel_->set_caption(QStringLiteral("1. ") + msg(kDeviceNetHeader));
+    ethernet_ip_panel_->set_caption(QStringLiteral("2. ") + msg(kEtherNetIpHeader));
+    panel_group_->arrange();
 }
 
-void ParametersDialog::Move_GroupBoxs()
+void ParametersDialog::fit_panels()
 {
-    CP_DeviceNet_Slave->fit_to(E_DeviceNet_Slave_NumByteOut);
-    CP_EtherNetIP_Master->fit_to(E_EtherNetIP_Master_Port);
+    device_net_panel_->fit_to(bytes_out_edit_);
+    ethernet_ip_panel_->fit_to(port_edit_);
 }
 
 void ParametersDialog::Set_Lang()
 {
     setWindowTitle(msg(kCaption));
     L_SW_Desc->setText(msg(kDescription));
-    Btn_OK->setText(msg(kOkCaption));
-    Btn_Cancel->setText(msg(kCancelCaption));
-    Btn_OK->set_hint(msg(kOkHint));
-    Btn_Cancel->set_hint(msg(kCancelHint));
+    ok_button_->setText(msg(kOkCaption));
+    cancel_button_->setText(msg(kCancelCaption));
+    ok_button_->set_hint(msg(kOkHint));
+    cancel_button_->set_hint(msg(kCancelHint));
 
-    const std::array<QLabel*, 4> device_net_labels = {L_DeviceNet_Slave_IDDevice, L_DeviceNet_Slave_Baudrate,
-                                                      L_DeviceNet_Slave_NumByteIn, L_DeviceNet_Slave_NumByteOut};
-    const std::array<QWidget*, 4> device_net_inputs = {E_DeviceNet_Slave_IDDevice, CB_DeviceNet_Slave_Baudrate,
-                                                       E_DeviceNet_Slave_NumByteIn, E_DeviceNet_Slave_NumByteOut};
+    const std::array<QLabel*, 4> device_net_labels = {node_id_label_, baud_rate_label_, bytes_in_label_,
+                                                      bytes_out_label_};
+    const std::array<QWidget*, 4> device_net_inputs = {node_id_edit_, baud_rate_list_, bytes_in_edit_, bytes_out_edit_};
     for (int i = 0; i < 4; ++i) {
         device_net_labels[static_cast<std::size_t>(i)]->setText(msg(kDeviceNetTexts + 2 * i));
         device_net_inputs[static_cast<std::size_t>(i)]->setToolTip(msg(kDeviceNetTexts + 2 * i + 1));
     }
 
-    L_EtherNetIP_Master_IP->setText(msg(kIpLabel));
-    L_EtherNetIP_Master_SM->setText(msg(kMaskLabel));
-    CB_EtherNetIP_Master_GAT->setText(msg(kGatewayCaption));
-    CB_EtherNetIP_Master_GAT->setToolTip(msg(kGatewayHint));
+    ip_label_->setText(msg(kIpLabel));
+    mask_label_->setText(msg(kMaskLabel));
+    gateway_box_->setText(msg(kGatewayCaption));
+    gateway_box_->setToolTip(msg(kGatewayHint));
     for (int i = 0; i < 4; ++i) {
         const auto b = static_cast<std::size_t>(i);
-        E_EtherNetIP_Master_IP[b]->setToolTip(msg(kIpHints + i));
-        E_EtherNetIP_Master_SM[b]->setToolTip(msg(kMaskLabel + 1 + i));
-        E_EtherNetIP_Master_GAT[b]->setToolTip(msg(kGatewayHints + i));
+        ip_edits_[b]->setToolTip(msg(kIpHints + i));
+        mask_edits_[b]->setToolTip(msg(kMaskLabel + 1 + i));
+        gateway_edits_[b]->setToolTip(msg(kGatewayHints + i));
     }
-    L_EtherNetIP_Master_TunnelPort->setText(msg(kPortLabel));
-    E_EtherNetIP_Master_Port->setToolTip(msg(kPortHint));
+    port_label_->setText(msg(kPortLabel));
+    port_edit_->setToolTip(msg(kPortHint));
 }
 
 void ParametersDialog::setVisible(bool visible)
 {
-    if (visible && !isVisible()) FormShow();
+    if (visible && !isVisible()) load_fields();
     ConfigDialog::setVisible(visible);
 }
 
-void ParametersDialog::FormShow()
+void ParametersDialog::load_fields()
 {
     const std::filesystem::path& file = ctx_.state.files.ParGen_File;
     ParGenValues values;
     const Status read = read_par_gen(file, values);
     file_unreadable_ = !read;
     show_values(values);
-    Move_GroupBoxs();
+    fit_panels();
     // Every opening starts at the first field, its text selected so that
     // typing replaces it.
-    if (E_DeviceNet_Slave_IDDevice->isVisibleTo(this)) {
-        E_DeviceNet_Slave_IDDevice->setFocus(Qt::TabFocusReason);
-        E_DeviceNet_Slave_IDDevice->selectAll();
+    if (node_id_edit_->isVisibleTo(this)) {
+        node_id_edit_->setFocus(Qt::TabFocusReason);
+        node_id_edit_->selectAll();
     }
     if (!read) ctx_.prompts.error(this, qstr(unreadable_file_notice(read.message, file)));
 }
 
-void ParametersDialog::Btn_OKClick()
+void ParametersDialog::save_and_close()
 {
     const ParGenValues values = field_values();
     if (const Status check = check_parameters(values, ctx_.state.Lang_List); !check) {
         ctx_.prompts.error(this, qstr(check.message));
+        focus_field(check.place.column);
         return;
     }
     const std::filesystem::path& file = ctx_.state.files.ParGen_File;
@@ -267,30 +264,51 @@ void ParametersDialog::Btn_OKClick()
     accept();
 }
 
+void ParametersDialog::focus_field(int field)
+{
+    QLineEdit* edit = nullptr;
+    if (field >= Field_Ip && field < Field_Device_Id) {
+        const auto& row = field < Field_Mask ? ip_edits_ : field < Field_Gateway ? mask_edits_ : gateway_edits_;
+        edit = row[static_cast<std::size_t>(field % 4)];
+    } else if (field == Field_Device_Id) {
+        edit = node_id_edit_;
+    } else if (field == Field_Bytes_In) {
+        edit = bytes_in_edit_;
+    } else if (field == Field_Bytes_Out) {
+        edit = bytes_out_edit_;
+    }
+    if (!edit) return;
+    for (CategoryPanel* panel : {device_net_panel_, ethernet_ip_panel_})
+        if (panel->isAncestorOf(edit)) panel->set_collapsed(false);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    panel_group_->ensureWidgetVisible(edit);
+}
+
 void ParametersDialog::show_values(const ParGenValues& values)
 {
-    show_texts(E_EtherNetIP_Master_IP, values.ip);
-    show_texts(E_EtherNetIP_Master_SM, values.mask);
-    show_texts(E_EtherNetIP_Master_GAT, values.gateway);
-    CB_EtherNetIP_Master_GAT->setChecked(values.gateway_enabled);
-    E_EtherNetIP_Master_Port->setText(QString::fromLatin1(EtherNetIP_Port_Text));
-    E_DeviceNet_Slave_IDDevice->setText(qstr(values.device_id));
-    CB_DeviceNet_Slave_Baudrate->setCurrentIndex(values.baud_index);
-    E_DeviceNet_Slave_NumByteIn->setText(qstr(values.bytes_in));
-    E_DeviceNet_Slave_NumByteOut->setText(qstr(values.bytes_out));
+    show_texts(ip_edits_, values.ip);
+    show_texts(mask_edits_, values.mask);
+    show_texts(gateway_edits_, values.gateway);
+    gateway_box_->setChecked(values.gateway_enabled);
+    port_edit_->setText(QString::fromLatin1(EtherNetIP_Port_Text));
+    node_id_edit_->setText(qstr(values.device_id));
+    baud_rate_list_->setCurrentIndex(values.baud_index);
+    bytes_in_edit_->setText(qstr(values.bytes_in));
+    bytes_out_edit_->setText(qstr(values.bytes_out));
 }
 
 ParGenValues ParametersDialog::field_values() const
 {
     ParGenValues values;
-    values.ip = texts_of(E_EtherNetIP_Master_IP);
-    values.mask = texts_of(E_EtherNetIP_Master_SM);
-    values.gateway = texts_of(E_EtherNetIP_Master_GAT);
-    values.gateway_enabled = CB_EtherNetIP_Master_GAT->isChecked();
-    values.device_id = sstr(E_DeviceNet_Slave_IDDevice->text());
-    values.baud_index = CB_DeviceNet_Slave_Baudrate->currentIndex();
-    values.bytes_in = sstr(E_DeviceNet_Slave_NumByteIn->text());
-    values.bytes_out = sstr(E_DeviceNet_Slave_NumByteOut->text());
+    values.ip = texts_of(ip_edits_);
+    values.mask = texts_of(mask_edits_);
+    values.gateway = texts_of(gateway_edits_);
+    values.gateway_enabled = gateway_box_->isChecked();
+    values.device_id = sstr(node_id_edit_->text());
+    values.baud_index = baud_rate_list_->currentIndex();
+    values.bytes_in = sstr(bytes_in_edit_->text());
+    values.bytes_out = sstr(bytes_out_edit_->text());
     return values;
 }
 
@@ -303,12 +321,12 @@ void ParametersDialog::resizeEvent(QResizeEvent* event)
 // The title band on top, the buttons at the bottom, the panels in between.
 void ParametersDialog::lay_out_bands()
 {
-    if (!CPG) return; // a resize before the controls exist
+    if (!panel_group_) return; // a resize before the controls exist
     const int w = width();
     const int h = height();
     P_Title->setGeometry(0, 0, w, style::kTitleBandHeight);
     P_Button->setGeometry(0, h - style::kButtonBandHeight, w, style::kButtonBandHeight);
-    CPG->setGeometry(0, style::kTitleBandHeight, w, h - style::kTitleBandHeight - style::kButtonBandHeight);
+    panel_group_->setGeometry(0, style::kTitleBandHeight, w, h - style::kTitleBandHeight - style::kButtonBandHeight);
 }
 
 } // namespace mirvane::gui

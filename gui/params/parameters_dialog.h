@@ -31,43 +31,46 @@ public:
     void Set_Lang() override;
     void setVisible(bool visible) override;
 
-    CategoryPanelGroup* CPG = nullptr;
-    CategoryPanel* CP_DeviceNet_Slave = nullptr;
-    CategoryPanel* CP_EtherNetIP_Master = nullptr;
-
-    QLabel* L_DeviceNet_Slave_IDDevice = nullptr;
-    QLabel* L_DeviceNet_Slave_Baudrate = nullptr;
-    QLabel* L_DeviceNet_Slave_NumByteIn = nullptr;
-    QLabel* L_DeviceNet_Slave_NumByteOut = nullptr;
-    QLineEdit* E_DeviceNet_Slave_IDDevice = nullptr;
-    QComboBox* CB_DeviceNet_Slave_Baudrate = nullptr;
-    QLineEdit* E_DeviceNet_Slave_NumByteIn = nullptr;
-    QLineEdit* E_DeviceNet_Slave_NumByteOut = nullptr;
-
-    QLabel* L_EtherNetIP_Master_IP = nullptr;
-    QLabel* L_EtherNetIP_Master_SM = nullptr;
-    QCheckBox* CB_EtherNetIP_Master_GAT = nullptr;
-    QLabel* L_EtherNetIP_Master_TunnelPort = nullptr;
-    std::array<QLineEdit*, 4> E_EtherNetIP_Master_IP{};
-    std::array<QLineEdit*, 4> E_EtherNetIP_Master_SM{};
-    std::array<QLineEdit*, 4> E_EtherNetIP_Master_GAT{};
-    QLineEdit* E_EtherNetIP_Master_Port = nullptr;
-
-    FlatButton* Btn_OK = nullptr;
-    FlatButton* Btn_Cancel = nullptr;
-
 private:
     void build_device_net_panel();
     void build_ethernet_ip_panel();
-    void FormShow();
-    void Btn_OKClick();
-    void Order_TAB_Panels();
-    void Move_GroupBoxs();
+    void load_fields();
+    void save_and_close();
+    // After a failed check: the field at fault (numbered as the check
+    // numbers it) takes the focus with its text selected, its panel open.
+    void focus_field(int field);
+    void order_panels();
+    void fit_panels();
     void resizeEvent(QResizeEvent* event) override;
     void lay_out_bands();
 
     void show_values(const ParGenValues& values);
     ParGenValues field_values() const;
+
+    CategoryPanelGroup* panel_group_ = nullptr;
+    CategoryPanel* device_net_panel_ = nullptr;
+    CategoryPanel* ethernet_ip_panel_ = nullptr;
+
+    QLabel* node_id_label_ = nullptr;
+    QLabel* baud_rate_label_ = nullptr;
+    QLabel* bytes_in_label_ = nullptr;
+    QLabel* bytes_out_label_ = nullptr;
+    QLineEdit* node_id_edit_ = nullptr;
+    QComboBox* baud_rate_list_ = nullptr;
+    QLineEdit* bytes_in_edit_ = nullptr;
+    QLineEdit* bytes_out_edit_ = nullptr;
+
+    QLabel* ip_label_ = nullptr;
+    QLabel* mask_label_ = nullptr;
+    QCheckBox* gateway_box_ = nullptr;
+    QLabel* port_label_ = nullptr;
+    std::array<QLineEdit*, 4> ip_edits_{};
+    std::array<QLineEdit*, 4> mask_edits_{};
+    std::array<QLineEdit*, 4> gateway_edits_{};
+    QLineEdit* port_edit_ = nullptr;
+
+    FlatButton* ok_button_ = nullptr;
+    FlatButton* cancel_button_ = nullptr;
 
     // Set when the last opening found a ParGen.xml that could not be read: a
     // copy of it is kept before OK replaces it.

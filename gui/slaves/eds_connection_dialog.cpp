@@ -6,6 +6,7 @@
 #include "gui/widgets/house_style.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QTimer>
 
@@ -24,33 +25,40 @@ constexpr int kCloseDelayMs = 10;
 EdsConnectionDialog::EdsConnectionDialog(GuiContext& ctx, QWidget* parent)
     : ConfigDialog(ctx, QStringLiteral("FEtherNEtIP_EDS"), parent)
 {
-    Btn_OK = new FlatButton(QStringLiteral("Btn_OK"), P_Button);
-    Btn_OK->setGeometry(16, 6, 110, 28);
-    connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
-    Btn_Cancel = new FlatButton(QStringLiteral("Btn_Cancel"), P_Button);
-    Btn_Cancel->setGeometry(134, 6, 110, 28);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ok_button_ = new FlatButton(QStringLiteral("Btn_OK"), P_Button);
+    ok_button_->setGeometry(16, 6, 110, 28);
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
+    cancel_button_ = new FlatButton(QStringLiteral("Btn_Cancel"), P_Button);
+    cancel_button_->setGeometry(134, 6, 110, 28);
+    connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
 
     model_ = new EdsConnectionModel(this);
-    ACG = new QTableView(this);
-    ACG->setObjectName(QStringLiteral("ACG"));
-    ACG->setModel(model_);
-    ACG->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ACG->setSelectionMode(QAbstractItemView::SingleSelection);
-    ACG->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ACG->verticalHeader()->hide();
-    ACG->setGeometry(0, style::kTitleBandHeight, kClientWidth,
-                     kClientHeight - style::kTitleBandHeight - style::kButtonBandHeight);
+    connection_table_ = new QTableView(this);
+    connection_table_->setObjectName(QStringLiteral("ACG"));
+    connection_table_->setModel(model_);
+    connection_table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connection_table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connection_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connection_table_->verticalHeader()->hide();
     for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
-        ACG->setColumnWidth(column, kColumnWidths[column]);
+        connection_table_->setColumnWidth(column, kColumnWidths[column]);
+    // A double click or Enter on a connection takes it, as OK does.
+    connect(connection_table_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && !connections_.empty()) accept();
+    });
+    connection_table_->installEventFilter(this);
 
-    TClose = new QTimer(this);
-    TClose->setObjectName(QStringLiteral("TClose"));
-    TClose->setSingleShot(true);
-    TClose->setInterval(kCloseDelayMs);
-    connect(TClose, &QTimer::timeout, this, &EdsConnectionDialog::TCloseTimer);
+    close_timer_ = new QTimer(this);
+    close_timer_->setObjectName(QStringLiteral("TClose"));
+    close_timer_->setSingleShot(true);
+    close_timer_->setInterval(kCloseDelayMs);
+    connect(close_timer_, &QTimer::timeout, this, &EdsConnectionDialog::close_for_no_connection);
 
     set_client_size(kClientWidth, kClientHeight);
+    // The opening size is the smallest; wider or taller gives the table room.
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    lay_out();
     Set_Lang();
 }
 
@@ -58,10 +66,10 @@ void EdsConnectionDialog::Set_Lang()
 {
     setWindowTitle(msg(2300));
     L_SW_Desc->setText(msg(2301));
-    Btn_OK->setText(msg(2302));
-    Btn_OK->set_hint(msg(2304));
-    Btn_Cancel->setText(msg(2303));
-    Btn_Cancel->set_hint(msg(2305));
+    ok_button_->setText(msg(2302));
+    ok_button_->set_hint(msg(2304));
+    cancel_button_->setText(msg(2303));
+    cancel_button_->set_hint(msg(2305));
     QStringList headers;
     for (std::size_t i = 0; i < std::size(kColumnWidths); ++i)
         headers << msg(kFirstHeaderMessage + static_cast<int>(i));
@@ -70,51 +78,84 @@ void EdsConnectionDialog::Set_Lang()
 
 int EdsConnectionDialog::exec()
 {
-    if (!FormShow()) return Rejected;
+    if (!read_connections()) return Rejected;
     return ConfigDialog::exec();
 }
 
-bool EdsConnectionDialog::FormShow()
+bool EdsConnectionDialog::read_connections()
 {
-    List_Conn.clear();
-    EdsFileConnections read = read_eds_connections(fspath(EDS_FileName));
+    connections_.clear();
+    EdsFileConnections read = read_eds_connections(fspath(eds_file_));
     if (!read.status) {
         ctx_.prompts.error(this, qstr(read.status.message));
         return false;
     }
-    List_Conn = std::move(read.List_Conn);
-    ShowDatainGrid();
+    connections_ = std::move(read.List_Conn);
+    show_connections();
     return true;
 }
 
-void EdsConnectionDialog::ShowDatainGrid()
+void EdsConnectionDialog::show_connections()
 {
     std::vector<EdsConnectionRow> rows;
-    for (const TConnData& conn : List_Conn)
+    for (const TConnData& conn : connections_)
         rows.push_back(connection_row_cells(conn));
     if (rows.empty()) {
         // One empty row, as the table never shows fewer; the dialog closes
         // itself once it is on the screen.
         model_->set_rows({EdsConnectionRow{}});
-        TClose->start();
+        close_timer_->start();
         return;
     }
     model_->set_rows(std::move(rows));
-    ACG->selectRow(0);
+    connection_table_->selectRow(0);
+    connection_table_->setFocus();
 }
 
-void EdsConnectionDialog::TCloseTimer()
+void EdsConnectionDialog::close_for_no_connection()
 {
-    TClose->stop();
+    close_timer_->stop();
     ctx_.prompts.error(this, msg(kNoConnectionMessage));
     reject();
 }
 
 EdsConnectionRow EdsConnectionDialog::current_row() const
 {
-    const QModelIndex current = ACG->currentIndex();
+    const QModelIndex current = connection_table_->currentIndex();
     if (!current.isValid()) return {};
     return model_->row_cells(current.row());
+}
+
+bool EdsConnectionDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == connection_table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && connection_table_->currentIndex().isValid() &&
+            !connections_.empty()) {
+            accept();
+            return true;
+        }
+    }
+    return ConfigDialog::eventFilter(watched, event);
+}
+
+void EdsConnectionDialog::resizeEvent(QResizeEvent* event)
+{
+    ConfigDialog::resizeEvent(event);
+    lay_out();
+}
+
+// The title band on top, the buttons at the bottom, the table in between.
+void EdsConnectionDialog::lay_out()
+{
+    if (!connection_table_) return; // a resize before the controls exist
+    const int w = width();
+    const int h = height();
+    P_Title->setGeometry(0, 0, w, style::kTitleBandHeight);
+    L_SW_Desc->resize(w - 32, 16);
+    P_Button->setGeometry(0, h - style::kButtonBandHeight, w, style::kButtonBandHeight);
+    connection_table_->setGeometry(0, style::kTitleBandHeight, w,
+                                   h - style::kTitleBandHeight - style::kButtonBandHeight);
 }
 
 } // namespace mirvane::gui

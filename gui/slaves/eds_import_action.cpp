@@ -3,7 +3,14 @@
 #include "core/slaves/eds_import.h"
 #include "gui/slaves/eds_connection_dialog.h"
 
+#include <QFileInfo>
+
 namespace mirvane::gui {
+namespace {
+
+constexpr int kEdsFileDialogTitle = 896;
+
+} // namespace
 
 EdsConnectionDialog& eds_chooser_for(GuiContext& ctx, QWidget* dialog)
 {
@@ -15,9 +22,16 @@ EdsConnectionDialog& eds_chooser_for(GuiContext& ctx, QWidget* dialog)
 std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, EdsConnectionDialog& chooser,
                                          const SlaveTableCells& table)
 {
-    const QString file = ctx.prompts.open_file(parent, QString(), QString(), QString::fromLatin1(kEdsFileFilter));
+    // The first import of the run starts in the project's folder, later ones
+    // where the last EDS file was found.
+    const QString start = !chooser.last_folder().isEmpty() ? chooser.last_folder()
+                          : ctx.state.project_open()       ? qpath(ctx.state.Project_Dir)
+                                                           : qpath(ctx.state.Projects_Dir);
+    const QString file =
+        ctx.prompts.open_file(parent, ctx.msg(kEdsFileDialogTitle), start, QString::fromLatin1(kEdsFileFilter));
     if (file.isEmpty()) return std::nullopt;
-    chooser.EDS_FileName = file;
+    chooser.set_last_folder(QFileInfo(file).absolutePath());
+    chooser.set_eds_file(file);
     if (chooser.exec() != QDialog::Accepted) return std::nullopt;
 
     const auto row = first_free_slave_row(table.first_row, table.last_row, table.get);

@@ -28,7 +28,8 @@ inline const char* const kEdsFileFilter = "EtherNet/IP EDS (*.eds)";
 // made on first use and kept.
 EdsConnectionDialog& eds_chooser_for(GuiContext& ctx, QWidget* dialog);
 
-// Import EDS of the slave table: asks for an EDS file, lets the user choose
+// Import EDS of the slave table: asks for an EDS file (starting in the
+// project's folder, then in the folder of the last file chosen), lets the user choose
 // one of its connections in `chooser` and copies that connection's six
 // cells into the first free row of the table. Returns the row filled;
 // nothing when the user cancels, no connection is chosen or no row is free

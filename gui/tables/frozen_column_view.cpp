@@ -82,7 +82,9 @@ void FrozenColumnView::update_geometry()
 
 bool FrozenColumnView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_->viewport() && event->type() == QEvent::Resize) update_geometry();
+    // The type first: while the table view is being destroyed it still sends
+    // events here, and asking it for its viewport then is undefined behaviour.
+    if (event->type() == QEvent::Resize && watched == view_->viewport()) update_geometry();
     return QTableView::eventFilter(watched, event);
 }
 

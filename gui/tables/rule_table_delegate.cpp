@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 namespace mirvane::gui {
 
@@ -135,6 +136,21 @@ bool RuleTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
     if (!toggle) return false;
     const bool checked = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
     return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+bool RuleTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index)
+{
+    if (event && view && event->type() == QEvent::ToolTip && index.isValid() && !is_check_box(index)) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        // The style keeps a margin on both sides of an item's text.
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        if (option.fontMetrics.horizontalAdvance(text) + 2 * margin > option.rect.width()) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 } // namespace mirvane::gui

@@ -149,6 +149,11 @@ const RuleTable& TableEditorDialog::table(int t)
     return session_.table(t);
 }
 
+QAbstractItemModel* TableEditorDialog::table_model(int t) const
+{
+    return views_.at(static_cast<std::size_t>(t))->rule_model();
+}
+
 void TableEditorDialog::set_cell(int t, int row, int column, const std::string& text)
 {
     views_.at(static_cast<std::size_t>(t))->rule_model()->set_cell(row, column, text);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractItemModel;
 class QTabWidget;
 
 namespace mirvane::gui {
@@ -59,6 +60,8 @@ public:
     FlatButton* add_band_button(const QString& object_name);
     // Table t as it stands, an open cell edit included.
     const RuleTable& table(int t = 0);
+    // The model of table t, for windows that follow its every change.
+    QAbstractItemModel* table_model(int t = 0) const;
     // Writes a cell through the model: the views follow, cells_changed is sent.
     void set_cell(int t, int row, int column, const std::string& text);
     // A double click on a data cell of `column` of table t calls `handler`

@@ -19,7 +19,7 @@ void Update_Device(GuiContext& ctx, UpdateDeviceDialog& boot, QWidget* parent)
         ctx.prompts.error(parent, qstr(saved.message));
         return;
     }
-    boot.Form_Type = 1;
+    boot.set_transport(UpdateDeviceDialog::Transport::Ethernet);
     boot.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/base/address_parsers.h"
 #include "core/update/echo_client.h"
+#include "core/update/installed_files.h"
 #include "core/update/job_file.h"
 #include "gui/update/tool_launch.h"
 #include "gui/widgets/flat_button.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 
 namespace mirvane::gui {
 namespace {
@@ -29,6 +31,10 @@ constexpr int kSerialPanelHeight = 51;
 constexpr int kSearchPanelHeight = 184;
 constexpr int kButtonWidth = 96;
 constexpr int kUpdateButtonWidth = 200; // room for "Execute Update Firmware"
+constexpr int kCheckProgressMs = 250;
+
+constexpr int kCheckingMessage = 1070;
+constexpr int kMissingJobFileMessage = 1075;
 
 QWidget* panel(const char* name, int height, QWidget* parent)
 {
@@ -81,136 +87,138 @@ UpdateDeviceDialog::UpdateDeviceDialog(GuiContext& ctx, QWidget* parent, EchoCli
 
     set_client_size(kClientWidth,
                     style::kTitleBandHeight + kIpPanelHeight + kOptionsPanelHeight + style::kButtonBandHeight);
-    build_ip_panel();
+    build_address_panel();
     build_options_panel();
     build_serial_panel();
     build_search_panel();
     build_buttons();
+    check_progress_timer_ = new QTimer(this);
+    check_progress_timer_->setInterval(kCheckProgressMs);
+    connect(check_progress_timer_, &QTimer::timeout, this, &UpdateDeviceDialog::show_check_progress);
     Set_Lang();
 }
 
 UpdateDeviceDialog::~UpdateDeviceDialog() = default;
 
-void UpdateDeviceDialog::build_ip_panel()
+void UpdateDeviceDialog::build_address_panel()
 {
-    P_IP_Address = panel("P_IP_Address", kIpPanelHeight, this);
-    L_IP_Address = label("L_IP_Address", P_IP_Address, 16, 4);
-    const char* names[] = {"E_IP1", "E_IP2", "E_IP3", "E_IP4"};
-    QLineEdit** boxes[] = {&E_IP1, &E_IP2, &E_IP3, &E_IP4};
+    address_panel_ = panel("P_IP_Address", kIpPanelHeight, this);
+    address_label_ = label("L_IP_Address", address_panel_, 16, 4);
     for (int i = 0; i < 4; ++i) {
-        auto* box = new QLineEdit(QStringLiteral("0"), P_IP_Address);
-        box->setObjectName(QString::fromLatin1(names[i]));
+        auto* box = new QLineEdit(QStringLiteral("0"), address_panel_);
+        box->setObjectName(QStringLiteral("E_IP%1").arg(i + 1));
         box->setGeometry(16 + 56 * i, 22, 44, 21);
         box->setAlignment(Qt::AlignCenter);
-        *boxes[i] = box;
+        octet_boxes_[static_cast<std::size_t>(i)] = box;
         if (i < 3) {
-            QLabel* dot = label(("L_Dot" + std::to_string(i + 1)).c_str(), P_IP_Address, 16 + 56 * i + 48, 24);
+            QLabel* dot = label(("L_Dot" + std::to_string(i + 1)).c_str(), address_panel_, 16 + 56 * i + 48, 24);
             dot->setText(QStringLiteral("."));
         }
     }
-    new IpFieldNavigation({E_IP1, E_IP2, E_IP3, E_IP4}, this);
+    new IpFieldNavigation({octet_boxes_.begin(), octet_boxes_.end()}, this);
 }
 
 void UpdateDeviceDialog::build_options_panel()
 {
-    P_Options = panel("P_Options", kOptionsPanelHeight, this);
-    L_Update_Option = label("L_Update_Option", P_Options, 16, 8);
-    CB_Update_Options = new QComboBox(P_Options);
-    CB_Update_Options->setObjectName(QStringLiteral("CB_Update_Options"));
-    CB_Update_Options->setGeometry(16, 28, 240, 24);
-    CB_Update_Option_Read_Back = new QCheckBox(P_Options);
-    CB_Update_Option_Read_Back->setObjectName(QStringLiteral("CB_Update_Option_Read_Back"));
-    CB_Update_Option_Read_Back->setGeometry(276, 30, 160, 20);
-    CB_Update_Option_Read_Back->setChecked(true);
+    options_panel_ = panel("P_Options", kOptionsPanelHeight, this);
+    option_label_ = label("L_Update_Option", options_panel_, 16, 8);
+    option_list_ = new QComboBox(options_panel_);
+    option_list_->setObjectName(QStringLiteral("CB_Update_Options"));
+    option_list_->setGeometry(16, 28, 240, 24);
+    read_back_box_ = new QCheckBox(options_panel_);
+    read_back_box_->setObjectName(QStringLiteral("CB_Update_Option_Read_Back"));
+    read_back_box_->setGeometry(276, 30, 160, 20);
+    read_back_box_->setChecked(true);
+    // Empty but during a device check, so the layout at rest is unchanged.
+    status_line_ = label("L_Check_Status", options_panel_, 16, 54);
+    status_line_->resize(kClientWidth - 32, 16);
 }
 
 void UpdateDeviceDialog::build_serial_panel()
 {
-    P_Serial = panel("P_Serial", kSerialPanelHeight, this);
-    L_COM_Port = label("L_COM_Port", P_Serial, 16, 4);
-    L_COM_Port->setText(QStringLiteral("Select the COM port for the Update"));
-    L_COM_Port->adjustSize();
-    CB_COM_Port = new QComboBox(P_Serial);
-    CB_COM_Port->setObjectName(QStringLiteral("CB_COM_Port"));
-    CB_COM_Port->setGeometry(16, 22, 240, 24);
-    Btn_COM_List = new FlatButton(QStringLiteral("Btn_COM_List"), P_Serial);
-    Btn_COM_List->setGeometry(264, 20, 28, 28);
-    Btn_COM_List->setText(QStringLiteral("..."));
-    Btn_COM_List->set_hint(QStringLiteral("Update COM Ports List"));
-    connect(Btn_COM_List, &QPushButton::clicked, this, [this] { update_ComPort(); });
-    P_Serial->hide();
+    serial_panel_ = panel("P_Serial", kSerialPanelHeight, this);
+    port_label_ = label("L_COM_Port", serial_panel_, 16, 4);
+    port_label_->setText(QStringLiteral("Select the COM port for the Update"));
+    port_label_->adjustSize();
+    port_list_ = new QComboBox(serial_panel_);
+    port_list_->setObjectName(QStringLiteral("CB_COM_Port"));
+    port_list_->setGeometry(16, 22, 240, 24);
+    refresh_ports_button_ = new FlatButton(QStringLiteral("Btn_COM_List"), serial_panel_);
+    refresh_ports_button_->setGeometry(264, 20, 28, 28);
+    refresh_ports_button_->setText(QStringLiteral("..."));
+    refresh_ports_button_->set_hint(QStringLiteral("Update COM Ports List"));
+    connect(refresh_ports_button_, &QPushButton::clicked, this, [this] { refresh_port_list(); });
+    serial_panel_->hide();
 }
 
 void UpdateDeviceDialog::build_search_panel()
 {
     // Kept for the layout's sake; it has no behaviour and is never shown.
-    P_Eth_Search = panel("P_Eth_Search", kSearchPanelHeight, this);
-    L_List_Device = label("L_List_Device", P_Eth_Search, 16, 4);
-    Btn_Search = new FlatButton(QStringLiteral("Btn_Search"), P_Eth_Search);
-    Btn_Search->setGeometry(kClientWidth - 16 - kButtonWidth, 2, kButtonWidth, 24);
-    ACG_List_Devices = new QTableWidget(0, 2, P_Eth_Search);
-    ACG_List_Devices->setObjectName(QStringLiteral("ACG_List_Devices"));
-    ACG_List_Devices->setGeometry(16, 30, kClientWidth - 32, 124);
-    ACG_List_Devices->horizontalHeader()->setStretchLastSection(true);
-    CB_Find_All_TVR = new QCheckBox(P_Eth_Search);
-    CB_Find_All_TVR->setObjectName(QStringLiteral("CB_Find_All_TVR"));
-    CB_Find_All_TVR->setGeometry(16, 158, kClientWidth - 32, 20);
-    CB_Find_All_TVR->setChecked(true);
-    P_Eth_Search->hide();
+    search_panel_ = panel("P_Eth_Search", kSearchPanelHeight, this);
+    device_list_label_ = label("L_List_Device", search_panel_, 16, 4);
+    search_button_ = new FlatButton(QStringLiteral("Btn_Search"), search_panel_);
+    search_button_->setGeometry(kClientWidth - 16 - kButtonWidth, 2, kButtonWidth, 24);
+    device_list_ = new QTableWidget(0, 2, search_panel_);
+    device_list_->setObjectName(QStringLiteral("ACG_List_Devices"));
+    device_list_->setGeometry(16, 30, kClientWidth - 32, 124);
+    device_list_->horizontalHeader()->setStretchLastSection(true);
+    find_all_box_ = new QCheckBox(search_panel_);
+    find_all_box_->setObjectName(QStringLiteral("CB_Find_All_TVR"));
+    find_all_box_->setGeometry(16, 158, kClientWidth - 32, 20);
+    find_all_box_->setChecked(true);
+    search_panel_->hide();
 }
 
 void UpdateDeviceDialog::build_buttons()
 {
     const int update_left = P_Button->width() - 12 - kUpdateButtonWidth;
-    Btn_Cancel = add_band_button("Btn_Cancel", "cancel", P_Button, update_left - 8 - kButtonWidth, kButtonWidth);
-    Btn_Update = add_band_button("Btn_Update", "update", P_Button, update_left, kUpdateButtonWidth);
-    Btn_Update->setAutoDefault(false);
-    Btn_Cancel->setAutoDefault(false);
+    cancel_button_ = add_band_button("Btn_Cancel", "cancel", P_Button, update_left - 8 - kButtonWidth, kButtonWidth);
+    update_button_ = add_band_button("Btn_Update", "update", P_Button, update_left, kUpdateButtonWidth);
+    update_button_->setAutoDefault(false);
+    cancel_button_->setAutoDefault(false);
     auto* enter = new EnterPressesButton(this);
-    Btn_Update->installEventFilter(enter);
-    Btn_Cancel->installEventFilter(enter);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Btn_Update, &QPushButton::clicked, this, &UpdateDeviceDialog::Btn_UpdateClick);
+    update_button_->installEventFilter(enter);
+    cancel_button_->installEventFilter(enter);
+    connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(update_button_, &QPushButton::clicked, this, &UpdateDeviceDialog::start_update);
 }
 
 void UpdateDeviceDialog::Set_Lang()
 {
     const int captions[][2] = {{1000, 1001}, {1002, 1003}, {1004, 1005}};
-    if (Form_Type >= 0 && Form_Type <= 2) {
-        setWindowTitle(msg(captions[Form_Type][0]));
-        L_SW_Desc->setText(msg(captions[Form_Type][1]));
-    }
-    L_IP_Address->setText(msg(1006));
-    L_IP_Address->adjustSize();
-    L_List_Device->setText(msg(1009));
-    L_List_Device->adjustSize();
-    Btn_Search->setText(msg(1010));
-    ACG_List_Devices->setHorizontalHeaderLabels({msg(1011), msg(1012)});
-    CB_Find_All_TVR->setText(msg(1013));
-    L_Update_Option->setText(msg(1014));
-    L_Update_Option->adjustSize();
-    CB_Update_Options->clear();
-    CB_Update_Options->addItems({msg(1015), msg(1016), msg(1017)});
-    CB_Update_Options->setCurrentIndex(0);
-    CB_Update_Option_Read_Back->setText(msg(1018));
-    Btn_Cancel->setText(msg(1019));
-    Btn_Update->setText(msg(1020));
+    const int type = static_cast<int>(transport_);
+    setWindowTitle(msg(captions[type][0]));
+    L_SW_Desc->setText(msg(captions[type][1]));
+    address_label_->setText(msg(1006));
+    address_label_->adjustSize();
+    device_list_label_->setText(msg(1009));
+    device_list_label_->adjustSize();
+    search_button_->setText(msg(1010));
+    device_list_->setHorizontalHeaderLabels({msg(1011), msg(1012)});
+    find_all_box_->setText(msg(1013));
+    option_label_->setText(msg(1014));
+    option_label_->adjustSize();
+    option_list_->clear();
+    option_list_->addItems({msg(1015), msg(1016), msg(1017)});
+    option_list_->setCurrentIndex(0);
+    read_back_box_->setText(msg(1018));
+    cancel_button_->setText(msg(1019));
+    update_button_->setText(msg(1020));
 
-    QLineEdit* boxes[] = {E_IP1, E_IP2, E_IP3, E_IP4};
-    for (int i = 0; i < 4; ++i)
-        boxes[i]->setToolTip(msg(1021 + i));
-    Btn_Search->set_hint(msg(1029));
-    ACG_List_Devices->setToolTip(msg(1030));
-    CB_Find_All_TVR->setToolTip(msg(1031));
-    CB_Update_Options->setToolTip(msg(1032));
-    CB_Update_Option_Read_Back->setToolTip(msg(1033));
-    Btn_Cancel->set_hint(msg(1034));
-    Btn_Update->set_hint(msg(1035));
+    for (std::size_t i = 0; i < octet_boxes_.size(); ++i)
+        octet_boxes_[i]->setToolTip(msg(1021 + static_cast<int>(i)));
+    search_button_->set_hint(msg(1029));
+    device_list_->setToolTip(msg(1030));
+    find_all_box_->setToolTip(msg(1031));
+    option_list_->setToolTip(msg(1032));
+    read_back_box_->setToolTip(msg(1033));
+    cancel_button_->set_hint(msg(1034));
+    update_button_->set_hint(msg(1035));
 }
 
 void UpdateDeviceDialog::setVisible(bool visible)
 {
-    if (visible && !isVisible()) FormShow();
+    if (visible && !isVisible()) load_fields();
     ConfigDialog::setVisible(visible);
 }
 
@@ -225,94 +233,112 @@ void UpdateDeviceDialog::place_panels(std::initializer_list<QWidget*> panels)
     set_client_size(kClientWidth, top + style::kButtonBandHeight);
 }
 
-void UpdateDeviceDialog::FormShow()
+void UpdateDeviceDialog::load_fields()
 {
     Set_Lang();
     L_SW_Code->setText(QString::fromLatin1(SW_Code));
-    for (QWidget* p : {P_IP_Address, P_Eth_Search, P_Options, P_Serial})
+    status_line_->clear();
+    for (QWidget* p : {address_panel_, search_panel_, options_panel_, serial_panel_})
         p->hide();
 
     AppState& s = ctx_.state;
-    if (Form_Type == 0) {
-        place_panels({P_Serial, P_Options});
-        setTabOrder(CB_COM_Port, Btn_COM_List);
-        setTabOrder(Btn_COM_List, CB_Update_Options);
-        setTabOrder(CB_Update_Options, CB_Update_Option_Read_Back);
-        setTabOrder(CB_Update_Option_Read_Back, Btn_Cancel);
-        setTabOrder(Btn_Cancel, Btn_Update);
-        CB_Update_Options->setCurrentIndex(s.Update_Option);
-        CB_Update_Option_Read_Back->setChecked(s.Read_Back);
-        update_ComPort();
-        CB_COM_Port->setFocus();
-    } else if (Form_Type == 1) {
-        place_panels({P_IP_Address, P_Options});
-        setTabOrder(E_IP1, E_IP2);
-        setTabOrder(E_IP2, E_IP3);
-        setTabOrder(E_IP3, E_IP4);
-        setTabOrder(E_IP4, CB_Update_Options);
-        setTabOrder(CB_Update_Options, CB_Update_Option_Read_Back);
-        setTabOrder(CB_Update_Option_Read_Back, Btn_Cancel);
-        setTabOrder(Btn_Cancel, Btn_Update);
+    if (transport_ == Transport::Serial) {
+        place_panels({serial_panel_, options_panel_});
+        setTabOrder(port_list_, refresh_ports_button_);
+        setTabOrder(refresh_ports_button_, option_list_);
+        setTabOrder(option_list_, read_back_box_);
+        setTabOrder(read_back_box_, cancel_button_);
+        setTabOrder(cancel_button_, update_button_);
+        option_list_->setCurrentIndex(s.Update_Option);
+        read_back_box_->setChecked(s.Read_Back);
+        refresh_port_list();
+        port_list_->setFocus();
+    } else if (transport_ == Transport::Ethernet) {
+        place_panels({address_panel_, options_panel_});
+        setTabOrder(octet_boxes_[0], octet_boxes_[1]);
+        setTabOrder(octet_boxes_[1], octet_boxes_[2]);
+        setTabOrder(octet_boxes_[2], octet_boxes_[3]);
+        setTabOrder(octet_boxes_[3], option_list_);
+        setTabOrder(option_list_, read_back_box_);
+        setTabOrder(read_back_box_, cancel_button_);
+        setTabOrder(cancel_button_, update_button_);
         std::string parts[4];
         if (!s.settings.Last_IP_Address.empty() &&
             Split_IP_Address(s.settings.Last_IP_Address, parts[0], parts[1], parts[2], parts[3])) {
-            QLineEdit* boxes[] = {E_IP1, E_IP2, E_IP3, E_IP4};
-            for (int i = 0; i < 4; ++i)
-                boxes[i]->setText(qstr(parts[i]));
+            for (std::size_t i = 0; i < octet_boxes_.size(); ++i)
+                octet_boxes_[i]->setText(qstr(parts[i]));
         }
-        CB_Update_Options->setCurrentIndex(s.Update_Option);
-        CB_Update_Option_Read_Back->setChecked(s.Read_Back);
-        E_IP1->setFocus();
+        option_list_->setCurrentIndex(s.Update_Option);
+        read_back_box_->setChecked(s.Read_Back);
+        octet_boxes_[0]->setFocus();
     }
 }
 
-void UpdateDeviceDialog::update_ComPort()
+void UpdateDeviceDialog::refresh_port_list()
 {
-    CB_COM_Port->clear();
+    port_list_->clear();
     for (const std::string& port : List_Serial_Ports()) {
         const bool number = !port.empty() && port.find_first_not_of("0123456789") == std::string::npos;
-        CB_COM_Port->addItem(number ? QStringLiteral("COM") + qstr(port) : qstr(port));
+        port_list_->addItem(number ? QStringLiteral("COM") + qstr(port) : qstr(port));
     }
-    if (CB_COM_Port->count() > 0) CB_COM_Port->setCurrentIndex(0);
+    if (port_list_->count() > 0) port_list_->setCurrentIndex(0);
 }
 
-QString UpdateDeviceDialog::joined_address() const
+QString UpdateDeviceDialog::typed_address() const
 {
-    return E_IP1->text() + '.' + E_IP2->text() + '.' + E_IP3->text() + '.' + E_IP4->text();
+    QStringList octets;
+    for (const QLineEdit* box : octet_boxes_)
+        octets << box->text();
+    return octets.join('.');
 }
 
-bool UpdateDeviceDialog::Send_Ping()
+void UpdateDeviceDialog::show_check_progress()
 {
-    ping_res = 0;
-    const std::string address = sstr(joined_address());
+    status_line_->setText(msg(kCheckingMessage).arg(checked_address_).arg(check_elapsed_.elapsed() / 1000));
+}
+
+bool UpdateDeviceDialog::device_answers()
+{
+    last_echo_outcome_ = 0;
+    const std::string address = sstr(typed_address());
+    checked_address_ = qstr(address);
+    check_elapsed_.start();
+    show_check_progress();
+    check_progress_timer_->start();
+    setCursor(Qt::BusyCursor);
+
     PingResult result;
     // The echoes block, so they run on a worker thread while this one keeps
     // the dialog painted and movable.
     QThread* worker =
-        QThread::create([this, &address, &result] { result = mirvane::Send_Ping(*echo_, *ping_clock, address); });
+        QThread::create([this, &address, &result] { result = Send_Ping(*echo_, *check_clock_, address); });
     QEventLoop wait;
     connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
     worker->start();
     wait.exec();
     worker->wait();
     delete worker;
-    ping_res = result.ping_res;
+
+    unsetCursor();
+    check_progress_timer_->stop();
+    status_line_->clear();
+    last_echo_outcome_ = result.ping_res;
     // A well-formed address that still could not be used points at the
     // system (no ICMP socket): the box says why.
     check_failure_detail_ = parse_dotted_ipv4(address) ? qstr(result.error) : QString();
     return result.answered;
 }
 
-Status UpdateDeviceDialog::Compile_XML_Parameter()
+UpdateJob UpdateDeviceDialog::typed_job() const
 {
     const AppState& s = ctx_.state;
     UpdateJob job;
-    job.ip_address = sstr(joined_address());
-    job.update_option = CB_Update_Options->currentIndex();
-    job.read_back = CB_Update_Option_Read_Back->isChecked();
-    job.master_dir = s.Master_Dir;
+    job.ip_address = sstr(typed_address());
+    job.update_option = option_list_->currentIndex();
+    job.read_back = read_back_box_->isChecked();
+    job.master_dir = firmware_master_dir(s);
     job.project_dir = s.Project_Dir;
-    return mirvane::Compile_XML_Parameter(job, s.Exe_Dir);
+    return job;
 }
 
 void UpdateDeviceDialog::done(int result)
@@ -321,41 +347,45 @@ void UpdateDeviceDialog::done(int result)
     ConfigDialog::done(result);
 }
 
-void UpdateDeviceDialog::Btn_UpdateClick()
+void UpdateDeviceDialog::start_update()
 {
     AppState& s = ctx_.state;
-    if (Form_Type == 0) {
-        s.Update_Option = CB_Update_Options->currentIndex();
-        s.Read_Back = CB_Update_Option_Read_Back->isChecked();
+    if (transport_ == Transport::Serial) {
+        s.Update_Option = option_list_->currentIndex();
+        s.Read_Back = read_back_box_->isChecked();
         return;
     }
-    if (Form_Type != 1 || checking_) return;
+    if (transport_ != Transport::Ethernet || checking_) return;
 
     checking_ = true;
     closed_during_check_ = false;
-    Btn_Update->setEnabled(false);
-    const bool answered = Send_Ping();
-    Btn_Update->setEnabled(true);
+    update_button_->setEnabled(false);
+    const bool answered = device_answers();
+    update_button_->setEnabled(true);
     checking_ = false;
     if (closed_during_check_) return; // the user cancelled while waiting: nothing is kept
 
     if (!answered) {
-        if (ping_res == 2)
+        if (last_echo_outcome_ == 2)
             ctx_.prompts.warning(this, msg(1036));
         else
             ctx_.prompts.error(this, check_failure_detail_.isEmpty() ? msg(1037)
                                                                      : msg(1037) + "\n\n" + check_failure_detail_);
         return;
     }
-    s.settings.Last_IP_Address = sstr(joined_address());
-    s.Update_Option = CB_Update_Options->currentIndex();
-    s.Read_Back = CB_Update_Option_Read_Back->isChecked();
-    const Status job = Compile_XML_Parameter();
-    if (!job) {
-        ctx_.prompts.error(this, qstr(job.message));
+    s.settings.Last_IP_Address = sstr(typed_address());
+    s.Update_Option = option_list_->currentIndex();
+    s.Read_Back = read_back_box_->isChecked();
+    const UpdateJob job = typed_job();
+    if (const Status written = Compile_XML_Parameter(job, s.Exe_Dir); !written) {
+        ctx_.prompts.error(this, qstr(written.message));
         return;
     }
-    Start_Program(ctx_, this, *launcher_, update_tool_path(s.Exe_Dir), tool_wait_limit_ms);
+    if (const auto missing = missing_job_file(job)) {
+        ctx_.prompts.error(this, msg(kMissingJobFileMessage).arg(qpath(*missing)));
+        return;
+    }
+    run_update_tool(ctx_, this, *launcher_, update_tool_for(s), tool_wait_limit_ms_);
 }
 
 } // namespace mirvane::gui

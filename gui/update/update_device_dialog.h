@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/update/echo_client.h"
+#include "core/update/job_file.h"
 #include "core/update/process_launcher.h"
 #include "core/update/send_ping.h"
 #include "gui/widgets/config_dialog.h"
 
+#include <QElapsedTimer>
+
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -12,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QTimer;
 
 namespace mirvane::gui {
 
@@ -25,6 +30,9 @@ class FlatButton;
 class UpdateDeviceDialog : public ConfigDialog {
     Q_OBJECT
 public:
+    // How the device is reached; this product only updates over Ethernet.
+    enum class Transport { Serial = 0, Ethernet = 1, Usb = 2 };
+
     UpdateDeviceDialog(GuiContext& ctx, QWidget* parent = nullptr, EchoClient* echo = nullptr,
                        ProcessLauncher* launcher = nullptr);
     ~UpdateDeviceDialog() override;
@@ -32,62 +40,68 @@ public:
     void Set_Lang() override;
     void setVisible(bool visible) override;
 
-    // Transport of the update: 0 serial, 1 Ethernet (UDP), 2 USB.
-    int Form_Type = 1;
-    // Outcome of the last echo: 0 none yet, 1 answered with data, 2 time-out or empty reply.
-    int ping_res = 0;
+    void set_transport(Transport transport) { transport_ = transport; }
+    Transport transport() const { return transport_; }
 
-    // Checks the device at the address in the four boxes; true when it answered.
-    // The dialog keeps processing events meanwhile.
-    bool Send_Ping();
-    void Btn_UpdateClick();
-    // Writes Ethernet_Update.xml from the current entries.
-    Status Compile_XML_Parameter();
+    // The update button: checks the device, then stores the choices, writes
+    // the job file and runs the update tool. Does nothing during a check.
+    void start_update();
     bool checking() const { return checking_; }
+
     // The clock of the device check and how long the update tool is waited
     // for; tests shorten both.
-    MsClock* ping_clock = &steady_ms_clock();
-    std::int64_t tool_wait_limit_ms = kToolWaitLimitMs;
-
-    QWidget* P_IP_Address = nullptr;
-    QLabel* L_IP_Address = nullptr;
-    QLineEdit* E_IP1 = nullptr;
-    QLineEdit* E_IP2 = nullptr;
-    QLineEdit* E_IP3 = nullptr;
-    QLineEdit* E_IP4 = nullptr;
-
-    QWidget* P_Options = nullptr;
-    QLabel* L_Update_Option = nullptr;
-    QComboBox* CB_Update_Options = nullptr;
-    QCheckBox* CB_Update_Option_Read_Back = nullptr;
-
-    QWidget* P_Serial = nullptr;
-    QLabel* L_COM_Port = nullptr;
-    QComboBox* CB_COM_Port = nullptr;
-    FlatButton* Btn_COM_List = nullptr;
-
-    QWidget* P_Eth_Search = nullptr;
-    QLabel* L_List_Device = nullptr;
-    FlatButton* Btn_Search = nullptr;
-    QTableWidget* ACG_List_Devices = nullptr;
-    QCheckBox* CB_Find_All_TVR = nullptr;
-
-    FlatButton* Btn_Cancel = nullptr;
-    FlatButton* Btn_Update = nullptr;
+    void set_check_clock(MsClock& clock) { check_clock_ = &clock; }
+    void set_tool_wait_limit_ms(std::int64_t limit_ms) { tool_wait_limit_ms_ = limit_ms; }
 
 protected:
     void done(int result) override;
 
 private:
-    void build_ip_panel();
+    void build_address_panel();
     void build_options_panel();
     void build_serial_panel();
     void build_search_panel();
     void build_buttons();
-    void FormShow();
-    void update_ComPort();
-    QString joined_address() const;
+    void load_fields();
+    void refresh_port_list();
+    QString typed_address() const;
+    UpdateJob typed_job() const;
     void place_panels(std::initializer_list<QWidget*> panels);
+    // Checks the device at the typed address; true when it answered. The
+    // dialog keeps processing events meanwhile, shows a busy cursor and
+    // counts the seconds in its status line.
+    bool device_answers();
+    void show_check_progress();
+
+    Transport transport_ = Transport::Ethernet;
+    // Outcome of the last echo: 0 none yet, 1 answered with data, 2 time-out or empty reply.
+    int last_echo_outcome_ = 0;
+    MsClock* check_clock_ = &steady_ms_clock();
+    std::int64_t tool_wait_limit_ms_ = kToolWaitLimitMs;
+
+    QWidget* address_panel_ = nullptr;
+    QLabel* address_label_ = nullptr;
+    std::array<QLineEdit*, 4> octet_boxes_{};
+
+    QWidget* options_panel_ = nullptr;
+    QLabel* option_label_ = nullptr;
+    QComboBox* option_list_ = nullptr;
+    QCheckBox* read_back_box_ = nullptr;
+    QLabel* status_line_ = nullptr;
+
+    QWidget* serial_panel_ = nullptr;
+    QLabel* port_label_ = nullptr;
+    QComboBox* port_list_ = nullptr;
+    FlatButton* refresh_ports_button_ = nullptr;
+
+    QWidget* search_panel_ = nullptr;
+    QLabel* device_list_label_ = nullptr;
+    FlatButton* search_button_ = nullptr;
+    QTableWidget* device_list_ = nullptr;
+    QCheckBox* find_all_box_ = nullptr;
+
+    FlatButton* cancel_button_ = nullptr;
+    FlatButton* update_button_ = nullptr;
 
     std::unique_ptr<EchoClient> own_echo_;
     std::unique_ptr<ProcessLauncher> own_launcher_;
@@ -96,6 +110,9 @@ private:
     bool checking_ = false;
     bool closed_during_check_ = false;
     QString check_failure_detail_;
+    QTimer* check_progress_timer_ = nullptr;
+    QString checked_address_;
+    QElapsedTimer check_elapsed_;
 };
 
 } // namespace mirvane::gui

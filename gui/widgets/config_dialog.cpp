@@ -40,6 +40,7 @@ void ConfigDialog::set_client_size(int width, int height)
 
 void ConfigDialog::showEvent(QShowEvent* event)
 {
+    style::fit_on_screen(this);
     style::center_on_screen(this);
     QDialog::showEvent(event);
 }

@@ -26,4 +26,13 @@ void apply_form_style(QWidget* form);
 void fix_client_size(QWidget* form, int width, int height);
 void center_on_screen(QWidget* form);
 
+// The size of `wanted` that fits `room`, never below `minimum` unless the
+// minimum itself does not fit (a large dialog on a small or scaled screen).
+QSize size_within(QSize wanted, QSize minimum, QSize room);
+
+// Shrinks a form larger than its screen's free area (and, where needed, its
+// minimum size) so that it opens whole on the screen; forms that fit keep
+// their size.
+void fit_on_screen(QWidget* form);
+
 } // namespace mirvane::gui::style

@@ -105,7 +105,7 @@ TEST(CliCheck, MissingProjectOrBadArgumentsExit2)
 {
     CheckFixture f;
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"check"}, {"check", f.project.string(), "extra"}, {"check", (f.base / "nope").string()}}) {
+             {"check"}, {"check", "--format", "xml", f.project.string()}, {"check", (f.base / "nope").string()}}) {
         std::vector<std::string> argv = {"--base-dir", f.base.path().string()};
         argv.insert(argv.end(), args.begin(), args.end());
         const auto result = test::run_cli(argv);

@@ -19,15 +19,27 @@ std::string quote(const std::string& s)
 
 CliResult run_cli(const std::vector<std::string>& args)
 {
+    return run_cli(args, CliRun{});
+}
+
+CliResult run_cli(const std::vector<std::string>& args, const CliRun& how)
+{
     TempDir capture;
-    std::string command = quote(MIRVANE_CLI_PATH);
+    write_text(capture / "in", how.input);
+    std::string command;
+    for (const auto& [name, value] : how.env)
+        command += name + "=" + quote(value) + " ";
+    command += quote(how.program.empty() ? std::string(MIRVANE_CLI_PATH) : how.program);
     for (const auto& a : args)
         command += " " + quote(a);
-    command += " </dev/null >" + quote((capture / "out").string()) + " 2>" + quote((capture / "err").string());
+    command += " <" + quote((capture / "in").string());
+    command += how.stdout_redirect.empty() ? " >" + quote((capture / "out").string()) : " " + how.stdout_redirect;
+    command += " 2>" + quote((capture / "err").string());
     const int status = std::system(command.c_str());
     CliResult result;
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = read_text(capture / "out");
+    std::error_code ec;
+    if (std::filesystem::exists(capture / "out", ec)) result.out = read_text(capture / "out");
     result.err = read_text(capture / "err");
     return result;
 }

@@ -2,8 +2,10 @@
 // DIR/<objectName>.png, in a throw-away base folder with two sample projects.
 
 #include "core/project/settings_file.h"
+#include "core/slaves/ethernetip_rules.h"
 #include "gui/app/dialog_set.h"
 #include "gui/app/main_window.h"
+#include "gui/slaves/io_map_window.h"
 #include "gui/widgets/browser.h"
 #include "gui/widgets/config_dialog.h"
 #include "gui/widgets/prompts.h"
@@ -30,6 +32,29 @@ bool save_picture(QWidget* window, const QDir& out)
     window->hide();
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
     return saved;
+}
+
+// The I/O map window over a sample slave table (docs/io-map.png comes from here).
+bool save_io_map_picture(mirvane::gui::GuiContext& ctx, const QDir& out)
+{
+    mirvane::RuleTable table(mirvane::ethernetip_rules_table_spec());
+    table.reset();
+    const char* const rows[][5] = {{"10.0.0.11", "16", "8", "Conveyor", "Y"},
+                                   {"10.0.0.12", "12", "4", "Press", "Y"},
+                                   {"10.0.0.13", "24", "0", "Valve bank", "Y"},
+                                   {"10.0.0.14", "8", "8", "Spare", "N"},
+                                   {"10.0.0.15", "6", "12", "Robot cell", "Y"}};
+    int r = 1;
+    for (const auto& row : rows) {
+        const std::vector<std::string> values = {row[4], row[0], "0", row[1], "0",       row[2],    "100",
+                                                 "1",    "100",  "1", "101",  "Default", "Default", row[3]};
+        for (int c = 1; c <= 14; ++c)
+            table.set_cell(r, c, values[static_cast<std::size_t>(c - 1)]);
+        ++r;
+    }
+    const mirvane::SlaveLimits limits{64, 32};
+    mirvane::gui::IoMapWindow window(ctx, table, limits, nullptr);
+    return save_picture(&window, out);
 }
 
 } // namespace
@@ -66,5 +91,7 @@ int main(int argc, char** argv)
     window.dialogs().build_all();
     for (mirvane::gui::ConfigDialog* dialog : window.dialogs().built())
         ok = save_picture(dialog, out) && ok;
+    mirvane::gui::GuiContext ctx{state, prompts, browser};
+    ok = save_io_map_picture(ctx, out) && ok;
     return ok ? 0 : 1;
 }

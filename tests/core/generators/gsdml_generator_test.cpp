@@ -45,6 +45,29 @@ TEST(GsdmlGenerator, FileNameJoinsTheFixedPartsAndTheUserPart)
     EXPECT_EQ(GSDML_Fixed_Part2({2031, 12, 24, 0, 0}), "-20311224.xml");
 }
 
+TEST(GsdmlGenerator, UserPartsThatWouldLeaveTheFolderOrCannotTravelAreRefused)
+{
+    for (const char* good : {"", "   ", "abc", "_abc", "line 2"})
+        EXPECT_TRUE(is_valid_gsdml_user_part(good)) << '"' << good << '"';
+    for (const char* bad : {"../x", "a/b", "a\\b", "..", ".x", " abc", "abc ", "x.", "a\x01", "\xE4", "NUL"})
+        EXPECT_FALSE(is_valid_gsdml_user_part(bad)) << '"' << bad << '"';
+    EXPECT_FALSE(is_valid_gsdml_user_part(std::string(101, 'u')));
+}
+
+TEST(GsdmlGenerator, AStationNameXmlCannotCarryIsRefusedNamingItsSource)
+{
+    for (const std::string& station : {std::string("st\x01"), std::string("st\xE4"), std::string("st\tx")}) {
+        test::GeneratorProject project;
+        project.write(project.files.ParGen_File,
+                      "<Par_Gen><PROFINET_NAME_STA>" + station + "</PROFINET_NAME_STA></Par_Gen>");
+        const GeneratedFile gsdml = Make_GSDML(project.files);
+        ASSERT_FALSE(gsdml.status.ok) << station;
+        EXPECT_NE(gsdml.status.message.find("PROFINET_NAME_STA"), std::string::npos) << gsdml.status.message;
+        EXPECT_NE(gsdml.status.message.find("ParGen.xml"), std::string::npos) << gsdml.status.message;
+        EXPECT_TRUE(gsdml.bytes.empty());
+    }
+}
+
 TEST(GsdmlGenerator, TwelveRowsGiveTenModules)
 {
     test::GeneratorProject project;

@@ -52,6 +52,10 @@ TEST_F(ParGenCheck, EachStepFailsWithItsMessage)
         ParGenValues values;
         rows[i].first(values);
         EXPECT_EQ(failure(values), texts[rows[i].second]) << "row " << i;
+        // The field at fault, numbered in check order as its message is.
+        const int message = rows[i].second;
+        const int field = message < 552 ? message - 450 : Field_Device_Id + (message - 552);
+        EXPECT_EQ(check_parameters(values, texts).place.column, field) << "row " << i;
     }
 }
 

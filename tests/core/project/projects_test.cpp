@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace mirvane;
 
 namespace {
@@ -43,11 +45,37 @@ TEST_F(Projects, CreateChecksInOrder)
     EXPECT_FALSE(std::filesystem::exists(dir / "escape"));
 }
 
-TEST_F(Projects, CreateReportsAFolderThatCannotBeMade)
+TEST_F(Projects, CreateRefusesNamesThatCannotTravelBetweenFileSystems)
+{
+    const std::string refused[] = {
+        "new\nline", "bell\x07", "tab\tname", " ",       " lead",       "trail ",
+        "trail.",    ".hidden",  "CON",       "nul.txt", "cp1252 \xE4", std::string(101, 'p'),
+    };
+    for (const std::string& name : refused) {
+        EXPECT_EQ(create_project(projects, name, texts).message, texts[105]) << name;
+        EXPECT_FALSE(std::filesystem::exists(projects / name)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(projects));
+    // What is created is listed: no hidden project.
+    ASSERT_TRUE(create_project(projects, std::string(100, 'p'), texts).ok);
+    EXPECT_EQ(list_projects(projects), std::vector<std::string>{std::string(100, 'p')});
+}
+
+// A folder that cannot be made for a reason other than its name says so: the
+// name is fine, the place is not.
+TEST_F(Projects, CreateNamesTheRealCauseWhenTheFolderCannotBeMade)
 {
     std::filesystem::remove(projects); // PROJECTS itself is missing
-    const Status status = create_project(projects, "P", texts);
-    EXPECT_EQ(status.message, texts[105]);
+    const Status missing = create_project(projects, "P", texts);
+    EXPECT_EQ(missing.message, "Cannot create the folder " + (projects / "P").string() + ": No such file or directory");
+
+    std::filesystem::create_directory(projects);
+    std::filesystem::permissions(projects, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::geteuid() != 0) { // root writes into a read-only folder all the same
+        const Status denied = create_project(projects, "P", texts);
+        EXPECT_EQ(denied.message, "Cannot create the folder " + (projects / "P").string() + ": Permission denied");
+    }
+    std::filesystem::permissions(projects, std::filesystem::perms::owner_all);
 }
 
 TEST_F(Projects, ListLeavesOutFilesAndHiddenFoldersAndSortsCaseBlind)

@@ -14,7 +14,7 @@ class SlaveCheck : public ::testing::Test {
 protected:
     MessageTable texts;
     RuleTable table{ethernetip_rules_table_spec()};
-    EditorLimits limits{455, 455};
+    SlaveLimits limits;
 
     // A row that passes every rule.
     void fill(int r, const std::string& num_in = "10", const std::string& num_out = "10")
@@ -79,6 +79,10 @@ TEST_F(SlaveCheck, EachRuleFailsWithItsMessage)
         fill(2);
         table.set_cell(2, c.column, c.text);
         EXPECT_EQ(result(), row_error(2, c.message)) << "column " << c.column << " text '" << c.text << "'";
+        // The dialog is told the cell at fault.
+        const Status::Place place = check_slave_table(table, limits, texts).place;
+        EXPECT_EQ(place.row, 2) << "column " << c.column;
+        EXPECT_EQ(place.column, c.column) << "text '" << c.text << "'";
     }
 }
 
@@ -127,7 +131,7 @@ TEST_F(SlaveCheck, AcceptedTexts)
         {12, "default"},  {12, " DEFAULT "}, {13, "Default"}, {12, "7"},    {13, "0"},
         {7, "100000000"}, {7, " 5"},         {3, "0x10"},     {4, "65535"}, {2, " 10.0.0.1 "},
     };
-    limits = EditorLimits{70000, 70000};
+    limits = SlaveLimits{70000, 70000};
     for (const Case& c : cases) {
         table.reset();
         fill(1, "0", "0");
@@ -175,7 +179,7 @@ TEST_F(SlaveCheck, Totals)
     table.set_cell(4, 1, "N"); // disabled rows do not count
     EXPECT_EQ(result(), "passes");
 
-    limits = EditorLimits{100, 20};
+    limits = SlaveLimits{100, 20};
     table.reset();
     fill(1, "100", "20");
     EXPECT_EQ(result(), "passes");
@@ -188,21 +192,21 @@ TEST_F(SlaveCheck, Totals)
 TEST(SlaveLimitsFile, TheSizesCross)
 {
     test::TempDir dir;
-    EditorLimits limits{455, 455};
+    SlaveLimits limits;
     ASSERT_TRUE(read_slave_limits(dir / "none.xml", limits).ok);
-    EXPECT_EQ(limits.bytes_in, 455);
-    EXPECT_EQ(limits.bytes_out, 455);
+    EXPECT_EQ(limits.Num_Byte_In, 455);
+    EXPECT_EQ(limits.Num_Byte_Out, 455);
 
     test::write_text(dir / "ParGen.xml",
                      "<Par_Gen><DNETS_NB_IN>20</DNETS_NB_IN><DNETS_NB_OUT>100</DNETS_NB_OUT></Par_Gen>");
     ASSERT_TRUE(read_slave_limits(dir / "ParGen.xml", limits).ok);
-    EXPECT_EQ(limits.bytes_in, 100);
-    EXPECT_EQ(limits.bytes_out, 20);
+    EXPECT_EQ(limits.Num_Byte_In, 100);
+    EXPECT_EQ(limits.Num_Byte_Out, 20);
 
     test::write_text(dir / "ParGen.xml", "<Par_Gen><DNETS_NB_IN>x</DNETS_NB_IN></Par_Gen>");
     ASSERT_TRUE(read_slave_limits(dir / "ParGen.xml", limits).ok);
-    EXPECT_EQ(limits.bytes_in, 455);
-    EXPECT_EQ(limits.bytes_out, 455);
+    EXPECT_EQ(limits.Num_Byte_In, 455);
+    EXPECT_EQ(limits.Num_Byte_Out, 455);
 
     test::write_text(dir / "ParGen.xml", "<Par_Gen><DNETS_NB_IN>20</Par_Gen>");
     const Status status = read_slave_limits(dir / "ParGen.xml", limits);

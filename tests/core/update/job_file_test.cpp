@@ -92,4 +92,51 @@ TEST(JobFile, UnwritableFolderIsReported)
     EXPECT_NE(written.message.find("Ethernet_Update.xml"), std::string::npos) << written.message;
 }
 
+// The tool would only find a missing file after connecting to the device.
+TEST(JobFile, FirstMissingFileOfTheChosenOperations)
+{
+    const struct {
+        int option;
+        bool firmware_present;
+        bool image_present;
+        const char* missing; // file name, or "" for none
+    } rows[] = {
+        {0, true, true, ""},
+        {0, false, true, "Sim40312.sim"},
+        {0, true, false, "bank.bin"},
+        {0, false, false, "Sim40312.sim"},
+        {1, true, false, ""},
+        {1, false, true, "Sim40312.sim"},
+        {2, false, true, ""},
+        {2, true, false, "bank.bin"},
+    };
+    for (const auto& row : rows) {
+        test::TempDir base;
+        UpdateJob j = job(row.option, true);
+        j.master_dir = base / "MASTER";
+        j.project_dir = base / "PROJECTS" / "plant";
+        std::filesystem::create_directories(j.project_dir / "bin");
+        std::filesystem::create_directories(j.master_dir);
+        if (row.firmware_present) test::write_text(j.master_dir / "Sim40312.sim", "fw");
+        if (row.image_present) test::write_text(j.project_dir / "bin" / "bank.bin", "image");
+        const auto missing = missing_job_file(j);
+        EXPECT_EQ(missing ? missing->filename().string() : std::string(), row.missing)
+            << "option " << row.option << ", firmware " << row.firmware_present << ", image " << row.image_present;
+    }
+}
+
+TEST(JobFile, FilesFollowTheOperations)
+{
+    const auto names = [](int option) {
+        std::vector<std::string> out;
+        for (const auto& file : job_files(job(option, true)))
+            out.push_back(file.string());
+        return out;
+    };
+    EXPECT_EQ(names(0), (std::vector<std::string>{"/opt/mirvane/MASTER/Sim40312.sim",
+                                                  "/opt/mirvane/PROJECTS/plant/bin/bank.bin"}));
+    EXPECT_EQ(names(1), (std::vector<std::string>{"/opt/mirvane/MASTER/Sim40312.sim"}));
+    EXPECT_EQ(names(2), (std::vector<std::string>{"/opt/mirvane/PROJECTS/plant/bin/bank.bin"}));
+}
+
 } // namespace

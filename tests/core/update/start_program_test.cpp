@@ -27,10 +27,31 @@ TEST(StartProgram, ToolThatExitsEndsTheWait)
     EXPECT_EQ(tool.filename(), "Ethernet_Update");
     const auto launcher = make_system_process_launcher();
     int polls = 0;
-    const ToolRun run = Start_Program(*launcher, steady_ms_clock(), tool, 10000, [&polls] { ++polls; });
+    const ToolRun run = Start_Program(*launcher, steady_ms_clock(), tool, 10000, [&polls](std::int64_t) { ++polls; });
     EXPECT_TRUE(run.status.ok) << run.status.message;
     EXPECT_EQ(run.outcome, ToolWait::Exited);
     EXPECT_EQ(test::read_text(dir / "ran.txt"), "ran\n");
+}
+
+TEST(StartProgram, HowTheToolEndedIsReported)
+{
+    const struct {
+        const char* body;
+        ToolExit::Kind kind;
+        int code;
+    } rows[] = {
+        {"exit 0", ToolExit::Kind::Normal, 0},
+        {"exit 3", ToolExit::Kind::ExitCode, 3},
+        {"kill -TERM $$", ToolExit::Kind::Signal, SIGTERM},
+    };
+    for (const auto& row : rows) {
+        test::TempDir dir;
+        const auto launcher = make_system_process_launcher();
+        const ToolRun run = Start_Program(*launcher, steady_ms_clock(), stand_in_tool(dir, row.body), 10000);
+        EXPECT_EQ(run.outcome, ToolWait::Exited) << row.body;
+        EXPECT_EQ(run.exit.kind, row.kind) << row.body;
+        EXPECT_EQ(run.exit.code, row.code) << row.body;
+    }
 }
 
 TEST(StartProgram, ToolThatOutlivesTheLimitIsLeftRunning)
@@ -39,9 +60,10 @@ TEST(StartProgram, ToolThatOutlivesTheLimitIsLeftRunning)
     const auto tool = stand_in_tool(dir, "echo $$ > \"$(dirname \"$0\")/pid.txt\"; exec sleep 30");
     const auto launcher = make_system_process_launcher();
     int polls = 0;
-    const ToolRun run = Start_Program(*launcher, steady_ms_clock(), tool, 300, [&polls] { ++polls; });
+    const ToolRun run = Start_Program(*launcher, steady_ms_clock(), tool, 300, [&polls](std::int64_t) { ++polls; });
     EXPECT_EQ(run.outcome, ToolWait::TimedOut);
     EXPECT_GT(polls, 5) << "the caller is called between polls, so it can repaint";
+    EXPECT_GE(run.waited_ms, 300);
     EXPECT_TRUE(launcher->running()) << "the tool is not stopped";
     const int pid = std::stoi(test::read_text(dir / "pid.txt"));
     ::kill(pid, SIGTERM);

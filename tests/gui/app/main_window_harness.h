@@ -41,7 +41,12 @@ struct MainWindowHarness : GuiFixture {
         closer.start();
         button(name)->click();
     }
-    QString line(int number) const { return (number == 1 ? window->L_Name_Conf : window->L_Name_Conf_L2)->text(); }
+    QString line(int number) const
+    {
+        return (number == 1 ? test::child<QLabel>(window.get(), "L_Name_Conf")
+                            : test::child<QLabel>(window.get(), "L_Name_Conf_L2"))
+            ->text();
+    }
     QString msg(int index) const { return ctx.msg(index); }
     std::string settings_file() const { return read_text(base / Settings_File_Name); }
 };

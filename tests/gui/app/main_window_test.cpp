@@ -37,7 +37,7 @@ private slots:
             QVERIFY(std::filesystem::is_directory(dir));
         QCOMPARE(h.line(1), h.msg(9));
         QCOMPARE(h.line(2), h.msg(10));
-        QVERIFY(!window.Timer_Update->isActive());
+        QVERIFY(!test::child<QTimer>(&window, "Timer_Update")->isActive());
 
         // Hidden buttons are dispatched like the visible ones.
         for (const char* name : kStepButtons) {
@@ -141,10 +141,10 @@ private slots:
         QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(window.windowFlags() & Qt::WindowSystemMenuHint);
         QCOMPARE(window.windowTitle(), QString::fromLatin1(SW_Title));
-        QCOMPARE(window.L_SW_Code->text(), QString::fromLatin1(SW_Code));
-        QCOMPARE(window.L_SW_Desc->text(), QString::fromLatin1(SW_Desc));
+        QCOMPARE(test::child<QLabel>(&window, "L_SW_Code")->text(), QString::fromLatin1(SW_Code));
+        QCOMPARE(test::child<QLabel>(&window, "L_SW_Desc")->text(), QString::fromLatin1(SW_Desc));
         QCOMPARE(window.palette().color(QPalette::Window), QColor(248, 247, 237));
-        QCOMPARE(window.L_Talvenor->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(test::child<QLabel>(&window, "L_Talvenor")->cursor().shape(), Qt::PointingHandCursor);
 
         struct Texts {
             const char* name;
@@ -183,9 +183,10 @@ private slots:
             QCOMPARE(button->isHidden(), b.caption >= 27);
         }
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(window.L_Step[i]->text(), h.msg(i + 1));
-        QCOMPARE(window.L_Begin->text(), h.msg(0));
-        QCOMPARE(window.Timer_Update->interval(), 60000);
+            QCOMPARE(test::child<QLabel>(&window, qPrintable(QStringLiteral("L_Step_%1").arg(i + 1)))->text(),
+                     h.msg(i + 1));
+        QCOMPARE(test::child<QLabel>(&window, "L_Begin")->text(), h.msg(0));
+        QCOMPARE(test::child<QTimer>(&window, "Timer_Update")->interval(), 60000);
     }
 
     void rememberedProjectOpensWhenItsFolderExists()
@@ -284,7 +285,7 @@ private slots:
         settings.Internet_Enabled = internet;
         settings.Update_Check_Enabled = update_check;
         h.remember(settings);
-        QCOMPARE(h.start().Timer_Update->isActive(), active);
+        QCOMPARE(test::child<QTimer>(&h.start(), "Timer_Update")->isActive(), active);
     }
 
     void makersLinkOpensTheHomePageOfTheConfiguredSite()
@@ -292,8 +293,8 @@ private slots:
         MainWindowHarness h;
         h.state.Web_Base = "http://127.0.0.1:9/";
         auto& window = h.start();
-        QCOMPARE(window.L_Talvenor->text(), QStringLiteral("127.0.0.1"));
-        QTest::mouseClick(window.L_Talvenor, Qt::LeftButton);
+        QCOMPARE(test::child<QLabel>(&window, "L_Talvenor")->text(), QStringLiteral("127.0.0.1"));
+        QTest::mouseClick(test::child<QLabel>(&window, "L_Talvenor"), Qt::LeftButton);
         QCOMPARE(h.browser.opened, QStringList{"http://127.0.0.1:9/HOME/default.asp?frompg=SW40312"});
     }
 
@@ -307,7 +308,7 @@ private slots:
         settings.Language_Name = "Deutsch";
         h.remember(settings);
         auto& window = h.start();
-        QCOMPARE(window.Btn_New->text(), QStringLiteral("Neue Konfiguration"));
+        QCOMPARE(test::child<gui::FlatButton>(&window, "Btn_New")->text(), QStringLiteral("Neue Konfiguration"));
         QCOMPARE(window.dialogs().new_project().windowTitle(), QStringLiteral("Neue Konfiguration anlegen"));
         QCOMPARE(window.dialogs().open_project().windowTitle(), QStringLiteral("Konfiguration öffnen"));
     }
@@ -326,11 +327,11 @@ private slots:
         Load_Language(h.state.Lang_List, h.state.Language_Dir, h.state.settings.Language_Name);
         window.apply_language();
 
-        QCOMPARE(window.L_Step[0]->text(), QStringLiteral("Schritt 1"));
+        QCOMPARE(test::child<QLabel>(&window, "L_Step_1")->text(), QStringLiteral("Schritt 1"));
         QCOMPARE(h.line(1), QStringLiteral("Geöffnete Konfiguration : "));
         QCOMPARE(h.line(2), QStringLiteral("Plant"));
-        QCOMPARE(window.Btn_Close->toolTip(), QStringLiteral("Beenden"));
-        QCOMPARE(window.Btn_Open->text(), QStringLiteral("Konfiguration öffnen"));
+        QCOMPARE(test::child<gui::FlatButton>(&window, "Btn_Close")->toolTip(), QStringLiteral("Beenden"));
+        QCOMPARE(test::child<gui::FlatButton>(&window, "Btn_Open")->text(), QStringLiteral("Konfiguration öffnen"));
         QCOMPARE(h.button("Btn_CANopen_EDS")->text(), QStringLiteral("EDS-Datei"));
         QCOMPARE(window.dialogs().new_project().Label1->text(), QStringLiteral("Name"));
         QCOMPARE(window.dialogs().open_project().ListBox1->toolTip(), QStringLiteral("Auswahl"));

@@ -38,7 +38,7 @@ private slots:
     {
         test::GuiFixture f;
         gui::MainWindow window(f.state, f.prompts, f.browser);
-        QVERIFY(!window.Timer_Update->isActive());
+        QVERIFY(!test::child<QTimer>(&window, "Timer_Update")->isActive());
         gui::OptionsDialog* options = &window.dialogs().options();
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
@@ -49,8 +49,8 @@ private slots:
                     });
         const Settings saved = read_settings(f.state.Exe_Dir);
         QVERIFY(saved.Internet_Enabled && saved.Update_Check_Enabled);
-        QVERIFY(window.Timer_Update->isActive());
-        QCOMPARE(window.Timer_Update->interval(), 60000);
+        QVERIFY(test::child<QTimer>(&window, "Timer_Update")->isActive());
+        QCOMPARE(test::child<QTimer>(&window, "Timer_Update")->interval(), 60000);
     }
 
     void cancelledOptionsWriteNothing()
@@ -65,7 +65,7 @@ private slots:
                         options->Btn_Cancel->click();
                     });
         QVERIFY(!std::filesystem::exists(f.state.Exe_Dir / Settings_File_Name));
-        QVERIFY(!window.Timer_Update->isActive());
+        QVERIFY(!test::child<QTimer>(&window, "Timer_Update")->isActive());
     }
 
     void aLanguageChoiceReachesEveryDialogAndTheNextStart()
@@ -80,7 +80,7 @@ private slots:
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
                         QTest::mouseClick(options->L_L[0], Qt::LeftButton, {}, QPoint(2, 2));
-                        QCOMPARE(window.L_Begin->text(), QStringLiteral("Anfang")); // at once
+                        QCOMPARE(test::child<QLabel>(&window, "L_Begin")->text(), QStringLiteral("Anfang")); // at once
                         options->Btn_OK->click();
                     });
         QCOMPARE(window.dialogs().open_project().windowTitle(), QString::fromUtf8("Konfiguration \xC3\xB6"
@@ -91,7 +91,7 @@ private slots:
         AppState next;
         next.set_base_dir(f.state.Exe_Dir);
         gui::MainWindow restarted(next, f.prompts, f.browser);
-        QCOMPARE(restarted.L_Begin->text(), QStringLiteral("Anfang"));
+        QCOMPARE(test::child<QLabel>(&restarted, "L_Begin")->text(), QStringLiteral("Anfang"));
     }
 
     void infoButtonShowsTheAboutBox()
@@ -99,7 +99,7 @@ private slots:
         test::GuiFixture f;
         gui::MainWindow window(f.state, f.prompts, f.browser);
         gui::AboutDialog* about = &window.dialogs().about();
-        while_modal([&] { window.Btn_Info->click(); },
+        while_modal([&] { test::child<gui::FlatButton>(&window, "Btn_Info")->click(); },
                     [&] {
                         QVERIFY(about->isVisible());
                         about->LbButton1->click();

@@ -51,30 +51,30 @@ private slots:
         QFETCH(bool, internet);
         QFETCH(bool, check);
         Started s(internet, check);
-        QCOMPARE(s.window->Timer_Update->isActive(), internet && check);
-        QCOMPARE(s.window->Timer_Update->interval(), First_Check_Interval_Ms);
-        QVERIFY(s.window->LL_Update->isHidden());
+        QCOMPARE(test::child<QTimer>(s.window.get(), "Timer_Update")->isActive(), internet && check);
+        QCOMPARE(test::child<QTimer>(s.window.get(), "Timer_Update")->interval(), First_Check_Interval_Ms);
+        QVERIFY(test::child<QLabel>(s.window.get(), "LL_Update")->isHidden());
     }
 
     void eachTickShowsOrHidesTheLink()
     {
         Started s(true, true);
         s.site.responses << test::http_response(200, "VER. 1.002") << test::http_response(200, "VER. 1.001");
-        QLabel* link = s.window->LL_Update;
+        QLabel* link = test::child<QLabel>(s.window.get(), "LL_Update");
 
-        s.window->Timer_UpdateTimer();
-        QVERIFY(!s.window->Timer_Update->isActive()); // while the site is asked
+        s.window->on_update_timer();
+        QVERIFY(!test::child<QTimer>(s.window.get(), "Timer_Update")->isActive()); // while the site is asked
         QTRY_VERIFY(!link->isHidden());
         const QString download = QString::fromStdString(download_page_url(s.f.state.Web_Base));
         QCOMPARE(link->text(), "<a href=\"" + download + "\">New Version Available. Click Here for more Details</a>");
-        QVERIFY(s.window->Timer_Update->isActive());
-        QCOMPARE(s.window->Timer_Update->interval(), Next_Check_Interval_Ms);
+        QVERIFY(test::child<QTimer>(s.window.get(), "Timer_Update")->isActive());
+        QCOMPARE(test::child<QTimer>(s.window.get(), "Timer_Update")->interval(), Next_Check_Interval_Ms);
         emit link->linkActivated(download);
         QCOMPARE(s.f.browser.opened, QStringList{download});
 
-        s.window->Timer_UpdateTimer();
+        s.window->on_update_timer();
         QTRY_VERIFY(link->isHidden());
-        QTRY_VERIFY(s.window->Timer_Update->isActive());
+        QTRY_VERIFY(test::child<QTimer>(s.window.get(), "Timer_Update")->isActive());
         QCOMPARE(s.site.requests.size(), 2);
     }
 
@@ -90,7 +90,7 @@ private slots:
         });
         s.window->findChild<QAbstractButton*>("Btn_Opz")->click();
         QVERIFY(options->LL_Check_Update->text().contains("New Version Available"));
-        QVERIFY(s.window->LL_Update->isHidden());
+        QVERIFY(test::child<QLabel>(s.window.get(), "LL_Update")->isHidden());
     }
 };
 

@@ -113,6 +113,24 @@ private slots:
         QCOMPARE(f.prompts.texts("question").size(), 0);
     }
 
+    void fileNameDialogRefusesAUserPartThatWouldLeaveTheFolder()
+    {
+        test::GuiFixture f;
+        gui::GsdmlFileNameDialog dialog(f.ctx, nullptr, kFifthOfJanuary);
+        QTimer::singleShot(0, [&dialog] {
+            for (const char* refused : {"../x", "a/b", ".hidden", "x\x01"}) {
+                dialog.E_XML_User->setText(QString::fromUtf8(refused));
+                dialog.Btn_OK->click();
+                QVERIFY2(dialog.isVisible(), refused);
+            }
+            dialog.E_XML_User->setText("abc");
+            dialog.Btn_OK->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(f.prompts.texts("error"), QStringList(4, f.ctx.msg(generators::kMsgInvalidGsdmlUserPart)));
+        QCOMPARE(dialog.Name_File_XML, QStringLiteral("GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"));
+    }
+
     void profinetXmlWritesIntoTheChosenFolder()
     {
         test::GuiFixture f;

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -43,16 +44,18 @@ private slots:
         QCOMPARE(dialog.size(), QSize(1150, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("EtherNet/IP EDS Decode - Select the Connection to use"));
         QCOMPARE(dialog.L_SW_Desc->text(), QStringLiteral("Select the Connection To use"));
-        QCOMPARE(dialog.Btn_OK->text(), QStringLiteral("OK"));
-        QCOMPARE(dialog.Btn_OK->toolTip(), QStringLiteral("Confirm the Connection to use with the EtherNet/IP Device"));
-        QCOMPARE(dialog.Btn_Cancel->geometry(), QRect(134, 6, 110, 28));
-        QCOMPARE(dialog.Btn_Cancel->toolTip(), QStringLiteral("Exit without select any EtherNet/IP Device Connection"));
+        QCOMPARE(test::child<QPushButton>(&dialog, "Btn_OK")->text(), QStringLiteral("OK"));
+        QCOMPARE(test::child<QPushButton>(&dialog, "Btn_OK")->toolTip(),
+                 QStringLiteral("Confirm the Connection to use with the EtherNet/IP Device"));
+        QCOMPARE(test::child<QPushButton>(&dialog, "Btn_Cancel")->geometry(), QRect(134, 6, 110, 28));
+        QCOMPARE(test::child<QPushButton>(&dialog, "Btn_Cancel")->toolTip(),
+                 QStringLiteral("Exit without select any EtherNet/IP Device Connection"));
 
         const QStringList headers = {"Connection",        "Connection Name",   "Help String",
                                      "Instance O > T",    "Conn. Point O > T", "Instance T > O",
                                      "Conn. Point T > O", "Dim Header O > T",  "Dim Header T > O"};
         const QList<int> widths = {100, 200, 100, 110, 120, 110, 120, 125, 125};
-        QTableView* acg = dialog.ACG;
+        QTableView* acg = test::child<QTableView>(&dialog, "ACG");
         QCOMPARE(acg->model()->columnCount(), 9);
         for (int c = 0; c < 9; ++c) {
             QCOMPARE(acg->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
@@ -71,25 +74,25 @@ private slots:
     {
         test::GuiFixture f;
         gui::EdsConnectionDialog dialog(f.ctx);
-        dialog.EDS_FileName = fixture_file("adapter-template-param-points.eds");
+        dialog.set_eds_file(fixture_file("adapter-template-param-points.eds"));
         QStringList first_row;
         int selected_on_show = -1;
         when_shown(dialog, [&] {
             for (int c = 0; c < 9; ++c)
-                first_row << cell(dialog.ACG, 0, c);
-            selected_on_show = dialog.ACG->selectionModel()->selectedRows().value(0).row();
-            dialog.ACG->selectRow(2);
-            QTest::mouseClick(dialog.Btn_OK, Qt::LeftButton);
+                first_row << cell(test::child<QTableView>(&dialog, "ACG"), 0, c);
+            selected_on_show = test::child<QTableView>(&dialog, "ACG")->selectionModel()->selectedRows().value(0).row();
+            test::child<QTableView>(&dialog, "ACG")->selectRow(2);
+            QTest::mouseClick(test::child<QPushButton>(&dialog, "Btn_OK"), Qt::LeftButton);
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(dialog.ACG->model()->rowCount(), 3);
+        QCOMPARE(test::child<QTableView>(&dialog, "ACG")->model()->rowCount(), 3);
         QCOMPARE(first_row,
                  QStringList({"Connection1", "\"Exclusive Owner \"", "\"\"", "1", "100", "1", "101", "Default", "4"}));
         QCOMPARE(selected_on_show, 0);
         const EdsConnectionRow chosen = dialog.current_row();
         QCOMPARE(QString::fromStdString(chosen[0]), QStringLiteral("Connection3"));
         QCOMPARE(QString::fromStdString(chosen[4]), QStringLiteral("193"));
-        QCOMPARE(dialog.List_Conn.size(), std::size_t(3));
+        QCOMPARE(dialog.connections().size(), std::size_t(3));
         QVERIFY(f.prompts.shown.empty());
     }
 
@@ -129,10 +132,10 @@ private slots:
         QFETCH(int, connections);
         test::GuiFixture f;
         gui::EdsConnectionDialog dialog(f.ctx);
-        dialog.EDS_FileName = file;
+        dialog.set_eds_file(file);
         int rows = 0;
         when_shown(dialog, [&] {
-            rows = dialog.ACG->model()->rowCount();
+            rows = test::child<QTableView>(&dialog, "ACG")->model()->rowCount();
             dialog.accept();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -144,8 +147,8 @@ private slots:
     {
         test::GuiFixture f;
         gui::EdsConnectionDialog dialog(f.ctx);
-        dialog.EDS_FileName = fixture_file("edspie-demo-1conn.eds");
-        when_shown(dialog, [&] { QTest::mouseClick(dialog.Btn_Cancel, Qt::LeftButton); });
+        dialog.set_eds_file(fixture_file("edspie-demo-1conn.eds"));
+        when_shown(dialog, [&] { QTest::mouseClick(test::child<QPushButton>(&dialog, "Btn_Cancel"), Qt::LeftButton); });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(f.prompts.shown.empty());
     }
@@ -166,14 +169,14 @@ private slots:
         const auto file = f.base / "device.eds";
         if (!content.isEmpty()) test::write_text(file, content.toStdString());
         gui::EdsConnectionDialog dialog(f.ctx);
-        dialog.EDS_FileName = gui::qpath(file);
+        dialog.set_eds_file(gui::qpath(file));
         bool was_shown = false;
         when_shown(dialog, [&] { was_shown = true; });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(was_shown);
         QCOMPARE(f.prompts.texts("error"), QStringList{"Error!! No Valid Connection found"});
         QCOMPARE(f.prompts.shown.size(), std::size_t(1));
-        QVERIFY(dialog.List_Conn.empty());
+        QVERIFY(dialog.connections().empty());
     }
 
     void unreadableFileGivesAnErrorNamingItAndDoesNotOpen()
@@ -181,7 +184,7 @@ private slots:
         test::GuiFixture f;
         std::filesystem::create_directory(f.base / "locked.eds");
         gui::EdsConnectionDialog dialog(f.ctx);
-        dialog.EDS_FileName = gui::qpath(f.base / "locked.eds");
+        dialog.set_eds_file(gui::qpath(f.base / "locked.eds"));
         bool was_shown = false;
         when_shown(dialog, [&] { was_shown = true; });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
@@ -197,12 +200,65 @@ private slots:
         if (out.isEmpty()) QSKIP("MIRVANE_SCREENSHOTS not set");
         test::GuiFixture f;
         gui::EdsConnectionDialog dialog(f.ctx);
-        dialog.EDS_FileName = fixture_file("io-island-6conn-tabs.eds");
+        dialog.set_eds_file(fixture_file("io-island-6conn-tabs.eds"));
         when_shown(dialog, [&] {
             QVERIFY(dialog.grab().save(QString::fromLocal8Bit(out) + "/EdsConnectionDialog.png"));
             dialog.accept();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    }
+
+    // Taking a connection straight from the table, without reaching for OK.
+    void doubleClickOrEnterOnAConnectionTakesIt_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Return") << "Return";
+    }
+    void doubleClickOrEnterOnAConnectionTakesIt()
+    {
+        QFETCH(QString, gesture);
+        test::GuiFixture f;
+        gui::EdsConnectionDialog dialog(f.ctx);
+        dialog.set_eds_file(fixture_file("adapter-template-param-points.eds"));
+        QWidget* focused = nullptr;
+        when_shown(dialog, [&] {
+            auto* table = test::child<QTableView>(&dialog, "ACG");
+            dialog.activateWindow();
+            if (QTest::qWaitForWindowActive(&dialog)) focused = QApplication::focusWidget();
+            if (gesture == "double click") {
+                const QPoint centre = table->visualRect(table->model()->index(1, 1)).center();
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+            } else {
+                QTest::keyClick(table, Qt::Key_Down);
+                QTest::keyClick(table, gesture == "Enter" ? Qt::Key_Enter : Qt::Key_Return);
+            }
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(focused, static_cast<QWidget*>(test::child<QTableView>(&dialog, "ACG")));
+        QCOMPARE(QString::fromStdString(dialog.current_row()[0]), QStringLiteral("Connection2"));
+    }
+
+    // The documents' size is the smallest and the opening size; on a screen
+    // too small for it (a high scale factor) it opens within the screen.
+    void resizesWithTheTableAndOpensWithinTheScreen()
+    {
+        test::GuiFixture f;
+        gui::EdsConnectionDialog dialog(f.ctx);
+        QCOMPARE(dialog.minimumSize(), QSize(1150, 337));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect screen = dialog.screen()->availableGeometry();
+        QVERIFY(screen.contains(dialog.frameGeometry()));
+        QVERIFY(dialog.width() <= 1150);
+
+        dialog.setMinimumSize(0, 0); // as if on a screen wide enough
+        dialog.resize(1300, 500);
+        auto* table = test::child<QTableView>(&dialog, "ACG");
+        QCOMPARE(table->geometry(), QRect(0, 69, 1300, 500 - 69 - 40));
+        QCOMPARE(dialog.P_Button->geometry(), QRect(0, 460, 1300, 40));
     }
 };
 

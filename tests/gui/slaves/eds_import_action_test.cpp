@@ -2,6 +2,7 @@
 #include "gui/slaves/eds_import_action.h"
 #include "tests/gui/support/gui_fixture.h"
 
+#include <QFileInfo>
 #include <QTableView>
 #include <QtTest>
 
@@ -25,7 +26,7 @@ void choose_when_shown(gui::EdsConnectionDialog& chooser, int row)
 {
     QTimer::singleShot(0, &chooser, [&chooser, row] {
         QTRY_VERIFY(chooser.isVisible());
-        chooser.ACG->selectRow(row);
+        test::child<QTableView>(&chooser, "ACG")->selectRow(row);
         chooser.accept();
     });
 }
@@ -145,6 +146,30 @@ private slots:
         QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
         QVERIFY(grid == empty);
         QCOMPARE(f.prompts.texts("error"), QStringList{"Error!! No Valid Connection found"});
+    }
+
+    // The file dialog says what it is for and starts where EDS files are
+    // likely: the project's folder, then wherever the last one was found.
+    void fileDialogStartsInTheProjectFolderThenTheLastFolderUsed()
+    {
+        test::GuiFixture f;
+        f.open_project("plant");
+        gui::EdsConnectionDialog chooser(f.ctx);
+        Grid grid{};
+        const QString file = fixture_file("opener-sample-app-3conn.eds");
+
+        f.prompts.file_names = {QString()}; // cancelled: no folder to remember
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        QCOMPARE(f.prompts.last_title, QStringLiteral("Select the EDS File of the EtherNet/IP Slave"));
+
+        f.prompts.file_names = {file, file};
+        choose_when_shown(chooser, 0);
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(1));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        choose_when_shown(chooser, 0);
+        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(2));
+        QCOMPARE(f.prompts.last_dir, QFileInfo(file).absolutePath());
     }
 };
 

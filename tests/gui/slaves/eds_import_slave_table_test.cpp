@@ -8,6 +8,7 @@
 #include "tests/gui/support/gui_fixture.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -20,8 +21,8 @@ void pick_when_shown(gui::EdsConnectionDialog& chooser, int row)
 {
     QTimer::singleShot(0, &chooser, [&chooser, row] {
         QTRY_VERIFY(chooser.isVisible());
-        chooser.ACG->selectRow(row);
-        QTest::mouseClick(chooser.Btn_OK, Qt::LeftButton);
+        test::child<QTableView>(&chooser, "ACG")->selectRow(row);
+        QTest::mouseClick(test::child<QPushButton>(&chooser, "Btn_OK"), Qt::LeftButton);
     });
 }
 
@@ -93,7 +94,7 @@ private slots:
         f.prompts.file_names = {fixture_file("compact-plc-help-commas.eds")};
         pick_when_shown(dialogs.eds_connections(), 1);
         test::click(slave_table, "Btn_Import_EDS");
-        QCOMPARE(dialogs.eds_connections().List_Conn.size(), std::size_t(3));
+        QCOMPARE(dialogs.eds_connections().connections().size(), std::size_t(3));
         QCOMPARE(connection_cells(test::grid(slave_table, "ACG")->model(), 1),
                  QStringList({"3", "100", "3", "150", "Default", "Default"}));
     }

@@ -322,7 +322,7 @@ private slots:
         });
         d.exec();
         QCOMPARE(chain, (QStringList{"ACG", "Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow",
-                                     "Btn_PasteRow", "Btn_Import_EDS"}));
+                                     "Btn_PasteRow", "Btn_Import_EDS", "Btn_Check_Slaves", "Btn_Map"}));
     }
 
     void aTypedDimHeaderKeepsItsLetterCase()

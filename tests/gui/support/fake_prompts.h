@@ -30,8 +30,9 @@ public:
         shown.push_back({"question", text});
         return take(answers, Answer::Yes);
     }
-    QString open_file(QWidget*, const QString&, const QString& dir, const QString& filter) override
+    QString open_file(QWidget*, const QString& title, const QString& dir, const QString& filter) override
     {
+        last_title = title;
         last_dir = dir;
         shown.push_back({"open", filter});
         return take(file_names, QString());
@@ -50,6 +51,7 @@ public:
     }
 
     QString last_dir;
+    QString last_title; // of the last open-file dialog
 
     QStringList texts(const QString& kind) const
     {

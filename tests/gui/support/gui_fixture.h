@@ -35,7 +35,7 @@ struct GuiFixture {
     }
 };
 
-template <typename T> T* child(QWidget* parent, const char* object_name)
+template <typename T> T* child(QObject* parent, const char* object_name)
 {
     return parent->findChild<T*>(QString::fromLatin1(object_name));
 }

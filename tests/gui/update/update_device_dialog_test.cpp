@@ -1,3 +1,4 @@
+#include "core/update/bank_image.h"
 #include "core/update/process_launcher.h"
 #include "gui/update/update_device_dialog.h"
 #include "gui/widgets/flat_button.h"
@@ -17,6 +18,14 @@ using gui::UpdateDeviceDialog;
 
 namespace {
 
+// The firmware and the configuration image that a job names.
+void install_job_files(test::GuiFixture& f)
+{
+    std::filesystem::create_directories(f.state.Master_Dir);
+    test::write_text(f.state.Master_Dir / "Sim40312.sim", "firmware");
+    test::write_text(bank_file_path(f.state.Project_Dir), "image");
+}
+
 // The dialog over a fresh base folder with an open project and fake services.
 struct BootFixture {
     test::GuiFixture f;
@@ -28,21 +37,25 @@ struct BootFixture {
     BootFixture()
     {
         f.open_project("plant");
-        boot.ping_clock = &clock;
+        install_job_files(f);
+        boot.set_check_clock(clock);
     }
     void set_address(const char* a, const char* b, const char* c, const char* d)
     {
-        boot.E_IP1->setText(QString::fromLatin1(a));
-        boot.E_IP2->setText(QString::fromLatin1(b));
-        boot.E_IP3->setText(QString::fromLatin1(c));
-        boot.E_IP4->setText(QString::fromLatin1(d));
+        test::child<QLineEdit>(&boot, "E_IP1")->setText(QString::fromLatin1(a));
+        test::child<QLineEdit>(&boot, "E_IP2")->setText(QString::fromLatin1(b));
+        test::child<QLineEdit>(&boot, "E_IP3")->setText(QString::fromLatin1(c));
+        test::child<QLineEdit>(&boot, "E_IP4")->setText(QString::fromLatin1(d));
     }
     std::filesystem::path job_file() const { return f.state.Exe_Dir / "Ethernet_Update.xml"; }
 };
 
-QStringList box_texts(const UpdateDeviceDialog& boot)
+QStringList box_texts(UpdateDeviceDialog& boot)
 {
-    return {boot.E_IP1->text(), boot.E_IP2->text(), boot.E_IP3->text(), boot.E_IP4->text()};
+    QStringList texts;
+    for (const char* name : {"E_IP1", "E_IP2", "E_IP3", "E_IP4"})
+        texts << test::child<QLineEdit>(&boot, name)->text();
+    return texts;
 }
 
 } // namespace
@@ -55,19 +68,20 @@ private slots:
         BootFixture b;
         b.boot.show();
         QCOMPARE(box_texts(b.boot), QStringList({"192", "168", "2", "205"}));
-        QCOMPARE(b.boot.CB_Update_Options->currentIndex(), 0);
-        QCOMPARE(b.boot.CB_Update_Options->currentText(), QString("Firmware + Configuration"));
-        QCOMPARE(b.boot.CB_Update_Options->count(), 3);
-        QVERIFY(b.boot.CB_Update_Option_Read_Back->isChecked());
+        QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->currentIndex(), 0);
+        QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->currentText(),
+                 QString("Firmware + Configuration"));
+        QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->count(), 3);
+        QVERIFY(test::child<QCheckBox>(&b.boot, "CB_Update_Option_Read_Back")->isChecked());
         QCOMPARE(b.boot.windowTitle(), QString("Update Device by Ethernet (UDP)"));
         QCOMPARE(b.boot.L_SW_Desc->text(), QString("Update Device Using the Ethernet Port"));
         QCOMPARE(b.boot.size(), QSize(449, 230));
-        QVERIFY(b.boot.P_IP_Address->isVisible());
-        QVERIFY(b.boot.P_Options->isVisible());
-        QVERIFY(!b.boot.P_Serial->isVisible());
-        QVERIFY(!b.boot.P_Eth_Search->isVisible());
-        QCOMPARE(b.boot.Btn_Update->text(), QString("Execute Update Firmware"));
-        QCOMPARE(b.boot.E_IP3->toolTip(), QString("Insert third byte of IP Address"));
+        QVERIFY(test::child<QWidget>(&b.boot, "P_IP_Address")->isVisible());
+        QVERIFY(test::child<QWidget>(&b.boot, "P_Options")->isVisible());
+        QVERIFY(!test::child<QWidget>(&b.boot, "P_Serial")->isVisible());
+        QVERIFY(!test::child<QWidget>(&b.boot, "P_Eth_Search")->isVisible());
+        QCOMPARE(test::child<QPushButton>(&b.boot, "Btn_Update")->text(), QString("Execute Update Firmware"));
+        QCOMPARE(test::child<QLineEdit>(&b.boot, "E_IP3")->toolTip(), QString("Insert third byte of IP Address"));
     }
 
     void invalidRememberedAddressLeavesTheBoxes()
@@ -87,10 +101,10 @@ private slots:
             b.boot.show();
             b.boot.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&b.boot));
-            QCOMPARE(b.boot.focusWidget(), b.boot.E_IP1);
-            QCOMPARE(b.boot.E_IP1->selectedText(), QStringLiteral("192"));
-            QTest::keyClick(b.boot.E_IP1, Qt::Key_End);
-            b.boot.CB_Update_Options->setFocus();
+            QCOMPARE(b.boot.focusWidget(), test::child<QLineEdit>(&b.boot, "E_IP1"));
+            QCOMPARE(test::child<QLineEdit>(&b.boot, "E_IP1")->selectedText(), QStringLiteral("192"));
+            QTest::keyClick(test::child<QLineEdit>(&b.boot, "E_IP1"), Qt::Key_End);
+            test::child<QComboBox>(&b.boot, "CB_Update_Options")->setFocus();
             b.boot.hide();
         }
     }
@@ -101,14 +115,14 @@ private slots:
         b.boot.show();
         b.boot.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&b.boot));
-        const QList<QWidget*> order = {b.boot.E_IP2,
-                                       b.boot.E_IP3,
-                                       b.boot.E_IP4,
-                                       b.boot.CB_Update_Options,
-                                       b.boot.CB_Update_Option_Read_Back,
-                                       b.boot.Btn_Cancel,
-                                       b.boot.Btn_Update,
-                                       b.boot.E_IP1};
+        const QList<QWidget*> order = {test::child<QLineEdit>(&b.boot, "E_IP2"),
+                                       test::child<QLineEdit>(&b.boot, "E_IP3"),
+                                       test::child<QLineEdit>(&b.boot, "E_IP4"),
+                                       test::child<QComboBox>(&b.boot, "CB_Update_Options"),
+                                       test::child<QCheckBox>(&b.boot, "CB_Update_Option_Read_Back"),
+                                       test::child<QPushButton>(&b.boot, "Btn_Cancel"),
+                                       test::child<QPushButton>(&b.boot, "Btn_Update"),
+                                       test::child<QLineEdit>(&b.boot, "E_IP1")};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -123,17 +137,17 @@ private slots:
         b.boot.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&b.boot));
         b.set_address("10", "0", "0", "9");
-        QTest::keyClick(b.boot.E_IP4, Qt::Key_Return);
+        QTest::keyClick(test::child<QLineEdit>(&b.boot, "E_IP4"), Qt::Key_Return);
         QCOMPARE(b.echo.calls.load(), 0);
         QVERIFY(b.boot.isVisible());
 
-        b.boot.Btn_Update->setFocus();
-        QTest::keyClick(b.boot.Btn_Update, Qt::Key_Return);
+        test::child<QPushButton>(&b.boot, "Btn_Update")->setFocus();
+        QTest::keyClick(test::child<QPushButton>(&b.boot, "Btn_Update"), Qt::Key_Return);
         QCOMPARE(b.echo.calls.load(), 2);
         QCOMPARE(b.launcher.started.size(), std::size_t{1});
 
-        b.boot.Btn_Cancel->setFocus();
-        QTest::keyClick(b.boot.Btn_Cancel, Qt::Key_Enter);
+        test::child<QPushButton>(&b.boot, "Btn_Cancel")->setFocus();
+        QTest::keyClick(test::child<QPushButton>(&b.boot, "Btn_Cancel"), Qt::Key_Enter);
         QVERIFY(!b.boot.isVisible());
         QCOMPARE(b.boot.result(), int(QDialog::Rejected));
     }
@@ -144,14 +158,14 @@ private slots:
         b.boot.show();
         QVERIFY(QTest::qWaitForWindowActive(&b.boot));
         b.set_address("", "", "", "");
-        b.boot.E_IP1->setFocus();
+        test::child<QLineEdit>(&b.boot, "E_IP1")->setFocus();
         for (const QChar c : QString("10.0.0.9.")) {
             QWidget* focused = QApplication::focusWidget();
             QVERIFY(focused);
             QTest::keyClick(focused, c.toLatin1());
         }
         QCOMPARE(box_texts(b.boot), QStringList({"10", "0", "0", "9"}));
-        QCOMPARE(QApplication::focusWidget(), b.boot.E_IP4);
+        QCOMPARE(QApplication::focusWidget(), test::child<QLineEdit>(&b.boot, "E_IP4"));
     }
 
     void answeredCheckStoresTheChoicesWritesTheJobAndRunsTheTool()
@@ -159,11 +173,13 @@ private slots:
         BootFixture b;
         b.boot.show();
         b.set_address("10", "0", "0", "9");
-        b.boot.CB_Update_Options->setCurrentIndex(2);
-        b.boot.CB_Update_Option_Read_Back->setChecked(false);
-        b.boot.Btn_Update->click();
+        test::child<QComboBox>(&b.boot, "CB_Update_Options")->setCurrentIndex(2);
+        test::child<QCheckBox>(&b.boot, "CB_Update_Option_Read_Back")->setChecked(false);
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
 
-        QVERIFY(b.f.prompts.shown.empty());
+        QCOMPARE(b.f.prompts.texts("information"),
+                 QStringList({"The update tool Ethernet_Update ended normally after 0 s."}));
+        QCOMPARE(b.f.prompts.shown.size(), std::size_t{1});
         QCOMPARE(b.echo.calls.load(), 2);
         QCOMPARE(b.f.state.settings.Last_IP_Address, std::string("10.0.0.9"));
         QCOMPARE(b.f.state.Update_Option, 2);
@@ -205,9 +221,9 @@ private slots:
         b.echo.reply = {static_cast<EchoReply::Kind>(kind), static_cast<std::size_t>(bytes), "bad"};
         b.boot.show();
         b.set_address("10", "0", "0", "9");
-        b.boot.E_IP2->setText(second_box);
-        b.boot.CB_Update_Options->setCurrentIndex(1);
-        b.boot.Btn_Update->click();
+        test::child<QLineEdit>(&b.boot, "E_IP2")->setText(second_box);
+        test::child<QComboBox>(&b.boot, "CB_Update_Options")->setCurrentIndex(1);
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
 
         QCOMPARE(b.f.prompts.texts(box), QStringList({text}));
         QCOMPARE(b.f.prompts.shown.size(), std::size_t{1});
@@ -223,7 +239,7 @@ private slots:
         b.echo.reply = {EchoReply::Kind::Unusable, 0, "cannot open an ICMP socket: Operation not permitted"};
         b.boot.show();
         b.set_address("10", "0", "0", "9");
-        b.boot.Btn_Update->click();
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
         QCOMPARE(b.f.prompts.texts("error"),
                  QStringList({"Error!!! Check the Ip Address\n\ncannot open an ICMP socket: Operation not permitted"}));
     }
@@ -234,11 +250,11 @@ private slots:
         test::FakeLauncher launcher;
         UpdateDeviceDialog boot(f.ctx, nullptr, nullptr, &launcher);
         boot.show();
-        boot.E_IP1->setText("127");
-        boot.E_IP2->setText("0");
-        boot.E_IP3->clear(); // "127.0..1": rejected before anything is sent
-        boot.E_IP4->setText("1");
-        boot.Btn_Update->click();
+        test::child<QLineEdit>(&boot, "E_IP1")->setText("127");
+        test::child<QLineEdit>(&boot, "E_IP2")->setText("0");
+        test::child<QLineEdit>(&boot, "E_IP3")->clear(); // "127.0..1": rejected before anything is sent
+        test::child<QLineEdit>(&boot, "E_IP4")->setText("1");
+        test::child<QPushButton>(&boot, "Btn_Update")->click();
         QCOMPARE(f.prompts.texts("error"), QStringList({"Error!!! Check the Ip Address"}));
         QVERIFY(launcher.started.empty());
     }
@@ -247,23 +263,23 @@ private slots:
     {
         BootFixture b;
         b.boot.show();
-        b.boot.CB_Update_Options->setCurrentIndex(2);
-        b.boot.CB_Update_Option_Read_Back->setChecked(false);
+        test::child<QComboBox>(&b.boot, "CB_Update_Options")->setCurrentIndex(2);
+        test::child<QCheckBox>(&b.boot, "CB_Update_Option_Read_Back")->setChecked(false);
         b.set_address("10", "1", "1", "1");
-        b.boot.Btn_Cancel->click();
+        test::child<QPushButton>(&b.boot, "Btn_Cancel")->click();
         QVERIFY(!b.boot.isVisible());
         b.boot.show();
-        QCOMPARE(b.boot.CB_Update_Options->currentIndex(), 0);
-        QVERIFY(b.boot.CB_Update_Option_Read_Back->isChecked());
+        QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->currentIndex(), 0);
+        QVERIFY(test::child<QCheckBox>(&b.boot, "CB_Update_Option_Read_Back")->isChecked());
         QCOMPARE(box_texts(b.boot), QStringList({"192", "168", "2", "205"}));
 
         // After an update the next showing starts from what was used.
-        b.boot.CB_Update_Options->setCurrentIndex(1);
+        test::child<QComboBox>(&b.boot, "CB_Update_Options")->setCurrentIndex(1);
         b.set_address("10", "0", "0", "9");
-        b.boot.Btn_Update->click();
-        b.boot.Btn_Cancel->click();
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
+        test::child<QPushButton>(&b.boot, "Btn_Cancel")->click();
         b.boot.show();
-        QCOMPARE(b.boot.CB_Update_Options->currentIndex(), 1);
+        QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->currentIndex(), 1);
         QCOMPARE(box_texts(b.boot), QStringList({"10", "0", "0", "9"}));
     }
 
@@ -275,14 +291,14 @@ private slots:
         bool was_checking = false;
         QTimer::singleShot(30, &b.boot, [&] {
             was_checking = b.boot.checking();
-            b.boot.Btn_UpdateClick();
-            b.boot.Btn_Update->click();
+            b.boot.start_update();
+            test::child<QPushButton>(&b.boot, "Btn_Update")->click();
         });
-        b.boot.Btn_Update->click();
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
         QVERIFY(was_checking);
         QCOMPARE(b.echo.calls.load(), 2);
         QCOMPARE(b.launcher.started.size(), std::size_t{1});
-        QVERIFY(b.boot.Btn_Update->isEnabled());
+        QVERIFY(test::child<QPushButton>(&b.boot, "Btn_Update")->isEnabled());
     }
 
     void cancelDuringACheckKeepsNothing()
@@ -291,8 +307,8 @@ private slots:
         b.echo.delay_ms = 100;
         b.boot.show();
         b.set_address("10", "0", "0", "9");
-        QTimer::singleShot(30, &b.boot, [&] { b.boot.Btn_Cancel->click(); });
-        b.boot.Btn_Update->click();
+        QTimer::singleShot(30, &b.boot, [&] { test::child<QPushButton>(&b.boot, "Btn_Cancel")->click(); });
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
         QVERIFY(!b.boot.isVisible());
         QCOMPARE(b.f.state.settings.Last_IP_Address, std::string("192.168.2.205"));
         QVERIFY(b.launcher.started.empty());
@@ -303,14 +319,116 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("plant");
+        install_job_files(f);
         test::FakeEcho echo;
         UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         boot.show();
-        boot.Btn_Update->click();
+        test::child<QPushButton>(&boot, "Btn_Update")->click();
         const QStringList errors = f.prompts.texts("error");
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.front().contains(gui::qpath(update_tool_path(f.state.Exe_Dir))), qPrintable(errors.front()));
         QVERIFY(std::filesystem::exists(f.state.Exe_Dir / "Ethernet_Update.xml"));
+    }
+
+    // The check may last 5 seconds: the cursor and a status line say that it runs.
+    void checkShowsABusyCursorAndCountsTheSeconds()
+    {
+        BootFixture b;
+        b.echo.delay_ms = 100;
+        b.boot.show();
+        b.set_address("10", "0", "0", "9");
+        auto* status = test::child<QLabel>(&b.boot, "L_Check_Status");
+        QVERIFY(status->text().isEmpty());
+        Qt::CursorShape during = Qt::ArrowCursor;
+        QString status_during;
+        QTimer::singleShot(30, &b.boot, [&] {
+            during = b.boot.cursor().shape();
+            status_during = status->text();
+        });
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
+        QCOMPARE(during, Qt::BusyCursor);
+        QCOMPARE(status_during, QStringLiteral("Checking 10.0.0.9 ... 0 s"));
+        QCOMPARE(b.boot.cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(status->text().isEmpty());
+    }
+
+    // The tool would find a missing file only after reaching the device.
+    void missingJobFileIsReportedBeforeTheToolStarts_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("removed");
+        QTest::newRow("firmware") << 1 << "MASTER/Sim40312.sim";
+        QTest::newRow("image") << 2 << "PROJECTS/plant/bin/bank.bin";
+        QTest::newRow("both, firmware first") << 0 << "MASTER/Sim40312.sim";
+    }
+    void missingJobFileIsReportedBeforeTheToolStarts()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, removed);
+        BootFixture b;
+        std::filesystem::remove(b.f.state.Master_Dir / "Sim40312.sim");
+        std::filesystem::remove(bank_file_path(b.f.state.Project_Dir));
+        if (option == 1) test::write_text(bank_file_path(b.f.state.Project_Dir), "image"); // not sent
+        b.boot.show();
+        test::child<QComboBox>(&b.boot, "CB_Update_Options")->setCurrentIndex(option);
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
+
+        const auto missing = b.f.state.Exe_Dir / gui::fspath(removed);
+        QCOMPARE(b.f.prompts.texts("error"),
+                 QStringList({"The file " + gui::qpath(missing) +
+                              " named in the update job does not exist: the update tool is not started."}));
+        QVERIFY(b.launcher.started.empty());
+        QVERIFY(std::filesystem::exists(b.job_file()));
+    }
+
+    void howTheToolEndedIsSaid_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("normally") << int(ToolExit::Kind::Normal) << 0 << "information"
+                                  << "The update tool Ethernet_Update ended normally after 0 s.";
+        QTest::newRow("exit code") << int(ToolExit::Kind::ExitCode) << 3 << "warning"
+                                   << "The update tool Ethernet_Update ended with exit code 3 after 0 s.";
+        QTest::newRow("signal") << int(ToolExit::Kind::Signal) << 9 << "warning"
+                                << "The update tool Ethernet_Update was stopped by signal 9 after 0 s.";
+    }
+    void howTheToolEndedIsSaid()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        BootFixture b;
+        b.launcher.exit = {static_cast<ToolExit::Kind>(kind), code};
+        b.boot.show();
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
+        QCOMPARE(b.f.prompts.texts(box), QStringList({text}));
+        QCOMPARE(b.f.prompts.shown.size(), std::size_t{1});
+    }
+
+    void waitWindowNamesTheToolAndCountsTheSeconds()
+    {
+        BootFixture b;
+        b.launcher.run_ms = 1300;
+        QStringList seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "FToolWait" && w->isVisible()) {
+                    const QString text = test::child<QLabel>(w, "L_Tool_Elapsed")->text();
+                    if (!seen.contains(text)) seen << text;
+                    QCOMPARE(test::child<QLabel>(w, "L_Tool_Wait")->text(),
+                             QStringLiteral("Waiting for the update tool to finish..."));
+                }
+        });
+        poll.start(20);
+        b.boot.show();
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
+        QCOMPARE(seen, QStringList({"Ethernet_Update running for 0 s", "Ethernet_Update running for 1 s"}));
+        QCOMPARE(b.f.prompts.texts("information"),
+                 QStringList({"The update tool Ethernet_Update ended normally after 1 s."}));
     }
 
     void languageChangeResetsTheOptionUntilTheNextShowing()
@@ -318,9 +436,9 @@ private slots:
         BootFixture b;
         b.f.state.Update_Option = 2;
         b.boot.show();
-        QCOMPARE(b.boot.CB_Update_Options->currentIndex(), 2);
+        QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->currentIndex(), 2);
         b.boot.Set_Lang();
-        QCOMPARE(b.boot.CB_Update_Options->currentIndex(), 0);
+        QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->currentIndex(), 0);
     }
 };
 

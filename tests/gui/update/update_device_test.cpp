@@ -30,6 +30,13 @@ void install_stand_in_tool(const std::filesystem::path& exe_dir, const std::stri
     std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
 }
 
+// The firmware file the job names, as the installation provides it.
+void install_firmware(test::GuiFixture& f)
+{
+    std::filesystem::create_directories(f.state.Master_Dir);
+    test::write_text(f.state.Master_Dir / "Sim40312.sim", "firmware");
+}
+
 // Runs Step 4; while the dialog is open, `in_dialog` runs and then the
 // dialog is closed. Returns whether the dialog opened.
 bool press_update_device(test::GuiFixture& f, UpdateDeviceDialog& boot, const std::function<void()>& in_dialog = {})
@@ -62,11 +69,14 @@ private slots:
         f.state.settings.Last_IP_Address = "127.0.0.1";
         install_stand_in_tool(f.state.Exe_Dir,
                               "cp \"$(dirname \"$0\")/Ethernet_Update.xml\" \"$(dirname \"$0\")/seen.xml\"");
+        install_firmware(f);
         UpdateDeviceDialog boot(f.ctx, nullptr);
 
-        QVERIFY(press_update_device(f, boot, [&] { boot.Btn_Update->click(); }));
-        QVERIFY2(f.prompts.shown.empty(), qPrintable(f.prompts.last_text()));
-        QCOMPARE(boot.Form_Type, 1);
+        QVERIFY(press_update_device(f, boot, [&] { test::child<QPushButton>(&boot, "Btn_Update")->click(); }));
+        QCOMPARE(f.prompts.texts("information"),
+                 QStringList({"The update tool Ethernet_Update ended normally after 0 s."}));
+        QCOMPARE(f.prompts.shown.size(), std::size_t{1});
+        QVERIFY(boot.transport() == UpdateDeviceDialog::Transport::Ethernet);
         const std::string image = test::read_text(bank_file_path(f.state.Project_Dir));
         QCOMPARE(image.size(), bank::kImageSize);
         QCOMPARE(static_cast<unsigned char>(image[bank::kSlaveId]), 5);
@@ -120,9 +130,11 @@ private slots:
         test::GuiFixture f;
         f.open_project("plant");
         install_stand_in_tool(f.state.Exe_Dir, "echo $$ > \"$(dirname \"$0\")/pid.txt\"; exec sleep 30");
+        install_firmware(f);
+        test::write_text(bank_file_path(f.state.Project_Dir), "image"); // as Step 4 leaves it
         test::FakeEcho echo;
         UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
-        boot.tool_wait_limit_ms = 300;
+        boot.set_tool_wait_limit_ms(300);
         bool wait_window_seen = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
@@ -133,7 +145,7 @@ private slots:
         boot.show();
         QElapsedTimer elapsed;
         elapsed.start();
-        boot.Btn_Update->click();
+        test::child<QPushButton>(&boot, "Btn_Update")->click();
         QVERIFY(elapsed.elapsed() < 5000);
         QVERIFY(wait_window_seen);
         QVERIFY(f.prompts.shown.empty());

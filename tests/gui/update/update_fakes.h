@@ -5,6 +5,7 @@
 #include "core/update/process_launcher.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -35,16 +36,25 @@ public:
     void sleep_ms(std::int64_t ms) override { now += ms; }
 };
 
-// Records what was started; every program ends at once.
+// Records what was started; every program runs for `run_ms` of real time
+// (none by default) and then ends as `exit` says.
 class FakeLauncher final : public ProcessLauncher {
 public:
     std::vector<std::filesystem::path> started;
+    ToolExit exit;
+    std::int64_t run_ms = 0;
+
     Status start(const std::filesystem::path& program) override
     {
         started.push_back(program);
+        started_at_ = std::chrono::steady_clock::now();
         return Status::success();
     }
-    bool running() override { return false; }
+    bool running() override { return std::chrono::steady_clock::now() - started_at_ < std::chrono::milliseconds(run_ms); }
+    ToolExit last_exit() const override { return exit; }
+
+private:
+    std::chrono::steady_clock::time_point started_at_;
 };
 
 } // namespace mirvane::test

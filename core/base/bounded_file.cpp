@@ -1,0 +1,110 @@
+#include "core/base/bounded_file.h"
+
+#include "core/base/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mirvane {
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+FileRead unreadable(int error_code)
+{
+    FileRead out;
+    out.state = FileReadState::Unreadable;
+    out.error_code = error_code;
+    return out;
+}
+
+} // namespace
+
+FileRead read_bounded_file(const std::filesystem::path& path, std::uint64_t limit)
+{
+    FileRead out;
+    struct stat link_info {};
+    if (::lstat(path.c_str(), &link_info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return out; // Missing
+        return unreadable(errno);
+    }
+    // O_NONBLOCK: opening a FIFO without a writer must not wait.
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) return unreadable(errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return unreadable(errno);
+    if (!S_ISREG(info.st_mode)) {
+        out.state = FileReadState::Irregular;
+        return out;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > limit) {
+        out.state = FileReadState::TooLarge;
+        return out;
+    }
+    // The file may grow while it is read: read at most limit + 1 bytes.
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (bytes.size() > limit) {
+                out.state = FileReadState::TooLarge;
+                return out;
+            }
+            bytes.resize(std::min<std::uint64_t>(limit + 1, std::max<std::size_t>(4096, bytes.size() * 2)));
+        }
+        const ssize_t got = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return unreadable(errno);
+        }
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+    }
+    if (used > limit) {
+        out.state = FileReadState::TooLarge;
+        return out;
+    }
+    bytes.resize(used);
+    out.bytes = std::move(bytes);
+    out.state = FileReadState::Read;
+    return out;
+}
+
+std::string file_read_problem(const std::filesystem::path& path, const FileRead& read, std::uint64_t limit)
+{
+    const std::string name = path_text(path);
+    switch (read.state) {
+    case FileReadState::Read:
+        return {};
+    case FileReadState::Missing:
+        return "The file " + name + " does not exist.";
+    case FileReadState::Irregular:
+        return "The file " + name + " cannot be read: it is not a regular file.";
+    case FileReadState::TooLarge:
+        return "The file " + name + " cannot be read: it is larger than " + std::to_string(limit >> 20) + " MB.";
+    case FileReadState::Unreadable:
+        break;
+    }
+    // ENOENT after the path itself was found: a symlink whose target is gone.
+    if (read.error_code == ENOENT)
+        return "The file " + name + " cannot be read: it is a link to a file that does not exist.";
+    return "The file " + name + " cannot be read: " + std::strerror(read.error_code) + ".";
+}
+
+} // namespace mirvane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mirvane {
+
+// `text` safe inside HTML or SVG element content and quoted attribute values.
+std::string html_escape(std::string_view text);
+
+} // namespace mirvane

@@ -1,0 +1,81 @@
+// A 1920 x 1080 screen at a scale factor of 2 leaves 960 x 540 pixels to
+// the program: every dialog must open whole on it.
+#include "gui/params/parameters_dialog.h"
+#include "gui/slaves/eds_connection_dialog.h"
+#include "gui/update/update_device_dialog.h"
+#include "tests/gui/support/gui_fixture.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QtTest>
+
+using namespace mirvane;
+
+namespace {
+
+// Shows `dialog` and tells whether it lies within the screen; `size` gets its size.
+bool opens_within_the_screen(QDialog& dialog, QSize& size)
+{
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog)) return false;
+    size = dialog.size();
+    const bool within = dialog.screen()->availableGeometry().contains(dialog.frameGeometry());
+    if (!within) qWarning() << dialog.frameGeometry() << dialog.screen()->availableGeometry();
+    dialog.hide();
+    return within;
+}
+
+} // namespace
+
+class ScaleFactorTwoTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theScreenIsHalvedInPixels()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(960, 540));
+    }
+
+    void dialogsTooLargeShrinkToTheScreen()
+    {
+        test::GuiFixture f;
+        f.open_project("plant");
+        gui::ParametersDialog parameters(f.ctx);
+        gui::EdsConnectionDialog chooser(f.ctx);
+        QSize size;
+        QVERIFY(opens_within_the_screen(parameters, size));
+        QCOMPARE(size.width(), 460);
+        QVERIFY(size.height() < 700);
+        QVERIFY(opens_within_the_screen(chooser, size));
+        QVERIFY(size.width() < 1150);
+        QCOMPARE(size.height(), 337);
+    }
+
+    void dialogsThatFitKeepTheirSize()
+    {
+        test::GuiFixture f;
+        f.open_project("plant");
+        gui::UpdateDeviceDialog update(f.ctx);
+        QSize size;
+        QVERIFY(opens_within_the_screen(update, size));
+        QCOMPARE(size, QSize(449, 230));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // One offscreen screen of 1920 x 1080 device pixels, seen at scale 2.
+    QTemporaryFile screens(QDir::tempPath() + "/screens-XXXXXX.json");
+    if (!screens.open()) return 2;
+    screens.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false,
+        "screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    ScaleFactorTwoTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "scale_factor_two_test.moc"

@@ -6,8 +6,10 @@ namespace mirvane::cli {
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
-        {"messages", "[--language NAME]", run_messages, "Print the message table as a complete language file.",
-         "  --language NAME  the texts as loaded for NAME from LANGUAGE (default: the built-in English)\n"},
+        {"messages", "[--template] [--language NAME]", run_messages,
+         "Print the message table as a complete language file.",
+         "  --language NAME  the texts as loaded for NAME from LANGUAGE (default: the built-in English)\n"
+         "  --template       only the indices that hold text, each after a /#/ line naming where it is shown\n"},
         {"check", "[--format text|junit] PROJECT_DIR...", run_check,
          "Load each project's files as the dialogs do and run their checks in the dialogs' order.",
          "  PROJECT_DIR      a project folder; several are checked one after the other\n"

@@ -95,12 +95,12 @@ int run_dump_image(Context& ctx, const std::vector<std::string>& args)
         const auto file = std::filesystem::u8path(parsed.positional[0]);
         const FileRead read = read_bounded_file(file, kImageFileLimit);
         if (read.state == FileReadState::TooLarge) {
-            ctx.err << file_read_problem(file, read, kImageFileLimit) << '\n';
+            ctx.err << file_read_problem(file, read, kImageFileLimit).message << '\n';
             return kExitFailed;
         }
         if (read.state != FileReadState::Read) {
             ctx.err << (read.state == FileReadState::Missing ? "The file " + path_text(file) + " cannot be read."
-                                                             : file_read_problem(file, read, kImageFileLimit))
+                                                             : file_read_problem(file, read, kImageFileLimit).message)
                     << '\n';
             return kExitUsage;
         }

@@ -10,10 +10,10 @@ namespace mirvane::cli {
 
 int run_messages(Context& ctx, const std::vector<std::string>& args)
 {
-    const ParsedArguments parsed = parse_arguments(args, {{"--language", true, true}});
+    const ParsedArguments parsed = parse_arguments(args, {{"--language", true, true}, {"--template", false}});
     if (!parsed.ok() || !parsed.positional.empty()) {
         if (!parsed.ok()) ctx.err << parsed.error << '\n';
-        ctx.err << "usage: mirvane-cli [--base-dir DIR] messages [--language NAME]\n";
+        ctx.err << "usage: mirvane-cli [--base-dir DIR] messages [--template] [--language NAME]\n";
         return kExitUsage;
     }
     std::string language = parsed.value("--language");
@@ -26,7 +26,7 @@ int run_messages(Context& ctx, const std::vector<std::string>& args)
             return kExitUsage;
         }
     }
-    ctx.out << format_language_file(table);
+    ctx.out << (parsed.has("--template") ? format_language_template(table) : format_language_file(table));
     return kExitOk;
 }
 

@@ -24,7 +24,7 @@ Status read_input(Context& ctx, const std::string& file_argument, std::string& b
     if (!is_standard_stream(file_argument)) {
         const auto file = std::filesystem::u8path(file_argument);
         FileRead read = read_bounded_file(file, limit);
-        if (read.state != FileReadState::Read) return Status::failure(file_read_problem(file, read, limit));
+        if (read.state != FileReadState::Read) return file_read_problem(file, read, limit);
         bytes = std::move(read.bytes);
         return Status::success();
     }

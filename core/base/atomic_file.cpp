@@ -1,5 +1,7 @@
 #include "core/base/atomic_file.h"
 
+#include "core/base/file_messages.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -49,7 +51,8 @@ constexpr int kMaxSymlinks = 40;
 
 Status failure(const std::filesystem::path& target, int error_code)
 {
-    return Status::failure("Cannot write the file " + path_text(target) + ": " + std::strerror(error_code) + ".");
+    using namespace file_messages;
+    return Status::failure({Cannot_Write, path_text(target), Reason, std::strerror(error_code), Full_Stop});
 }
 
 // The file a save replaces: symlinks followed, even to a file that does not exist yet.

@@ -1,5 +1,7 @@
 #include "core/base/bounded_file.h"
 
+#include "core/base/file_messages.h"
+
 #include "core/base/atomic_file.h"
 
 #include <cerrno>
@@ -86,25 +88,26 @@ FileRead read_bounded_file(const std::filesystem::path& path, std::uint64_t limi
     return out;
 }
 
-std::string file_read_problem(const std::filesystem::path& path, const FileRead& read, std::uint64_t limit)
+Status file_read_problem(const std::filesystem::path& path, const FileRead& read, std::uint64_t limit)
 {
+    using namespace file_messages;
     const std::string name = path_text(path);
     switch (read.state) {
     case FileReadState::Read:
-        return {};
+        return Status::success();
     case FileReadState::Missing:
-        return "The file " + name + " does not exist.";
+        return Status::failure({The_File, name, Does_Not_Exist});
     case FileReadState::Irregular:
-        return "The file " + name + " cannot be read: it is not a regular file.";
+        return Status::failure({The_File, name, Cannot_Be_Read_Because, Not_A_Regular_File});
     case FileReadState::TooLarge:
-        return "The file " + name + " cannot be read: it is larger than " + std::to_string(limit >> 20) + " MB.";
+        return Status::failure(
+            {The_File, name, Cannot_Be_Read_Because, Larger_Than, std::to_string(limit >> 20), Megabytes});
     case FileReadState::Unreadable:
         break;
     }
     // ENOENT after the path itself was found: a symlink whose target is gone.
-    if (read.error_code == ENOENT)
-        return "The file " + name + " cannot be read: it is a link to a file that does not exist.";
-    return "The file " + name + " cannot be read: " + std::strerror(read.error_code) + ".";
+    if (read.error_code == ENOENT) return Status::failure({The_File, name, Cannot_Be_Read_Because, Dangling_Link});
+    return Status::failure({The_File, name, Cannot_Be_Read_Because, std::strerror(read.error_code), Full_Stop});
 }
 
 } // namespace mirvane

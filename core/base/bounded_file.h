@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/status.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,6 +34,6 @@ inline constexpr std::uint64_t kProjectFileLimit = 32ull << 20;
 FileRead read_bounded_file(const std::filesystem::path& path, std::uint64_t limit);
 
 // The English sentence for a state other than Read, naming the file; empty for Read.
-std::string file_read_problem(const std::filesystem::path& path, const FileRead& read, std::uint64_t limit);
+Status file_read_problem(const std::filesystem::path& path, const FileRead& read, std::uint64_t limit);
 
 } // namespace mirvane

@@ -63,7 +63,7 @@ std::string hex_upper(std::uint32_t value, int digits)
 Status load_project_file(const std::filesystem::path& path, xml::Document& doc)
 {
     xml::load(path, doc);
-    if (doc.malformed()) return Status::failure(doc.error);
+    if (doc.malformed()) return doc.error;
     return Status::success();
 }
 

@@ -2,16 +2,18 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/bounded_file.h"
+#include "core/base/file_messages.h"
 #include "core/base/xml_text.h"
 
 #include <sstream>
+#include <vector>
 
 namespace mirvane::xml {
 
 void load(const std::filesystem::path& path, Document& out)
 {
     out.doc.reset();
-    out.error.clear();
+    out.error = Status::success();
     const FileRead read = read_bounded_file(path, kProjectFileLimit);
     if (read.state == FileReadState::Missing) {
         out.state = LoadState::Missing;
@@ -29,11 +31,14 @@ void load(const std::filesystem::path& path, Document& out)
     if (!result || !out.doc.first_child()) {
         out.state = LoadState::Malformed;
         out.doc.reset();
-        std::ostringstream text;
-        text << "The file " << path_text(path)
-             << " is not a valid XML file: " << (result ? "the file holds no XML element" : result.description());
-        if (!result) text << " (at byte " << result.offset << ")";
-        out.error = text.str();
+        using namespace file_messages;
+        std::vector<MessagePiece> pieces{The_File, path_text(path), Not_Valid_Xml};
+        if (result)
+            pieces.emplace_back(No_Xml_Element);
+        else
+            pieces.insert(pieces.end(),
+                          {result.description(), At_Byte, std::to_string(result.offset), Closing_Bracket});
+        out.error = Status::failure(std::move(pieces));
         return;
     }
     out.state = LoadState::Loaded;

@@ -18,7 +18,7 @@ enum class LoadState { Missing, Loaded, Malformed };
 struct Document {
     LoadState state = LoadState::Missing;
     pugi::xml_document doc;
-    std::string error; // for Malformed: names the file and what is wrong with it
+    Status error; // for Malformed: names the file and what is wrong with it
 
     pugi::xml_node root() const { return doc.first_child(); }
     bool missing() const { return state == LoadState::Missing; }

@@ -1,6 +1,7 @@
 #include "core/generators/gsd_generator.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/file_messages.h"
 #include "core/base/int_or_default.h"
 #include "core/base/text_codec.h"
 #include "core/generators/maker_identity.h"
@@ -252,9 +253,10 @@ Status Check_GSD_Lengths(const GsdLengths& lengths, const std::filesystem::path&
     // Checked before any line is built: a hand-edited length must not make the file explode.
     if (module_count(lengths.GSD_Input_Len) + module_count(lengths.GSD_Output_Len) <= kMaxModules)
         return Status::success();
-    return Status::failure(path_text(pargen_file) + ": PROFINET_NB_OUT " + std::to_string(lengths.GSD_Input_Len) +
-                           " and PROFINET_NB_IN " + std::to_string(lengths.GSD_Output_Len) + " need more than " +
-                           std::to_string(kMaxModules) + " GSD modules of 64 bytes.");
+    using namespace file_messages;
+    return Status::failure({path_text(pargen_file), Reason, "PROFINET_NB_OUT " + std::to_string(lengths.GSD_Input_Len),
+                            And, "PROFINET_NB_IN " + std::to_string(lengths.GSD_Output_Len), Need_More_Than,
+                            std::to_string(kMaxModules), Gsd_Modules});
 }
 
 std::string GSD_Text(const GsdLengths& lengths)

@@ -4,6 +4,7 @@
 #include "core/base/bounded_file.h"
 #include "core/base/int_or_default.h"
 #include "core/base/text_codec.h"
+#include "core/lang/message_places.h"
 
 #include <optional>
 
@@ -58,7 +59,7 @@ void apply_language_text(MessageTable& table, std::string_view text)
 Status Load_Language_File(MessageTable& table, const std::filesystem::path& file)
 {
     const FileRead read = read_bounded_file(file, kLanguageFileLimit);
-    if (read.state != FileReadState::Read) return Status::failure(file_read_problem(file, read, kLanguageFileLimit));
+    if (read.state != FileReadState::Read) return file_read_problem(file, read, kLanguageFileLimit);
     apply_language_text(table, decode_text_file(read.bytes));
     return Status::success();
 }
@@ -82,7 +83,10 @@ Status Load_Language(MessageTable& table, const std::vector<std::filesystem::pat
         return std::nullopt;
     };
     if (plain_file_name(language_name))
-        if (const auto file = present_in(language_name)) return Load_Language_File(table, *file);
+        if (const auto file = present_in(language_name)) {
+            table.set_language(language_name);
+            return Load_Language_File(table, *file);
+        }
     language_name = "English";
     if (const auto english = present_in(language_name)) return Load_Language_File(table, *english);
     return Status::success();
@@ -94,6 +98,22 @@ std::string format_language_file(const MessageTable& table)
     out.reserve(64 * static_cast<std::size_t>(table.size()));
     for (int i = 0; i < table.size(); ++i) {
         out += "STR" + std::to_string(i) + " = ";
+        out += kPilcrow;
+        out += table[i];
+        out += kPilcrow;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string format_language_template(const MessageTable& table)
+{
+    const MessageTable english;
+    std::string out = "/#/ Mirvane language file: translate the texts between the pilcrows (keep their leading and\n"
+                      "/#/ trailing blanks) and save as LANGUAGE/<Name>.lng in UTF-8; a line left out keeps English.\n";
+    for (int i = 0; i < table.size(); ++i) {
+        if (english[i] == " ") continue;
+        out += "\n/#/ " + message_place(i) + "\nSTR" + std::to_string(i) + " = ";
         out += kPilcrow;
         out += table[i];
         out += kPilcrow;

@@ -32,4 +32,9 @@ Status Load_Language(MessageTable& table, const std::vector<std::filesystem::pat
 // The table as a complete language file (one "STR<i> = ¶text¶" line per index, LF ends).
 std::string format_language_file(const MessageTable& table);
 
+// A translator's template: only the indices whose English text is not blank,
+// each after a "/#/" comment line naming where it is shown, with the texts of
+// `table` (English, or a language to start from).
+std::string format_language_template(const MessageTable& table);
+
 } // namespace mirvane

@@ -35,6 +35,7 @@ MessageTable::MessageTable()
 void MessageTable::fill_english()
 {
     entries_ = english_entries();
+    language_ = "English";
 }
 
 const std::string& MessageTable::operator[](int index) const

@@ -22,8 +22,14 @@ public:
 
     int size() const { return kSize; }
 
+    // The language the texts are in: "English" after fill_english, else the
+    // name of the language file applied last.
+    const std::string& language() const { return language_; }
+    void set_language(std::string name) { language_ = std::move(name); }
+
 private:
     std::vector<std::string> entries_;
+    std::string language_ = "English";
 };
 
 } // namespace mirvane

@@ -61,7 +61,7 @@ Status read_par_gen(const std::filesystem::path& file, ParGenValues& values)
     values = ParGenValues{};
     xml::Document document;
     xml::load(file, document);
-    if (document.malformed()) return Status::failure(document.error);
+    if (document.malformed()) return document.error;
     // The first top-level node is the root whatever its name; anything but an
     // element there (a declaration, a comment) leaves every default.
     const pugi::xml_node root = document.root();

@@ -1,6 +1,7 @@
 #include "core/params/unreadable_file.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/file_messages.h"
 
 namespace mirvane {
 
@@ -22,16 +23,19 @@ Status keep_unreadable_copy(const std::filesystem::path& file, std::filesystem::
     const std::filesystem::path candidate = unreadable_copy_path(file);
     std::error_code ec;
     if (!std::filesystem::copy_file(file, candidate, std::filesystem::copy_options::none, ec))
-        return Status::failure("The file " + path_text(file) + " cannot be kept as " + path_text(candidate) + ": " +
-                               ec.message());
+        return Status::failure({file_messages::The_File, path_text(file), file_messages::Cannot_Be_Kept_As,
+                                path_text(candidate), file_messages::Reason, ec.message()});
     kept = candidate;
     return Status::success();
 }
 
-std::string unreadable_file_notice(const std::string& read_error, const std::filesystem::path& file)
+Status unreadable_file_notice(const Status& read_error, const std::filesystem::path& file)
 {
-    return read_error + "\n\nThe default values are shown. Confirming with OK keeps a copy of the unreadable file (" +
-           path_text(unreadable_copy_path(file)) + ") and then writes a new one.";
+    std::vector<MessagePiece> pieces = read_error.pieces;
+    if (pieces.empty()) pieces.emplace_back(read_error.message);
+    pieces.insert(pieces.end(), {"\n\n", file_messages::Defaults_Shown, path_text(unreadable_copy_path(file)),
+                                 file_messages::Then_Writes_New});
+    return Status::failure(std::move(pieces));
 }
 
 } // namespace mirvane

@@ -17,6 +17,6 @@ std::filesystem::path unreadable_copy_path(const std::filesystem::path& file);
 
 // The note shown after a file could not be read: the reader's error, then
 // what the dialog does about it, naming the copy it will keep.
-std::string unreadable_file_notice(const std::string& read_error, const std::filesystem::path& file);
+Status unreadable_file_notice(const Status& read_error, const std::filesystem::path& file);
 
 } // namespace mirvane

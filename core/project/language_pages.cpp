@@ -7,6 +7,7 @@ namespace mirvane {
 namespace {
 
 constexpr std::string_view kExtension = ".lng";
+constexpr std::string_view kEnglishFile = "English.lng";
 
 bool ends_with_extension(const std::string& name)
 {
@@ -52,6 +53,19 @@ std::vector<std::string> list_language_files(const std::vector<std::filesystem::
     for (const auto& dir : language_dirs)
         for (std::string& name : list_language_files(dir))
             if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(std::move(name));
+    std::sort(files.begin(), files.end(), less_ignoring_case);
+    return files;
+}
+
+std::vector<std::string> offered_language_files(const std::vector<std::filesystem::path>& language_dirs)
+{
+    std::vector<std::string> files = list_language_files(language_dirs);
+    const auto english = [](const std::string& name) {
+        return std::equal(name.begin(), name.end(), kEnglishFile.begin(), kEnglishFile.end(),
+                          [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    };
+    if (files.empty() || std::any_of(files.begin(), files.end(), english)) return files;
+    files.emplace_back(kEnglishFile);
     std::sort(files.begin(), files.end(), less_ignoring_case);
     return files;
 }

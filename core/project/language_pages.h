@@ -18,6 +18,11 @@ std::vector<std::string> list_language_files(const std::filesystem::path& langua
 // The same over several folders (the user's first): each name once.
 std::vector<std::string> list_language_files(const std::vector<std::filesystem::path>& language_dirs);
 
+// The languages the options dialog offers: the files of `language_dir` and,
+// when there is any but none for English, English too (its texts are built
+// in), so a user who picked a language can always go back.
+std::vector<std::string> offered_language_files(const std::vector<std::filesystem::path>& language_dirs);
+
 // A language's display name: its file name without the ".lng".
 std::string language_display_name(const std::string& file_name);
 

@@ -41,7 +41,7 @@ Status load_slave_io_map(const ProjectFiles& files, const MessageTable& texts, S
     if (Status read = read_slave_limits(files.ParGen_File, limits); !read) return read;
     xml::Document rules;
     xml::load(files.EtherNetIP_Master_Rules_File, rules);
-    if (rules.malformed()) return Status::failure(rules.error);
+    if (rules.malformed()) return rules.error;
     RuleTable table(ethernetip_rules_table_spec());
     if (Status read = read_ethernetip_rules(files.EtherNetIP_Master_Rules_File, table); !read) return read;
 

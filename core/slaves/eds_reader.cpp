@@ -39,7 +39,7 @@ EdsFileConnections read_eds_connections(const std::filesystem::path& file)
     const FileRead read = read_bounded_file(file, kEdsFileLimit);
     if (read.state == FileReadState::Missing) return result;
     if (read.state != FileReadState::Read) {
-        result.status = Status::failure(file_read_problem(file, read, kEdsFileLimit));
+        result.status = file_read_problem(file, read, kEdsFileLimit);
         return result;
     }
     result.List_Conn = decode_eds_connections(decode_text_file(read.bytes));

@@ -63,7 +63,7 @@ Status read_rule_file(const std::filesystem::path& file, const RuleFileSpec& sha
 {
     xml::Document document;
     xml::load(file, document);
-    if (document.malformed()) return Status::failure(document.error);
+    if (document.malformed()) return document.error;
     if (document.missing()) return Status::success();
     const pugi::xml_node root = document.root();
     for (std::size_t t = 0; t < shape.tables.size() && t < tables.size(); ++t) {

@@ -169,13 +169,13 @@ BankImageBuild build_bank_image_from(const xml::Document& par_gen, const xml::Do
     set_record_defaults(image);
 
     if (par_gen.malformed()) {
-        build.status = Status::failure(par_gen.error);
+        build.status = par_gen.error;
         return build;
     }
     if (!par_gen.missing()) read_par_gen(image, par_gen.root());
 
     if (rules.malformed()) {
-        build.status = Status::failure(rules.error);
+        build.status = rules.error;
         return build;
     }
     const std::uint32_t count = rules.missing() ? 0 : read_slaves(image, rules.root());

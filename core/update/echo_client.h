@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/status.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirvane {
 
@@ -19,7 +22,8 @@ struct EchoReply {
     };
     Kind kind = Kind::TimedOut;
     std::size_t data_bytes = 0;
-    std::string error; // for Unusable
+    std::string error;                        // for Unusable, in English
+    std::vector<MessagePiece> error_pieces{}; // `error` in pieces, to show it in any language
 };
 
 // Sends ICMP echo requests. The address is given as text and never resolved

@@ -18,6 +18,7 @@ PingResult Send_Ping(EchoClient& client, MsClock& clock, const std::string& addr
         ++result.echoes_sent;
         if (reply.kind == EchoReply::Kind::Unusable) {
             result.error = reply.error;
+            result.error_pieces = reply.error_pieces;
             return result;
         }
         result.ping_res = (reply.kind == EchoReply::Kind::Answered && reply.data_bytes > 0) ? 1 : 2;

@@ -19,7 +19,8 @@ struct PingResult {
     bool answered = false;
     int ping_res = 0;
     int echoes_sent = 0;
-    std::string error; // the address could not be used
+    std::string error;                        // the address could not be used
+    std::vector<MessagePiece> error_pieces{}; // `error` in pieces, to show it in any language
 };
 
 // Echoes `address` until two requests have been answered or 5 s have passed;

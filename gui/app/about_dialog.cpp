@@ -3,6 +3,7 @@
 #include "core/project/version_check.h"
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
+#include "gui/widgets/keyboard_link.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -77,6 +78,7 @@ AboutDialog::AboutDialog(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, Q
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
+    open_with_keyboard(Label4, [this] { Label4Click(); }); // the picture is the same link: one Tab stop
 
     LbButton1 = new FlatButton(QStringLiteral("LbButton1"), this);
     LbButton1->setGeometry(32, 115, 81, 22);

@@ -122,10 +122,16 @@ void DialogSet::apply_language()
         new_project_,     open_project_,    options_,      update_device_,  parameters_,
         eds_connections_, gsdml_file_name_, bacnet_units_, topic_template_,
     };
-    for (ConfigDialog* dialog : order)
-        if (dialog) dialog->Set_Lang();
-    for (TableEditorDialog* editor : table_editors_)
-        if (editor) editor->Set_Lang();
+    for (ConfigDialog* dialog : order) {
+        if (!dialog) continue;
+        dialog->Set_Lang();
+        if (dialog->isVisible()) dialog->follow_texts(); // the others fit when they show
+    }
+    for (TableEditorDialog* editor : table_editors_) {
+        if (!editor) continue;
+        editor->Set_Lang();
+        if (editor->isVisible()) editor->follow_texts();
+    }
 }
 
 } // namespace mirvane::gui

@@ -1,6 +1,7 @@
 #include "gui/app/main_window.h"
 
 #include "core/lang/language_file.h"
+#include "core/lang/language_locales.h"
 #include "core/project/settings_file.h"
 #include "core/project/version_check.h"
 #include "core/registry/table_editors.h"
@@ -9,6 +10,7 @@
 #include "gui/app/new_project_dialog.h"
 #include "gui/app/open_project_dialog.h"
 #include "gui/app/options_dialog.h"
+#include "gui/app/qt_translations.h"
 #include "gui/app/version_query.h"
 #include "gui/editors/bacnet_ede_action.h"
 #include "gui/generators/generator_actions.h"
@@ -16,13 +18,17 @@
 #include "gui/tables/table_editor_dialog.h"
 #include "gui/update/update_device.h"
 #include "gui/update/update_device_dialog.h"
+#include "gui/widgets/accessible_names.h"
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
 #include "gui/widgets/icons/app_icons.h"
+#include "gui/widgets/keyboard_link.h"
+#include "gui/widgets/text_fit.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
@@ -64,7 +70,7 @@ QString without_trailing_slash(QString url)
 } // namespace
 
 MainWindow::MainWindow(AppState& state, Prompts& prompts, Browser& browser, QWidget* parent)
-    : QWidget(parent), ctx_{state, prompts, browser}
+    : QWidget(parent), ctx_{state, prompts, browser}, qt_translations_(std::make_unique<QtTranslations>())
 {
     setObjectName(QStringLiteral("FMirvaneFirmWare"));
     build_form();
@@ -86,6 +92,9 @@ void MainWindow::build_form()
     s.settings.Project_Name.clear();
     s.Read_Back = true;
     s.settings = read_settings(s.Settings_Dir);
+    std::error_code ec;
+    if (!std::filesystem::exists(s.Settings_Dir / Settings_File_Name, ec)) // first start: the user's own language
+        s.settings.Language_Name = language_for_locale(s.language_dirs(), sstr(QLocale().name()));
     apply_update_timer_rule();
     setWindowTitle(QString::fromLatin1(SW_Title));
     product_code_label_->setText(QString::fromLatin1(SW_Code));
@@ -146,6 +155,7 @@ void MainWindow::build_layout()
     update_link_->setTextFormat(Qt::RichText);
     update_link_->hide(); // shown when a newer version is reported
     connect(update_link_, &QLabel::linkActivated, this, &MainWindow::on_update_link);
+    open_with_keyboard(update_link_, [this] { on_update_link(); });
 
     about_button_ = add_icon_button("Btn_Info", "info", 516);
     options_button_ = add_icon_button("Btn_Opz", "options", 574);
@@ -183,6 +193,7 @@ void MainWindow::build_layout()
     maker_link_->setCursor(Qt::PointingHandCursor);
     maker_link_->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
     maker_link_->installEventFilter(this);
+    open_with_keyboard(maker_link_, [this] { on_maker_link(); });
 
     steps_frame_ = new QFrame(this);
     steps_frame_->setObjectName(QStringLiteral("Shape1"));
@@ -227,6 +238,7 @@ void MainWindow::build_layout()
 
 void MainWindow::apply_texts()
 {
+    qt_translations_->follow(ctx_.state.Lang_List.language());
     begin_label_->setText(ctx_.msg(0));
     begin_label_->adjustSize();
     for (int i = 0; i < 8; ++i) {
@@ -254,6 +266,8 @@ void MainWindow::apply_texts()
     const QUrl site(qstr(ctx_.state.Web_Base));
     maker_link_->setText(site.host().isEmpty() ? qstr(ctx_.state.Web_Base) : site.host());
     maker_link_->adjustSize();
+    fit_texts(this, [this](int width) { style::fix_client_size(this, width, height()); });
+    name_controls(this);
 }
 
 void MainWindow::show_configuration_lines()
@@ -372,7 +386,7 @@ void MainWindow::Build_EDS_File()
 void MainWindow::save_settings()
 {
     const Status saved = mirvane::Save_Setting(ctx_.state.settings, ctx_.state.Settings_Dir);
-    if (!saved) ctx_.prompts.error(this, qstr(saved.message));
+    if (!saved) ctx_.prompts.error(this, ctx_.text(saved));
 }
 
 void MainWindow::apply_update_timer_rule()

@@ -15,6 +15,7 @@ class QTimer;
 namespace mirvane::gui {
 
 class DialogSet;
+class QtTranslations;
 class VersionQuery;
 class FlatButton;
 
@@ -75,6 +76,7 @@ private:
     void apply_update_timer_rule();
 
     GuiContext ctx_;
+    std::unique_ptr<QtTranslations> qt_translations_; // Qt's own texts follow the message table
     std::unique_ptr<DialogSet> dialogs_;
 
     QLabel* product_code_label_ = nullptr;

@@ -60,7 +60,7 @@ void NewProjectDialog::Btn_OKClick()
     const QString name = E_New_Proj->text(); // exactly as typed
     const Status created = create_project(s.Projects_Dir, sstr(name), s.Lang_List);
     if (!created) {
-        ctx_.prompts.error(this, qstr(created.message));
+        ctx_.prompts.error(this, ctx_.text(created));
         return;
     }
     s.settings.Project_Name = sstr(name);

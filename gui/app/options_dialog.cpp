@@ -203,7 +203,7 @@ void OptionsDialog::FormShow()
 
 void OptionsDialog::Create_Lang_List()
 {
-    SL_Languages = list_language_files(ctx_.state.language_dirs());
+    SL_Languages = offered_language_files(ctx_.state.language_dirs());
     Show_Page = 1;
     Update_Lang_Page(1);
 }
@@ -226,12 +226,14 @@ void OptionsDialog::Update_Lang_Page(int Num_Page)
         if (i >= shown) continue;
         const std::string& name = page.languages[i];
         L_L[i]->setText(qstr(name));
+        L_L[i]->setFocusPolicy(Qt::StrongFocus);
         const QPixmap flag = flag_pixmap(language_flag_file(ctx_.state.language_dirs(), name));
         I_L[i]->setPixmap(flag);
         I_L[i]->setVisible(!flag.isNull());
     }
     if (shown == 0) { // no language behind slot 1
         L_L[0]->clear();
+        L_L[0]->setFocusPolicy(Qt::NoFocus); // nothing to choose, nothing to read out
         I_L[0]->clear();
     }
 }

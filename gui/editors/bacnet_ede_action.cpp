@@ -22,11 +22,11 @@ void BACnet_EDE_File(GuiContext& ctx, QWidget* parent, const generators::LocalDa
         return;
     const generators::GeneratedFile file = Make_EDE_File(ctx.state.files, ctx.state.settings.Project_Name, now);
     if (!file.status) {
-        ctx.prompts.error(parent, qstr(file.status.message));
+        ctx.prompts.error(parent, ctx.text(file.status));
         return;
     }
     if (const Status written = write_file_atomically(path, file.bytes); !written)
-        ctx.prompts.error(parent, qstr(written.message));
+        ctx.prompts.error(parent, ctx.text(written));
 }
 
 } // namespace mirvane::gui

@@ -1,6 +1,7 @@
 #include "gui/editors/topic_template_dialog.h"
 
 #include "core/editors/mqtt_topics.h"
+#include "gui/widgets/accessible_names.h"
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
 #include "gui/widgets/ok_cancel_band.h"
@@ -78,6 +79,10 @@ void TopicTemplateDialog::Set_Lang()
     L_SW_Desc->setText(msg(TopicTemplate ? kTemplateSubtitle : kTopicSubtitle));
     L_List_Keywords->setText(msg(kListLabel));
     ASG_Keywords->setHorizontalHeaderLabels({msg(kKeywordHeader), msg(kDescriptionHeader)});
+    for (int r = 0; r < ASG_Keywords->rowCount(); ++r) // the cells are read with the new headers
+        for (int c = 0; c < ASG_Keywords->columnCount(); ++c)
+            if (QTableWidgetItem* item = ASG_Keywords->item(r, c))
+                item->setData(Qt::AccessibleTextRole, cell_reading(ASG_Keywords->model()->index(r, c)));
     Btn_OK->setText(msg(kOkCaption));
     Btn_Cancel->setText(msg(kCancelCaption));
 }
@@ -109,6 +114,8 @@ void TopicTemplateDialog::topic_keywords()
         description->setFlags(description->flags() & ~Qt::ItemIsEditable);
         ASG_Keywords->setItem(r, 0, keyword);
         ASG_Keywords->setItem(r, 1, description);
+        for (QTableWidgetItem* item : {keyword, description}) // read with its column header
+            item->setData(Qt::AccessibleTextRole, cell_reading(ASG_Keywords->model()->index(r, item->column())));
     }
 }
 

@@ -33,11 +33,11 @@ void write_generated(GuiContext& ctx, QWidget* parent, const generators::Generat
                      const std::filesystem::path& path)
 {
     if (!file.status) {
-        ctx.prompts.error(parent, qstr(file.status.message));
+        ctx.prompts.error(parent, ctx.text(file.status));
         return;
     }
     if (const Status written = write_file_atomically(path, file.bytes); !written)
-        ctx.prompts.error(parent, qstr(written.message));
+        ctx.prompts.error(parent, ctx.text(written));
 }
 
 QString ask_save_name(GuiContext& ctx, QWidget* parent, const QString& filter, const QString& suffix,
@@ -89,7 +89,7 @@ void Make_GSD_File(GuiContext& ctx, QWidget* parent)
     Status read = generators::Read_GSD_Lengths(ctx.state.files.ParGen_File, lengths);
     if (read) read = generators::Check_GSD_Lengths(lengths, ctx.state.files.ParGen_File);
     if (!read) {
-        ctx.prompts.error(parent, qstr(read.message));
+        ctx.prompts.error(parent, ctx.text(read));
         return;
     }
     const QString chosen = ask_save_name(ctx, parent, QStringLiteral("Generic Station Description (*.gsd)"), QString());

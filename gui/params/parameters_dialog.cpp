@@ -236,14 +236,14 @@ void ParametersDialog::load_fields()
         node_id_edit_->setFocus(Qt::TabFocusReason);
         node_id_edit_->selectAll();
     }
-    if (!read) ctx_.prompts.error(this, qstr(unreadable_file_notice(read.message, file)));
+    if (!read) ctx_.prompts.error(this, ctx_.text(unreadable_file_notice(read, file)));
 }
 
 void ParametersDialog::save_and_close()
 {
     const ParGenValues values = field_values();
     if (const Status check = check_parameters(values, ctx_.state.Lang_List); !check) {
-        ctx_.prompts.error(this, qstr(check.message));
+        ctx_.prompts.error(this, ctx_.text(check));
         focus_field(check.place.column);
         return;
     }
@@ -252,12 +252,12 @@ void ParametersDialog::save_and_close()
     if (file_unreadable_ && std::filesystem::exists(file, ec)) {
         std::filesystem::path kept;
         if (const Status copy = keep_unreadable_copy(file, kept); !copy) {
-            ctx_.prompts.error(this, qstr(copy.message));
+            ctx_.prompts.error(this, ctx_.text(copy));
             return;
         }
     }
     if (const Status written = write_par_gen(file, values); !written) {
-        ctx_.prompts.error(this, qstr(written.message));
+        ctx_.prompts.error(this, ctx_.text(written));
         return;
     }
     file_unreadable_ = false;

@@ -87,7 +87,7 @@ bool EdsConnectionDialog::read_connections()
     connections_.clear();
     EdsFileConnections read = read_eds_connections(fspath(eds_file_));
     if (!read.status) {
-        ctx_.prompts.error(this, qstr(read.status.message));
+        ctx_.prompts.error(this, ctx_.text(read.status));
         return false;
     }
     connections_ = std::move(read.List_Conn);

@@ -1,5 +1,7 @@
 #include "gui/slaves/eds_connection_model.h"
 
+#include "gui/widgets/accessible_names.h"
+
 namespace mirvane::gui {
 
 namespace {
@@ -31,6 +33,7 @@ int EdsConnectionModel::columnCount(const QModelIndex& parent) const
 
 QVariant EdsConnectionModel::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::AccessibleTextRole && index.isValid()) return cell_reading(index);
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
     return QString::fromStdString(row_cells(index.row())[static_cast<std::size_t>(index.column())]);
 }

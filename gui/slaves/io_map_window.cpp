@@ -103,7 +103,7 @@ void IoMapWindow::Btn_Export_ListClick()
     if (const Status written =
             write_file_atomically(fspath(chosen), io_list_text(Map_View->map().map, IoListFormat::Csv));
         !written)
-        ctx_.prompts.error(this, qstr(written.message));
+        ctx_.prompts.error(this, ctx_.text(written));
 }
 
 void IoMapWindow::Btn_Export_ReportClick()
@@ -115,7 +115,7 @@ void IoMapWindow::Btn_Export_ReportClick()
     ProjectReport report;
     Status done = load_project_report(ctx_.state.Project_Dir, table_, limits_, texts, report);
     if (done) done = write_project_report(report, texts, fspath(chosen));
-    if (!done) ctx_.prompts.error(this, qstr(done.message));
+    if (!done) ctx_.prompts.error(this, ctx_.text(done));
 }
 
 } // namespace mirvane::gui

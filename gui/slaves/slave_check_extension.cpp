@@ -32,12 +32,12 @@ void SlaveCheckExtension::check_slaves()
         return;
     }
     if (const Status checked = dialog.session().check(ctx.state.Lang_List); !checked) {
-        ctx.prompts.error(&dialog, qstr(checked.message));
+        ctx.prompts.error(&dialog, ctx.text(checked));
         return;
     }
     const SlavePlan plan = plan_from_table(table, ctx.state.files.ParGen_File);
     if (!plan.status) {
-        ctx.prompts.error(&dialog, qstr(plan.status.message));
+        ctx.prompts.error(&dialog, ctx.text(plan.status));
         return;
     }
     if (!notice_shown_) {

@@ -1,6 +1,7 @@
 #include "gui/tables/rule_table_model.h"
 
 #include "core/base/text_codec.h"
+#include "gui/widgets/accessible_names.h"
 #include "gui/widgets/gui_context.h"
 
 #include <QBrush>
@@ -51,6 +52,8 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         if (column == 0 || check_box) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    case Qt::AccessibleTextRole:
+        return cell_reading(index);
     case Qt::BackgroundRole:
         if (column == 0) return QBrush(QPalette().color(QPalette::Button));
         if (shape.colour) return QBrush(QColor::fromRgb(*shape.colour));

@@ -199,7 +199,7 @@ bool TableEditorDialog::open_session()
     for (int t = 0; t < table_count(); ++t)
         emit cells_changed(t);
     if (!opened) {
-        ctx_.prompts.error(this, qstr(opened.message));
+        ctx_.prompts.error(this, ctx_.text(opened));
         return false;
     }
     return true;
@@ -215,11 +215,11 @@ void TableEditorDialog::ok_clicked()
 {
     commit_edits();
     if (const Status check = session_.check(ctx_.state.Lang_List); !check) {
-        ctx_.prompts.error(this, qstr(check.message));
+        ctx_.prompts.error(this, ctx_.text(check));
         return;
     }
     if (const Status saved = session_.save(ctx_.state.files); !saved) {
-        ctx_.prompts.error(this, qstr(saved.message));
+        ctx_.prompts.error(this, ctx_.text(saved));
         return;
     }
     accept();

@@ -66,19 +66,18 @@ ToolRun run_update_tool(GuiContext& ctx, QWidget* parent, ProcessLauncher& launc
     wait.setWindowTitle(ctx.msg(1002));
     wait.set_elapsed(ctx.msg(kRunningForMessage).arg(name).arg(0));
     bool shown = false;
-    const ToolRun run = Start_Program(launcher, steady_ms_clock(), program, limit_ms,
-                                      [&ctx, &wait, &shown, &name](std::int64_t waited_ms) {
-                                          wait.set_elapsed(
-                                              ctx.msg(kRunningForMessage).arg(name).arg(whole_seconds(waited_ms)));
-                                          if (!shown) {
-                                              wait.show();
-                                              shown = true;
-                                          }
-                                          QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-                                      });
+    const ToolRun run = Start_Program(
+        launcher, steady_ms_clock(), program, limit_ms, [&ctx, &wait, &shown, &name](std::int64_t waited_ms) {
+            wait.set_elapsed(ctx.msg(kRunningForMessage).arg(name).arg(whole_seconds(waited_ms)));
+            if (!shown) {
+                wait.show();
+                shown = true;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        });
     wait.hide();
     if (!run.status) {
-        ctx.prompts.error(parent, qstr(run.status.message));
+        ctx.prompts.error(parent, ctx.text(run.status));
         return run;
     }
     if (run.outcome != ToolWait::Exited) return run;

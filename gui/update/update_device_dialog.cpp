@@ -325,7 +325,8 @@ bool UpdateDeviceDialog::device_answers()
     last_echo_outcome_ = result.ping_res;
     // A well-formed address that still could not be used points at the
     // system (no ICMP socket): the box says why.
-    check_failure_detail_ = parse_dotted_ipv4(address) ? qstr(result.error) : QString();
+    check_failure_detail_ =
+        parse_dotted_ipv4(address) ? ctx_.text(Status{false, result.error, result.error_pieces}) : QString();
     return result.answered;
 }
 
@@ -378,7 +379,7 @@ void UpdateDeviceDialog::start_update()
     s.Read_Back = read_back_box_->isChecked();
     const UpdateJob job = typed_job();
     if (const Status written = Compile_XML_Parameter(job, s.Exe_Dir); !written) {
-        ctx_.prompts.error(this, qstr(written.message));
+        ctx_.prompts.error(this, ctx_.text(written));
         return;
     }
     if (const auto missing = missing_job_file(job)) {

@@ -1,6 +1,8 @@
 #include "gui/widgets/config_dialog.h"
 
+#include "gui/widgets/accessible_names.h"
 #include "gui/widgets/house_style.h"
+#include "gui/widgets/text_fit.h"
 
 #include <QLabel>
 
@@ -38,8 +40,15 @@ void ConfigDialog::set_client_size(int width, int height)
     L_SW_Desc->resize(width - 32, 16);
 }
 
+void ConfigDialog::follow_texts()
+{
+    fit_texts(this, [this](int width) { set_client_size(width, height()); });
+    name_controls(this);
+}
+
 void ConfigDialog::showEvent(QShowEvent* event)
 {
+    follow_texts();
     style::fit_on_screen(this);
     style::center_on_screen(this);
     QDialog::showEvent(event);

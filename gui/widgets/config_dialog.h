@@ -19,6 +19,10 @@ public:
 
     // Applies the dialog's texts from the message table.
     virtual void Set_Lang() = 0;
+    // Grows the controls whose texts are wider than they are (from the
+    // design each time) and names the controls for screen readers; runs at
+    // each showing and after a language change.
+    void follow_texts();
 
     QWidget* P_Title = nullptr;
     QLabel* L_SW_Code = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lang/status_text.h"
 #include "core/project/app_state.h"
 #include "gui/widgets/browser.h"
 #include "gui/widgets/prompts.h"
@@ -17,6 +18,8 @@ struct GuiContext {
 
     // Text of message `index` of the current table.
     QString msg(int index) const { return QString::fromStdString(state.Lang_List[index]); }
+    // A check's or file operation's message in the current language.
+    QString text(const Status& status) const { return QString::fromStdString(status_text(status, state.Lang_List)); }
 };
 
 inline QString qstr(const std::string& s)

@@ -45,6 +45,36 @@ TEST(CliMessages, LanguageOptionLoadsFromTheBaseFolder)
               0u);
 }
 
+// A translator's template: only texts, each after the place it is shown,
+// and it loads back as the language it was made from.
+TEST(CliMessages, TemplateNamesWhereEachTextIsShown)
+{
+    test::TempDir base;
+    std::filesystem::create_directory(base / "LANGUAGE");
+    test::write_text(base / "LANGUAGE" / "Italiano.lng", "STR0 = Inizio\n");
+    for (const std::string language : {"", "Italiano"}) {
+        std::vector<std::string> args{"--base-dir", base.path().string(), "messages", "--template"};
+        if (!language.empty()) args.insert(args.end(), {"--language", language});
+        const auto result = test::run_cli(args);
+        ASSERT_EQ(result.exit_code, 0) << result.err;
+
+        const MessageTable english;
+        int texts = 0;
+        for (int i = 0; i < english.size(); ++i)
+            texts += english[i] == " " ? 0 : 1;
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2 + 3 * texts) << language;
+        EXPECT_NE(result.out.find("\n/#/ message\nSTR55 = "), std::string::npos);
+        EXPECT_NE(result.out.find("\n/#/ message\nSTR1100 = "), std::string::npos);
+        EXPECT_NE(result.out.find("\n/#/ FBoot: message\nSTR1036 = "), std::string::npos);
+        EXPECT_EQ(result.out.find("STR69 "), std::string::npos); // blank: no text to translate
+
+        MessageTable loaded;
+        apply_language_text(loaded, result.out);
+        EXPECT_EQ(loaded[0], language.empty() ? "Begin" : "Inizio");
+        EXPECT_EQ(loaded[9], "None Configuration Opened ");
+    }
+}
+
 TEST(CliMessages, BadArgumentsPrintUsageAndExit2)
 {
     for (const auto& args : std::vector<std::vector<std::string>>{{},

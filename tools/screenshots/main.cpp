@@ -1,5 +1,6 @@
 // Renders the main window and every dialog of the configurator to
-// DIR/<objectName>.png, in a throw-away base folder with two sample projects.
+// DIR/<objectName>.png, in a throw-away base folder with two sample projects;
+// with LANGUAGE_DIR and NAME, in that language (its files copied in first).
 
 #include "core/project/settings_file.h"
 #include "core/slaves/ethernetip_rules.h"
@@ -63,8 +64,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: mirvane-screenshots DIR\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: mirvane-screenshots DIR [LANGUAGE_DIR NAME]\n");
         return 2;
     }
     QDir out(QString::fromLocal8Bit(argv[1]));
@@ -81,6 +82,12 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(state.Projects_Dir / name / "bin");
     mirvane::Settings remembered;
     remembered.Project_Name = "Plant_North";
+    if (argc == 4) {
+        std::error_code ec;
+        std::filesystem::copy(mirvane::gui::fspath(QString::fromLocal8Bit(argv[2])), state.Language_Dir,
+                              std::filesystem::copy_options::overwrite_existing, ec);
+        remembered.Language_Name = QString::fromLocal8Bit(argv[3]).toStdString();
+    }
     mirvane::Save_Setting(remembered, state.Exe_Dir);
 
     mirvane::gui::QtPrompts prompts;

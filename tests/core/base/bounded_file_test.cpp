@@ -39,7 +39,7 @@ TEST(BoundedFile, TellsMissingFromEveryKindOfUnusableFile)
         c.make(file);
         const FileRead read = read_bounded_file(file, 1024);
         EXPECT_EQ(read.state, c.expected) << c.name;
-        const std::string message = file_read_problem(file, read, 1024);
+        const std::string message = file_read_problem(file, read, 1024).message;
         EXPECT_NE(message.find(c.message_part), std::string::npos) << c.name << ": " << message;
         if (read.state != FileReadState::Read) {
             EXPECT_NE(message.find("f.xml"), std::string::npos) << c.name;
@@ -64,7 +64,7 @@ TEST(BoundedFile, AFileWithoutReadPermissionIsUnreadable)
     std::filesystem::permissions(dir / "f", std::filesystem::perms::none);
     const FileRead read = read_bounded_file(dir / "f", 1024);
     EXPECT_EQ(read.state, FileReadState::Unreadable);
-    EXPECT_NE(file_read_problem(dir / "f", read, 1024).find("Permission denied"), std::string::npos);
+    EXPECT_NE(file_read_problem(dir / "f", read, 1024).message.find("Permission denied"), std::string::npos);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST(XmlFile, MissingMalformedAndEmptyFiles)
     test::write_text(dir / "bad.xml", "<Par_Gen><A>1</Par_Gen>");
     xml::load(dir / "bad.xml", d);
     EXPECT_TRUE(d.malformed());
-    EXPECT_NE(d.error.find("bad.xml"), std::string::npos);
+    EXPECT_NE(d.error.message.find("bad.xml"), std::string::npos);
 
     test::write_text(dir / "empty.xml", "");
     xml::load(dir / "empty.xml", d);

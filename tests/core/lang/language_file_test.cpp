@@ -1,4 +1,5 @@
 #include "core/lang/language_file.h"
+#include "core/lang/language_locales.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -134,3 +135,35 @@ TEST(LanguageFile, FormattedTableLoadsBackToTheSameTable)
 }
 
 } // namespace
+
+TEST(LanguageForLocale, AShippedLanguageOfTheLocaleElseEnglish)
+{
+    mirvane::test::TempDir dir;
+    mirvane::test::write_text(dir / "Deutsch.lng", "STR0 = Beginn\n");
+    mirvane::test::write_text(dir / "Français.lng", "STR0 = Début\n");
+    const struct {
+        const char* locale;
+        const char* language;
+    } cases[] = {
+        {"de_DE.UTF-8", "Deutsch"}, {"de", "Deutsch"},    {"fr_CA", "Français"}, {"it_IT.UTF-8", "English"}, // no file
+        {"en_US.UTF-8", "English"}, {"C", "English"},     {"", "English"},       {"deu", "English"},
+        {"es_ES@euro", "English"},  {"de-AT", "Deutsch"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mirvane::language_for_locale({dir.path()}, c.locale), c.language) << c.locale;
+}
+
+TEST(LanguageForLocale, LoadedLanguageIsNamedByTheTable)
+{
+    mirvane::test::TempDir dir;
+    mirvane::test::write_text(dir / "Deutsch.lng", "STR0 = Beginn\n");
+    MessageTable table;
+    std::string name = "Deutsch";
+    Load_Language(table, dir.path(), name);
+    EXPECT_EQ(table.language(), "Deutsch");
+    EXPECT_EQ(mirvane::language_code(table.language()), "de");
+    name = "Klingon";
+    Load_Language(table, dir.path(), name);
+    EXPECT_EQ(table.language(), "English");
+    EXPECT_EQ(mirvane::language_code("Klingon"), "");
+}

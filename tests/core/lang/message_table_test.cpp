@@ -11,6 +11,6 @@ TEST(MessageTable, HoldsEveryIndexWithBlanksForUnused)
     EXPECT_EQ(table[0], "Begin");
     EXPECT_EQ(table[9], "None Configuration Opened ");
     EXPECT_EQ(table[306], " / ");
-    EXPECT_EQ(table[55], " ");
+    EXPECT_EQ(table[77], " ");
     EXPECT_EQ(table[2399], " ");
 }

@@ -230,7 +230,8 @@ TEST(UnreadableFile, KeepsCopiesWithoutOverwritingEarlierOnes)
 
     test::write_text(file, "<broken again");
     // The note names the copy that OK will make, not the earlier one.
-    EXPECT_NE(unreadable_file_notice("unreadable", file).find(path_text(dir / "ParGen.xml.unreadable.2")),
+    EXPECT_NE(unreadable_file_notice(Status::failure("unreadable"), file)
+                  .message.find(path_text(dir / "ParGen.xml.unreadable.2")),
               std::string::npos);
     ASSERT_TRUE(keep_unreadable_copy(file, kept).ok);
     EXPECT_EQ(kept, dir / "ParGen.xml.unreadable.2");

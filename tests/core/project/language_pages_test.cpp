@@ -85,3 +85,23 @@ TEST(LanguagePages, FlagFallsBackToTheDefaultFlagThenToNone)
 }
 
 } // namespace
+
+TEST(LanguagePages, EnglishIsOfferedBesideAnyOtherLanguage)
+{
+    const struct {
+        std::vector<std::string> files;
+        std::vector<std::string> offered;
+    } cases[] = {
+        {{}, {}},
+        {{"Deutsch.lng"}, {"Deutsch.lng", "English.lng"}},
+        {{"Zulu.lng", "Deutsch.lng"}, {"Deutsch.lng", "English.lng", "Zulu.lng"}},
+        {{"Deutsch.lng", "English.lng"}, {"Deutsch.lng", "English.lng"}},
+        {{"Deutsch.lng", "english.lng"}, {"Deutsch.lng", "english.lng"}},
+    };
+    for (const auto& c : cases) {
+        mirvane::test::TempDir dir;
+        for (const std::string& file : c.files)
+            mirvane::test::write_text(dir / file, "STR0 = x\n");
+        EXPECT_EQ(mirvane::offered_language_files({dir.path()}), c.offered) << c.files.size();
+    }
+}

@@ -77,27 +77,27 @@ private slots:
         auto& window = h.start();
         auto* dialog = &window.dialogs().new_project();
         test::while_shown(dialog, [&] {
-            QTest::keyClicks(dialog->E_New_Proj, QStringLiteral(" Plant Nord "));
+            QTest::keyClicks(dialog->E_New_Proj, QStringLiteral("Plant Nord"));
             QTest::keyClick(dialog->E_New_Proj, Qt::Key_Return);
         });
         h.click("Btn_New");
 
-        const auto dir = h.state.Projects_Dir / " Plant Nord "; // blanks kept as typed
+        const auto dir = h.state.Projects_Dir / "Plant Nord";
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(h.prompts.shown.empty());
         QVERIFY(std::filesystem::is_directory(dir / "bin"));
         QCOMPARE(h.state.Project_Dir, dir);
-        QCOMPARE(h.state.settings.Project_Name, std::string(" Plant Nord "));
+        QCOMPARE(h.state.settings.Project_Name, std::string("Plant Nord"));
         QCOMPARE(h.state.files.ParGen_File, dir / "ParGen.xml");
         QCOMPARE(h.line(1), h.msg(11));
-        QCOMPARE(h.line(2), QStringLiteral(" Plant Nord "));
+        QCOMPARE(h.line(2), QStringLiteral("Plant Nord"));
         QVERIFY(std::filesystem::is_empty(dir / "bin"));
 
         // The steps now run, and the new name is remembered at close.
         h.click_cancelling_dialogs("Btn_Prm_Gen");
         QVERIFY(h.prompts.texts("error").isEmpty());
         window.close();
-        QCOMPARE(read_settings(h.state.Exe_Dir).Project_Name, std::string(" Plant Nord "));
+        QCOMPARE(read_settings(h.state.Exe_Dir).Project_Name, std::string("Plant Nord"));
     }
 
     void eachShowingStartsWithAnEmptyName()

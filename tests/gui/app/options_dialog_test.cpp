@@ -101,8 +101,9 @@ private slots:
     void sixLanguagesFitOnePage()
     {
         OptionsFixture f;
-        for (int i = 1; i <= 6; ++i)
+        for (int i = 1; i <= 5; ++i)
             f.add_language("L" + std::to_string(i));
+        f.add_language("English");
         f.dialog.show();
         QCOMPARE(f.shown_languages().size(), 6);
         QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 1"));

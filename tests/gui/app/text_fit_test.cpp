@@ -1,0 +1,125 @@
+// Every dialog in every shipped language: no text is cut, and English keeps
+// the design to the pixel.
+#include "core/lang/language_file.h"
+#include "core/project/settings_file.h"
+#include "gui/app/dialog_set.h"
+#include "gui/app/main_window.h"
+#include "gui/widgets/config_dialog.h"
+#include "tests/gui/support/cut_texts.h"
+#include "tests/gui/support/gui_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+using namespace mirvane;
+
+namespace {
+
+const std::filesystem::path kShipped = std::filesystem::path(MIRVANE_SOURCE_DIR) / "data" / "LANGUAGE";
+
+// The window and every dialog, each shown once; `check` sees each on screen.
+template <typename Check> void show_every_form(gui::MainWindow& window, Check check)
+{
+    window.show();
+    QApplication::processEvents();
+    check(static_cast<QWidget*>(&window));
+    window.dialogs().build_all();
+    for (gui::ConfigDialog* dialog : window.dialogs().built()) {
+        // Opened as the program opens it, so what it does before showing runs too.
+        QTimer::singleShot(0, dialog, [dialog, &check] {
+            QApplication::processEvents();
+            check(static_cast<QWidget*>(dialog));
+            dialog->reject();
+        });
+        dialog->exec();
+    }
+}
+
+struct LanguageRun : test::GuiFixture {
+    std::unique_ptr<gui::MainWindow> window;
+
+    explicit LanguageRun(const std::string& language)
+    {
+        std::filesystem::copy(kShipped, state.Language_Dir,
+                              std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(state.Projects_Dir / "Plant" / "bin");
+        Settings settings;
+        settings.Language_Name = language;
+        settings.Project_Name = "Plant";
+        Save_Setting(settings, state.Exe_Dir);
+        window = std::make_unique<gui::MainWindow>(state, prompts, browser);
+    }
+};
+
+// objectName path -> geometry of every widget of a form.
+QMap<QString, QRect> geometries(QWidget* form)
+{
+    QMap<QString, QRect> out;
+    out.insert(QStringLiteral("."), QRect(QPoint(), form->size()));
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) && w->window() == form)
+            out.insert(w->objectName(), w->geometry());
+    return out;
+}
+
+QString rect_text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noTextIsCut_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "Deutsch", "Italiano",
+                                     "Fran\xC3\xA7"
+                                     "ais",
+                                     "Espa\xC3\xB1ol"})
+            QTest::newRow(language) << QString::fromUtf8(language);
+    }
+    void noTextIsCut()
+    {
+        QFETCH(QString, language);
+        LanguageRun run(gui::sstr(language));
+        QCOMPARE(gui::qstr(run.state.Lang_List.language()), language);
+        QStringList cut;
+        show_every_form(*run.window, [&](QWidget* form) {
+            for (const QString& text : test::cut_texts(form))
+                cut << form->objectName() + QStringLiteral(" / ") + text;
+        });
+        if (!cut.isEmpty()) QFAIL(qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // English before any other language and English after German: the same
+    // positions and sizes, so a language change leaves nothing grown behind.
+    void englishKeepsTheDesignAfterAnotherLanguage()
+    {
+        LanguageRun run("English");
+        QList<QMap<QString, QRect>> before;
+        show_every_form(*run.window, [&](QWidget* form) { before << geometries(form); });
+
+        for (const char* language : {"Deutsch", "English"}) {
+            std::string name = language;
+            Load_Language(run.state.Lang_List, run.state.Language_Dir, name);
+            run.window->apply_language();
+        }
+        QList<QMap<QString, QRect>> after;
+        show_every_form(*run.window, [&](QWidget* form) { after << geometries(form); });
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < before.size(); ++i)
+            for (auto it = before[i].begin(); it != before[i].end(); ++it)
+                QVERIFY2(after[i].value(it.key()) == it.value(),
+                         qPrintable(QStringLiteral("form %1, %2: (%3) then (%4)")
+                                        .arg(i)
+                                        .arg(it.key(), rect_text(it.value()), rect_text(after[i].value(it.key())))));
+    }
+};
+
+QTEST_MAIN(TextFitTest)
+#include "text_fit_test.moc"

@@ -5,20 +5,12 @@
 #include "cli/commands/standard_streams.h"
 
 #include "core/base/atomic_file.h"
-#include "core/editors/bacnet_access.h"
-#include "core/editors/can_frames.h"
-#include "core/editors/canopen_pdo.h"
-#include "core/editors/canopen_sdo.h"
-#include "core/editors/knx_access.h"
-#include "core/editors/mqtt_topics.h"
-#include "core/editors/snmp_trap_access.h"
 #include "core/lang/language_file.h"
 #include "core/params/par_gen_check.h"
 #include "core/params/par_gen_file.h"
 #include "core/project/settings_file.h"
-#include "core/slaves/ethernetip_rules.h"
-#include "core/slaves/slave_check.h"
-#include "core/tables/rule_editor.h"
+#include "core/registry/table_editors.h"
+#include "core/tables/editor_session.h"
 
 #include <algorithm>
 #include <ostream>
@@ -38,51 +30,11 @@ StepResult from_check(const Status& check)
     return check ? StepResult{} : StepResult{Outcome::Failed, check.message};
 }
 
-// One step per project file, in the order of the main window's steps: load the
-// file as its dialog does, then run the dialog's check.
-using CheckStep = StepResult (*)(const AppState& state);
-
 StepResult check_communication_parameters(const AppState& state)
 {
     ParGenValues values;
     if (Status read = read_par_gen(state.files.ParGen_File, values); !read) return {Outcome::Unreadable, read.message};
     return from_check(check_parameters(values, state.Lang_List));
-}
-
-StepResult check_slave_table(const AppState& state)
-{
-    SlaveLimits limits;
-    if (Status read = read_slave_limits(state.files.ParGen_File, limits); !read)
-        return {Outcome::Unreadable, read.message};
-    RuleTable table(ethernetip_rules_table_spec());
-    if (Status read = read_ethernetip_rules(state.files.EtherNetIP_Master_Rules_File, table); !read)
-        return {Outcome::Unreadable, read.message};
-    return from_check(check_slave_table(table, limits, state.Lang_List));
-}
-
-// A hidden editor's file, checked only when the project holds it.
-StepResult check_rule_editor(const RuleEditorSpec& shape, const AppState& state)
-{
-    const RuleEditorFileCheck result = check_rule_editor_file(shape, state.files, state.Lang_List);
-    if (!result.read) return {Outcome::Unreadable, result.read.message};
-    return from_check(result.check);
-}
-
-StepResult check_snmp_trap(const AppState& state)
-{
-    return check_rule_editor(snmp_trap::editor_spec(), state);
-}
-StepResult check_receive_can(const AppState& state)
-{
-    return check_rule_editor(receive_can::editor_spec(), state);
-}
-StepResult check_transmit_can(const AppState& state)
-{
-    return check_rule_editor(transmit_can::editor_spec(), state);
-}
-StepResult check_knx_access(const AppState& state)
-{
-    return check_rule_editor(knx::editor_spec(), state);
 }
 
 // Anything at that path, even a dangling symlink, is present: its reader then says what is wrong with it.
@@ -92,69 +44,12 @@ bool file_present(const std::filesystem::path& file)
     return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
 }
 
-// The two-table editors (MQTT, CANopen PDO and SDO): their file, when present.
-StepResult check_two_table_editor(const AppState& state, const TwoTableEditor& editor)
+// A table editor's file opened as its dialog opens it, then its check.
+StepResult check_table_editor(const TableEditorSpec& spec, const AppState& state)
 {
-    if (!file_present(state.files.*editor.project_file)) return {};
-    bool unreadable = false;
-    const Status check = check_two_table_file(editor, state.files, state.Lang_List, unreadable);
-    return unreadable ? StepResult{Outcome::Unreadable, check.message} : from_check(check);
-}
-
-StepResult check_mqtt_topics(const AppState& state)
-{
-    return check_two_table_editor(state, mqtt_editor());
-}
-
-StepResult check_bacnet_access(const AppState& state)
-{
-    const auto& file = state.files.BACnet_Slave_SetAccess_File;
-    if (!file_present(file)) return {};
-    RuleTable table(bacnet_table_spec());
-    if (Status read = read_bacnet_objects(file, table); !read) return {Outcome::Unreadable, read.message};
-    return from_check(BACnet_Controllo_dati(table, state.Lang_List));
-}
-
-StepResult check_sdo_server(const AppState& state)
-{
-    return check_two_table_editor(state, sdo_server_editor());
-}
-
-StepResult check_sdo_client(const AppState& state)
-{
-    return check_two_table_editor(state, sdo_client_editor());
-}
-
-StepResult check_pdo(const AppState& state)
-{
-    return check_two_table_editor(state, pdo_editor());
-}
-
-// A step checks one file; the hidden editors' steps only when the project
-// holds their file.
-struct FileCheck {
-    std::filesystem::path ProjectFiles::*file;
-    CheckStep run;
-    bool always;
-};
-
-const std::vector<FileCheck>& check_steps()
-{
-    static const std::vector<FileCheck> steps = {
-        {&ProjectFiles::ParGen_File, check_communication_parameters, true},
-        {&ProjectFiles::EtherNetIP_Master_Rules_File, check_slave_table, true},
-        // The hidden editors, in the order of the main window's buttons.
-        {&ProjectFiles::SNMP_Trap_File, check_snmp_trap, false},
-        {&ProjectFiles::MQTT_Set_Topic_File, check_mqtt_topics, false},
-        {&ProjectFiles::CAN_Rec_Frames_File, check_receive_can, false},
-        {&ProjectFiles::CAN_Send_Frames_File, check_transmit_can, false},
-        {&ProjectFiles::KNX_SetAccess_File, check_knx_access, false},
-        {&ProjectFiles::BACnet_Slave_SetAccess_File, check_bacnet_access, false},
-        {&ProjectFiles::SDO_Server_CANopen_File, check_sdo_server, false},
-        {&ProjectFiles::SDO_Client_CANopen_File, check_sdo_client, false},
-        {&ProjectFiles::PDO_CANopen_File, check_pdo, false},
-    };
-    return steps;
+    EditorSession session(spec);
+    if (Status read = session.open(state.files); !read) return {Outcome::Unreadable, read.message};
+    return from_check(session.check(state.Lang_List));
 }
 
 struct FileOutcome {
@@ -162,7 +57,8 @@ struct FileOutcome {
     StepResult result;
 };
 
-// The files of one project, checked in the dialogs' order. `all` goes on
+// The files of one project, checked in the dialogs' order: the communication
+// parameters first. `all` goes on
 // after a failure (for the report of every file); otherwise the first
 // failure ends the check, as the dialogs would stop the user there.
 std::vector<FileOutcome> check_project(AppState& state, const std::filesystem::path& project_dir, bool all)
@@ -170,10 +66,15 @@ std::vector<FileOutcome> check_project(AppState& state, const std::filesystem::p
     state.Project_Dir = project_dir;
     state.refresh_files();
     std::vector<FileOutcome> outcomes;
-    for (const FileCheck& step : check_steps()) {
-        const std::filesystem::path& file = state.files.*step.file;
-        if (!step.always && !file_present(file)) continue;
-        outcomes.push_back({path_text(file.filename()), step.run(state)});
+    outcomes.push_back({path_text(state.files.ParGen_File.filename()), check_communication_parameters(state)});
+    if (!all && outcomes.back().result.outcome != Outcome::Passed) return outcomes;
+    // Then every table editor in the registry's order; a hidden editor's file
+    // only when the project holds it.
+    for (const RegisteredEditor& entry : table_editors()) {
+        const TableEditorSpec spec = entry.spec();
+        const std::filesystem::path& file = state.files.*spec.file_path;
+        if (entry.hidden && !file_present(file)) continue;
+        outcomes.push_back({path_text(file.filename()), check_table_editor(spec, state)});
         if (!all && outcomes.back().result.outcome != Outcome::Passed) break;
     }
     return outcomes;

@@ -119,7 +119,22 @@ Status write_bacnet_objects(const std::filesystem::path& file, const RuleTable& 
     return write_rule_file(file, bacnet_file_spec(), {&table});
 }
 
-Status BACnet_Controllo_dati(const RuleTable& table, const MessageTable& texts)
+TableEditorSpec bacnet_editor_spec()
+{
+    TableEditorSpec spec;
+    spec.id = "bacnet_objects";
+    spec.dialog_name = "FBACnetSlaveSetAccess";
+    spec.client_width = 920;
+    spec.client_height = 337;
+    spec.texts = {1500, 1501, 1502, 1508, 1514};
+    spec.tables = {EditorTable{bacnet_table_spec(), "ACG_BACnet", {}, kNoMessage}};
+    spec.file = bacnet_file_spec();
+    spec.file_path = &ProjectFiles::BACnet_Slave_SetAccess_File;
+    spec.check = single_table_check(check_bacnet_objects);
+    return spec;
+}
+
+Status check_bacnet_objects(const RuleTable& table, const MessageTable& texts)
 {
     for (int r = 1; r < table.row_count(); ++r) {
         if (trim(table.cell(r, BACnet_Name)).empty()) break;

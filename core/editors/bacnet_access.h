@@ -4,6 +4,7 @@
 #include "core/lang/message_table.h"
 #include "core/tables/rule_table.h"
 #include "core/tables/rule_table_file.h"
+#include "core/tables/table_editor_spec.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,7 +14,7 @@
 
 namespace mirvane {
 
-// Columns of the BACnet object table of BacnetSlaveAccessDialog (real indices).
+// Columns of the BACnet object table (real indices).
 enum BACnetColumn : int {
     BACnet_Enable = 1,
     BACnet_Object_Type = 2,
@@ -54,8 +55,11 @@ RuleFileSpec bacnet_file_spec();
 Status read_bacnet_objects(const std::filesystem::path& file, RuleTable& table);
 Status write_bacnet_objects(const std::filesystem::path& file, const RuleTable& table);
 
-// Controllo_dati: enabled rows up to the first blank name, each rule in order;
+// The BACnet object editor: the table, BACnet_Slave_SetAccess.xml and the check.
+TableEditorSpec bacnet_editor_spec();
+
+// The check: enabled rows up to the first blank name, each rule in order;
 // then no two enabled objects may share a name, nor a type and an instance.
-Status BACnet_Controllo_dati(const RuleTable& table, const MessageTable& texts);
+Status check_bacnet_objects(const RuleTable& table, const MessageTable& texts);
 
 } // namespace mirvane

@@ -47,18 +47,20 @@ void set_byte_items(RuleTable& table, int first_byte_column)
 
 // What the two CAN editors share: one table of 512 frames under the file's
 // root, the byte items set at each opening, and a check over that table.
-RuleEditorSpec can_editor_spec(const char* dialog_name, int client_width, RuleEditorTexts texts, TableSpec table,
-                               const char* grid_name, const char* root, int first_byte_column)
+TableEditorSpec can_editor_spec(const char* id, const char* dialog_name, int client_width, EditorTexts texts,
+                                TableSpec table, const char* grid_name, const char* root, int first_byte_column)
 {
-    RuleEditorSpec shape;
+    TableEditorSpec shape;
+    shape.id = id;
     shape.dialog_name = dialog_name;
     shape.client_width = client_width;
     shape.client_height = 337;
     shape.texts = texts;
-    shape.tables = {RuleEditorTable{std::move(table), grid_name, {}, kNoMessage}};
+    shape.tables = {EditorTable{std::move(table), grid_name, {}, kNoMessage}};
     shape.file = RuleFileSpec{root, CAN_Version_Comment, {RuleFileTable{}}};
-    shape.prepare = [first_byte_column](const RuleTablePtrs& tables) {
-        set_byte_items(*tables.at(0), first_byte_column);
+    shape.prepare = [first_byte_column](const PrepareContext& context) {
+        set_byte_items(*context.tables.at(0), first_byte_column);
+        return Status::success();
     };
     return shape;
 }
@@ -85,12 +87,12 @@ TableSpec table_spec()
     return shape;
 }
 
-RuleEditorSpec editor_spec()
+TableEditorSpec editor_spec()
 {
-    RuleEditorSpec shape = can_editor_spec("FReceiveCAN", 1010, {1400, 1401, 1402, 1423, 1458}, table_spec(),
-                                           "ACG_CAN_Receive", "Receive_Frames", Byte1);
+    TableEditorSpec shape = can_editor_spec("can_receive", "FReceiveCAN", 1010, {1400, 1401, 1402, 1423, 1458},
+                                            table_spec(), "ACG_CAN_Receive", "Receive_Frames", Byte1);
     shape.file_path = &ProjectFiles::CAN_Rec_Frames_File;
-    shape.check = single_table_check(Controllo_dati);
+    shape.check = single_table_check(check_table);
     return shape;
 }
 
@@ -123,17 +125,17 @@ TableSpec table_spec()
     return shape;
 }
 
-RuleEditorSpec editor_spec()
+TableEditorSpec editor_spec()
 {
-    RuleEditorSpec shape = can_editor_spec("FTransmitCAN", 1100, {1300, 1301, 1302, 1325, 1361}, table_spec(),
-                                           "ACG_CAN_Transmit", "Transmit_Frames", Byte1);
+    TableEditorSpec shape = can_editor_spec("can_transmit", "FTransmitCAN", 1100, {1300, 1301, 1302, 1325, 1361},
+                                            table_spec(), "ACG_CAN_Transmit", "Transmit_Frames", Byte1);
     // A row sent on timer without a Time in the file gets 0 ms; other rows leave Time empty.
     shape.file.tables[0].after_row = [](pugi::xml_node file_row, RuleTable& rules, int r) {
         if (!file_row.attribute("Time") && to_upper_ascii(trim(rules.cell(r, OnTimer))) == Check_Yes)
             rules.set_cell(r, Time, "0");
     };
     shape.file_path = &ProjectFiles::CAN_Send_Frames_File;
-    shape.check = single_table_check(Controllo_dati);
+    shape.check = single_table_check(check_table);
     return shape;
 }
 

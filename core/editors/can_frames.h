@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tables/rule_editor.h"
+#include "core/tables/table_editor_spec.h"
 
 namespace mirvane {
 
@@ -29,12 +29,12 @@ enum Column : int {
 };
 
 // CanReceiveDialog: its dialog, table and CAN_Rec_Frames.xml (root `Receive_Frames`).
-RuleEditorSpec editor_spec();
+TableEditorSpec editor_spec();
 TableSpec table_spec();
 
-// Controllo_dati: enabled rows up to the first empty CobID; CobID in the range
+// The check: enabled rows up to the first empty CobID; CobID in the range
 // of its type, Dimension 1..8, TimeOut, then the bytes within the Dimension.
-Status Controllo_dati(const RuleTable& table, const MessageTable& texts);
+Status check_table(const RuleTable& table, const MessageTable& texts);
 
 } // namespace receive_can
 
@@ -55,11 +55,11 @@ enum Column : int {
 };
 
 // CanTransmitDialog: its dialog, table and CAN_Send_Frames.xml (root `Transmit_Frames`).
-RuleEditorSpec editor_spec();
+TableEditorSpec editor_spec();
 TableSpec table_spec();
 
-// Controllo_dati: as the receive editor's, with Time checked only for rows sent on timer.
-Status Controllo_dati(const RuleTable& table, const MessageTable& texts);
+// The check: as the receive editor's, with Time checked only for rows sent on timer.
+Status check_table(const RuleTable& table, const MessageTable& texts);
 
 } // namespace transmit_can
 

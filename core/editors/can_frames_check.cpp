@@ -74,13 +74,13 @@ Status check_table(const RuleTable& table, const CanCheckLayout& layout, const M
 
 } // namespace
 
-Status receive_can::Controllo_dati(const RuleTable& table, const MessageTable& texts)
+Status receive_can::check_table(const RuleTable& table, const MessageTable& texts)
 {
     static const CanCheckLayout layout{TimeOut, std::nullopt, Byte1, 1444, 1445, 1446, 1447, 1448, 1449, 1451, 1450};
     return check_table(table, layout, texts);
 }
 
-Status transmit_can::Controllo_dati(const RuleTable& table, const MessageTable& texts)
+Status transmit_can::check_table(const RuleTable& table, const MessageTable& texts)
 {
     static const CanCheckLayout layout{Time, OnTimer, Byte1, 1347, 1348, 1349, 1350, 1351, 1352, 1354, 1353};
     return check_table(table, layout, texts);

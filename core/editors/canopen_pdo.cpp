@@ -84,27 +84,25 @@ Status check_table(const RuleTable& table, const PdoMessages& messages, std::int
 
 } // namespace
 
-const TwoTableEditor& pdo_editor()
+TableEditorSpec pdo_editor_spec()
 {
-    static const TwoTableEditor editor{
-        {2000, 2001, 2002, 2008, {2014, 2015}, 2091},
-        798,
-        337,
-        {receive_spec(), transmit_spec()},
-        {"PDO_CANopen", CANopen_Version_Comment, {{"Receive_PDO", {}}, {"Transmit_PDO", {}}}},
-        &ProjectFiles::PDO_CANopen_File,
-        [](const RuleTable& receive, const RuleTable& transmit, const MessageTable& texts) {
-            return PDO_Controllo_dati(receive, transmit, CanopenSizes{}, texts);
-        },
+    TableEditorSpec spec =
+        canopen_editor_spec("pdo", "FSet_PDO_Access", 798, {2000, 2001, 2002, 2008, 2091},
+                            {EditorTable{receive_spec(), "sga", "TS_Receive_PDO", 2014},
+                             EditorTable{transmit_spec(), "sgb", "TS_Transmit_PDO", 2015}},
+                            {"PDO_CANopen", CANopen_Version_Comment, {{"Receive_PDO", {}}, {"Transmit_PDO", {}}}},
+                            &ProjectFiles::PDO_CANopen_File);
+    spec.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
+        return check_pdo_tables(*tables.at(0), *tables.at(1), context.limits, context.texts);
     };
-    return editor;
+    return spec;
 }
 
-Status PDO_Controllo_dati(const RuleTable& receive, const RuleTable& transmit, const CanopenSizes& sizes,
-                          const MessageTable& texts)
+Status check_pdo_tables(const RuleTable& receive, const RuleTable& transmit, const EditorLimits& limits,
+                        const MessageTable& texts)
 {
-    if (Status status = check_table(receive, kReceiveMessages, sizes.PROFINET_NByte_IN, texts); !status) return status;
-    return check_table(transmit, kTransmitMessages, sizes.PROFINET_NByte_OUT, texts);
+    if (Status status = check_table(receive, kReceiveMessages, limits.bytes_in, texts); !status) return status;
+    return check_table(transmit, kTransmitMessages, limits.bytes_out, texts);
 }
 
 } // namespace mirvane

@@ -4,7 +4,7 @@
 
 namespace mirvane {
 
-// Columns of the receive table (sga) and the transmit table (sgb); real indices.
+// Columns of the receive table and the transmit table; real indices.
 enum PdoColumn : int {
     PDO_COB_ID = 1,
     PDO_Dimension = 2,
@@ -18,13 +18,13 @@ enum PdoColumn : int {
 
 inline constexpr int PDO_Rule_Rows = 30;
 
-// PdoDialog: "Receive PDO" and "Transmit PDO", 30 rules each, file
+// The PDO editor: "Receive PDO" and "Transmit PDO", 30 rules each, file
 // PDO_CANopen.xml (root PDO_CANopen, groups Receive_PDO and Transmit_PDO).
-const TwoTableEditor& pdo_editor();
+TableEditorSpec pdo_editor_spec();
 
-// Controllo_dati: the receive table against PROFINET_NByte_IN, then the
-// transmit table against PROFINET_NByte_OUT.
-Status PDO_Controllo_dati(const RuleTable& receive, const RuleTable& transmit, const CanopenSizes& sizes,
-                          const MessageTable& texts);
+// The check: the receive table against limits.bytes_in, then the transmit
+// table against limits.bytes_out.
+Status check_pdo_tables(const RuleTable& receive, const RuleTable& transmit, const EditorLimits& limits,
+                        const MessageTable& texts);
 
 } // namespace mirvane

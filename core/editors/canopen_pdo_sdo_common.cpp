@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mirvane {
 
@@ -14,6 +15,27 @@ Status canopen_range_failure(const MessageTable& texts, int prefix_msg, int row,
     const bool ends_open = message.size() >= open_limit.size() &&
                            std::string_view(message).substr(message.size() - open_limit.size()) == open_limit;
     return row_failure(texts, prefix_msg, row, rule_msg, ends_open ? std::to_string(high) : std::string());
+}
+
+TableEditorSpec canopen_editor_spec(std::string id, std::string dialog_name, int client_width, EditorTexts texts,
+                                    std::vector<EditorTable> tables, RuleFileSpec file,
+                                    std::filesystem::path ProjectFiles::*file_path)
+{
+    TableEditorSpec spec;
+    spec.id = std::move(id);
+    spec.dialog_name = std::move(dialog_name);
+    spec.client_width = client_width;
+    spec.client_height = 337;
+    spec.texts = texts;
+    spec.tables = std::move(tables);
+    spec.file = std::move(file);
+    spec.file_path = file_path;
+    spec.insert_enables = false;
+    spec.prepare = [](const PrepareContext& context) {
+        context.limits = CANopen_Limits;
+        return Status::success();
+    };
+    return spec;
 }
 
 } // namespace mirvane

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base/status.h"
-#include "core/editors/two_table_editor.h"
 #include "core/lang/message_table.h"
+#include "core/tables/table_editor_spec.h"
 
 #include <cstdint>
 
@@ -16,11 +16,16 @@ inline constexpr const char* CANopen_Version_Comment = "SW_VERSION = 1.001";
 // Size of the internal data array both tables address; reset at each opening.
 inline constexpr std::int32_t CANopen_Array_Size = 1440;
 
-// PROFINET_NByte_IN (first table) and PROFINET_NByte_OUT (second table).
-struct CanopenSizes {
-    std::int32_t PROFINET_NByte_IN = CANopen_Array_Size;
-    std::int32_t PROFINET_NByte_OUT = CANopen_Array_Size;
-};
+// The sizes both tables are checked against (bytes_in for the first table,
+// bytes_out for the second): the array size, settled at each opening.
+inline constexpr EditorLimits CANopen_Limits{CANopen_Array_Size, CANopen_Array_Size};
+
+// What the three editors' descriptions share: the texts, the two tables on
+// their tabs, the file with its two groups, no enable flag on inserted rows,
+// the limits settled at each opening.
+TableEditorSpec canopen_editor_spec(std::string id, std::string dialog_name, int client_width, EditorTexts texts,
+                                    std::vector<EditorTable> tables, RuleFileSpec file,
+                                    std::filesystem::path ProjectFiles::*file_path);
 
 // The failure of a range rule of a CANopen table: "Error row " message, row
 // number, rule message and, when the message ends in "between 0 and ", the

@@ -112,52 +112,48 @@ Status check_table(const RuleTable& table, const SdoLayout& layout, std::int32_t
 
 } // namespace
 
-const TwoTableEditor& sdo_client_editor()
+TableEditorSpec sdo_client_editor_spec()
 {
-    static const TwoTableEditor editor{
-        {2100, 2101, 2102, 2108, {2114, 2115}, 2179},
-        798,
-        337,
-        {client_spec(2117, 2139, false), client_spec(2128, 2149, true)},
-        {"SDO_Client_CANopen", CANopen_Version_Comment, {{"SDO_Read", {}}, {"SDO_Write", {}}}},
-        &ProjectFiles::SDO_Client_CANopen_File,
-        [](const RuleTable& read, const RuleTable& write, const MessageTable& texts) {
-            return SDO_Client_Controllo_dati(read, write, CanopenSizes{}, texts);
-        },
+    TableEditorSpec spec =
+        canopen_editor_spec("sdo_client", "FSet_SDO_Client_Access", 798, {2100, 2101, 2102, 2108, 2179},
+                            {EditorTable{client_spec(2117, 2139, false), "sga", "TS_SDO_Read", 2114},
+                             EditorTable{client_spec(2128, 2149, true), "sgb", "TS_SDO_Write", 2115}},
+                            {"SDO_Client_CANopen", CANopen_Version_Comment, {{"SDO_Read", {}}, {"SDO_Write", {}}}},
+                            &ProjectFiles::SDO_Client_CANopen_File);
+    spec.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
+        return check_sdo_client_tables(*tables.at(0), *tables.at(1), context.limits, context.texts);
     };
-    return editor;
+    return spec;
 }
 
-const TwoTableEditor& sdo_server_editor()
+TableEditorSpec sdo_server_editor_spec()
 {
-    static const TwoTableEditor editor{
-        {2200, 2201, 2202, 2208, {2214, 2215}, 2265},
-        749,
-        337,
-        {server_spec(2217, 2234), server_spec(2226, 2242)},
-        {"SDO_Server_CANopen", CANopen_Version_Comment, {{"SDO_Read", {}}, {"SDO_Write", {}}}},
-        &ProjectFiles::SDO_Server_CANopen_File,
-        [](const RuleTable& read, const RuleTable& write, const MessageTable& texts) {
-            return SDO_Server_Controllo_dati(read, write, CanopenSizes{}, texts);
-        },
+    TableEditorSpec spec =
+        canopen_editor_spec("sdo_server", "FSet_SDO_Server_Access", 749, {2200, 2201, 2202, 2208, 2265},
+                            {EditorTable{server_spec(2217, 2234), "sga", "TS_SDO_Read", 2214},
+                             EditorTable{server_spec(2226, 2242), "sgb", "TS_SDO_Write", 2215}},
+                            {"SDO_Server_CANopen", CANopen_Version_Comment, {{"SDO_Read", {}}, {"SDO_Write", {}}}},
+                            &ProjectFiles::SDO_Server_CANopen_File);
+    spec.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
+        return check_sdo_server_tables(*tables.at(0), *tables.at(1), context.limits, context.texts);
     };
-    return editor;
+    return spec;
 }
 
-Status SDO_Client_Controllo_dati(const RuleTable& read, const RuleTable& write, const CanopenSizes& sizes,
-                                 const MessageTable& texts)
+Status check_sdo_client_tables(const RuleTable& read, const RuleTable& write, const EditorLimits& limits,
+                               const MessageTable& texts)
 {
-    if (Status status = check_table(read, kClientRead, sizes.PROFINET_NByte_IN, Msg_Client_Error_Row, texts); !status)
+    if (Status status = check_table(read, kClientRead, limits.bytes_in, Msg_Client_Error_Row, texts); !status)
         return status;
-    return check_table(write, kClientWrite, sizes.PROFINET_NByte_OUT, Msg_Client_Error_Row, texts);
+    return check_table(write, kClientWrite, limits.bytes_out, Msg_Client_Error_Row, texts);
 }
 
-Status SDO_Server_Controllo_dati(const RuleTable& read, const RuleTable& write, const CanopenSizes& sizes,
-                                 const MessageTable& texts)
+Status check_sdo_server_tables(const RuleTable& read, const RuleTable& write, const EditorLimits& limits,
+                               const MessageTable& texts)
 {
-    if (Status status = check_table(read, kServerRead, sizes.PROFINET_NByte_IN, Msg_Server_Error_Row, texts); !status)
+    if (Status status = check_table(read, kServerRead, limits.bytes_in, Msg_Server_Error_Row, texts); !status)
         return status;
-    return check_table(write, kServerWrite, sizes.PROFINET_NByte_OUT, Msg_Server_Error_Row, texts);
+    return check_table(write, kServerWrite, limits.bytes_out, Msg_Server_Error_Row, texts);
 }
 
 } // namespace mirvane

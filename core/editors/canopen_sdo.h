@@ -31,19 +31,19 @@ enum SdoServerColumn : int {
 inline constexpr int SDO_Client_Rule_Rows = 256;
 inline constexpr int SDO_Server_Rule_Rows = 500;
 
-// SdoClientDialog: "SDO Read" and "SDO Write", 256 rules each, file
+// The SDO client editor: "SDO Read" and "SDO Write", 256 rules each, file
 // SDO_Client_CANopen.xml (root SDO_Client_CANopen, groups SDO_Read and SDO_Write).
-const TwoTableEditor& sdo_client_editor();
+TableEditorSpec sdo_client_editor_spec();
 
-// SdoServerDialog: "SDO in Read" and "SDO in Write", 500 rules each,
+// The SDO server editor: "SDO in Read" and "SDO in Write", 500 rules each,
 // file SDO_Server_CANopen.xml (root SDO_Server_CANopen, groups SDO_Read and SDO_Write).
-const TwoTableEditor& sdo_server_editor();
+TableEditorSpec sdo_server_editor_spec();
 
-// Controllo_dati of each: the read table against PROFINET_NByte_IN, then the
-// write table against PROFINET_NByte_OUT.
-Status SDO_Client_Controllo_dati(const RuleTable& read, const RuleTable& write, const CanopenSizes& sizes,
-                                 const MessageTable& texts);
-Status SDO_Server_Controllo_dati(const RuleTable& read, const RuleTable& write, const CanopenSizes& sizes,
-                                 const MessageTable& texts);
+// The check of each: the read table against limits.bytes_in, then the write
+// table against limits.bytes_out.
+Status check_sdo_client_tables(const RuleTable& read, const RuleTable& write, const EditorLimits& limits,
+                               const MessageTable& texts);
+Status check_sdo_server_tables(const RuleTable& read, const RuleTable& write, const EditorLimits& limits,
+                               const MessageTable& texts);
 
 } // namespace mirvane

@@ -52,14 +52,15 @@ TableSpec table_spec()
     return shape;
 }
 
-RuleEditorSpec editor_spec()
+TableEditorSpec editor_spec()
 {
-    RuleEditorSpec shape;
+    TableEditorSpec shape;
+    shape.id = "knx_access";
     shape.dialog_name = "FKNXAccess";
     shape.client_width = 1141;
     shape.client_height = 337;
     shape.texts = {1700, 1701, 1702, 1708, 1760};
-    shape.tables = {RuleEditorTable{table_spec(), "ACG_KNX_in_Write", {}, kNoMessage}};
+    shape.tables = {EditorTable{table_spec(), "ACG_KNX_in_Write", {}, kNoMessage}};
     RuleFileTable rows{"KNX_in_Write", {}};
     // A priority the list does not offer is shown as Normal.
     rows.after_row = [](pugi::xml_node, RuleTable& table, int r) {
@@ -68,8 +69,11 @@ RuleEditorSpec editor_spec()
     shape.file = RuleFileSpec{"BACnet_to_KNX", "SW_VERSION = 1.000", {rows}};
     shape.file_path = &ProjectFiles::KNX_SetAccess_File;
     // Max_Num_Byte is set at each opening, and with it the Position choices.
-    shape.prepare = [](const RuleTablePtrs& tables) { tables.at(0)->set_items(Position, number_items(Max_Num_Byte)); };
-    shape.check = single_table_check(Controllo_dati);
+    shape.prepare = [](const PrepareContext& context) {
+        context.tables.at(0)->set_items(Position, number_items(Max_Num_Byte));
+        return Status::success();
+    };
+    shape.check = single_table_check(check_table);
     return shape;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tables/rule_editor.h"
+#include "core/tables/table_editor_spec.h"
 
 #include <string_view>
 
@@ -37,12 +37,12 @@ enum Column : int {
 // True for the four priorities the Priority column offers (letter case counts).
 bool known_priority(std::string_view text);
 
-RuleEditorSpec editor_spec();
+TableEditorSpec editor_spec();
 TableSpec table_spec();
 
-// Controllo_dati: rows up to the first empty Source Add, disabled rows skipped;
+// The check: rows up to the first empty Source Add, disabled rows skipped;
 // addresses, APCI, Priority, Format, Poll Time, Position, Bit Mode, Length and
 // whether the data fit in the array.
-Status Controllo_dati(const RuleTable& table, const MessageTable& texts);
+Status check_table(const RuleTable& table, const MessageTable& texts);
 
 } // namespace mirvane::knx

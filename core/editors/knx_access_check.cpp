@@ -72,7 +72,7 @@ Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 
 } // namespace
 
-Status Controllo_dati(const RuleTable& table, const MessageTable& texts)
+Status check_table(const RuleTable& table, const MessageTable& texts)
 {
     for (int r = 1; r < table.row_count(); ++r) {
         if (trim(table.cell(r, Source_Address)).empty()) break;

@@ -108,7 +108,7 @@ Status check_table(const RuleTable& table, int data_type_col, int template_col, 
         }
         if (shown(position_col) && !int_in_range(table.cell(r, position_col), 0, MQTT_Max_Position))
             return fail(messages.position);
-        if (shown(template_col) && Error_In_Topic_Template(trim(table.cell(r, template_col))))
+        if (shown(template_col) && topic_template_unbalanced(trim(table.cell(r, template_col))))
             return fail(messages.template_msg);
     }
     return Status::success();
@@ -116,18 +116,23 @@ Status check_table(const RuleTable& table, int data_type_col, int template_col, 
 
 } // namespace
 
-const TwoTableEditor& mqtt_editor()
+TableEditorSpec mqtt_topics_editor_spec()
 {
-    static const TwoTableEditor editor{
-        {1800, 1801, 1802, 1808, {1833, 1834}, 1823},
-        1100,
-        337,
-        {publish_spec(), subscribe_spec()},
-        {"MQTT_Set_Topic", "", {{"MQTT_Publish", {}}, {"MQTT_Subscribe", {}}}},
-        &ProjectFiles::MQTT_Set_Topic_File,
-        MQTT_Controllo_dati,
+    TableEditorSpec spec;
+    spec.id = "mqtt_topics";
+    spec.dialog_name = "FMQTT_Set_Topic";
+    spec.client_width = 1100;
+    spec.client_height = 337;
+    spec.texts = {1800, 1801, 1802, 1808, 1823};
+    spec.tables = {EditorTable{publish_spec(), "ACG_Pub", "TS_MQTT_Publish", 1833},
+                   EditorTable{subscribe_spec(), "ACG_Sub", "TS_MQTT_Subscribe", 1834}};
+    spec.file = {"MQTT_Set_Topic", "", {{"MQTT_Publish", {}}, {"MQTT_Subscribe", {}}}};
+    spec.file_path = &ProjectFiles::MQTT_Set_Topic_File;
+    spec.insert_enables = false;
+    spec.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
+        return check_mqtt_topics(*tables.at(0), *tables.at(1), context.texts);
     };
-    return editor;
+    return spec;
 }
 
 int mqtt_template_column(int pub_sub)
@@ -135,12 +140,12 @@ int mqtt_template_column(int pub_sub)
     return pub_sub == 0 ? static_cast<int>(MQTT_Pub_Template) : static_cast<int>(MQTT_Sub_Template);
 }
 
-bool Error_In_Topic_Template(std::string_view text)
+bool topic_template_unbalanced(std::string_view text)
 {
     return std::count(text.begin(), text.end(), '$') % 2 != 0;
 }
 
-Status MQTT_Controllo_dati(const RuleTable& publish, const RuleTable& subscribe, const MessageTable& texts)
+Status check_mqtt_topics(const RuleTable& publish, const RuleTable& subscribe, const MessageTable& texts)
 {
     if (Status status = check_table(publish, MQTT_Pub_DataType, MQTT_Pub_Template, kPublishMessages, texts); !status)
         return status;

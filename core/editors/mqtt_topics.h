@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editors/two_table_editor.h"
+#include "core/tables/table_editor_spec.h"
 
 #include <string>
 #include <string_view>
@@ -45,20 +45,20 @@ inline constexpr int MQTT_Working_Mode = 1;
 // Largest index of the internal data array a topic may start at.
 inline constexpr std::int32_t MQTT_Max_Position = 1569;
 
-// MqttTopicsDialog: "MQTT Publish" and "MQTT Subscribe", 1024 topics each, the
-// columns of working mode 1 shown and the others hidden (but kept in the file),
-// file MQTT_Set_Topic.xml without version comment.
-const TwoTableEditor& mqtt_editor();
+// The MQTT topics editor: "MQTT Publish" and "MQTT Subscribe", 1024 topics
+// each, the columns of working mode 1 shown and the others hidden (but kept in
+// the file), file MQTT_Set_Topic.xml without version comment.
+TableEditorSpec mqtt_topics_editor_spec();
 
 // The column of the template in the publish (Pub_Sub 0) or subscribe (1) table.
 int mqtt_template_column(int pub_sub);
 
-// Error_In_Topic_Template: true when the text holds an odd number of "$".
-bool Error_In_Topic_Template(std::string_view text);
+// True when the text holds an odd number of "$".
+bool topic_template_unbalanced(std::string_view text);
 
-// Controllo_dati: publish table then subscribe table, rows up to the first
-// blank Topic, only the columns shown in working mode 1.
-Status MQTT_Controllo_dati(const RuleTable& publish, const RuleTable& subscribe, const MessageTable& texts);
+// The check: publish table then subscribe table, rows up to the first blank
+// Topic, only the columns shown in working mode 1.
+Status check_mqtt_topics(const RuleTable& publish, const RuleTable& subscribe, const MessageTable& texts);
 
 // One entry of the template dialog's keyword list.
 struct TopicKeyword {
@@ -66,7 +66,7 @@ struct TopicKeyword {
     int description_msg;
 };
 
-// topic_keywords: the keywords a template of the given table may use in the
+// The keywords a template of the given table may use in the
 // given working mode; none when the dialog edits something else than a template.
 std::vector<TopicKeyword> topic_keywords(int working_mode, bool topic_template, int pub_sub);
 

@@ -92,27 +92,29 @@ TableSpec write_table_spec()
     });
 }
 
-RuleEditorSpec editor_spec()
+TableEditorSpec editor_spec()
 {
-    RuleEditorSpec shape;
+    TableEditorSpec shape;
+    shape.id = "snmp_trap";
     shape.dialog_name = "FSNMP_Trap_Access";
     shape.client_width = 1256;
     shape.client_height = 337;
     shape.texts = {1200, 1201, 1202, 1210, 1275};
     shape.tables = {
-        RuleEditorTable{read_table_spec(), "ACG_SNMP_Read", "TS_SNMP_Read", 1208},
-        RuleEditorTable{write_table_spec(), "ACG_SNMP_Write", "TS_SNMP_Write", 1209},
+        EditorTable{read_table_spec(), "ACG_SNMP_Read", "TS_SNMP_Read", 1208},
+        EditorTable{write_table_spec(), "ACG_SNMP_Write", "TS_SNMP_Write", 1209},
     };
     shape.file = RuleFileSpec{
         "SNMP_Trap", "SW_VERSION = 1.000", {RuleFileTable{"SNMP_Trap_Read", {}}, RuleFileTable{"SNMP_Trap_Write", {}}}};
     shape.file_path = &ProjectFiles::SNMP_Trap_File;
     // NByte_IN and NByte_OUT are set at each opening, and with them the Position choices.
-    shape.prepare = [](const RuleTablePtrs& tables) {
-        tables.at(Read_Table)->set_items(Read_Position, number_items(NByte_IN));
-        tables.at(Write_Table)->set_items(Write_Position, number_items(NByte_OUT));
+    shape.prepare = [](const PrepareContext& context) {
+        context.tables.at(Read_Table)->set_items(Read_Position, number_items(NByte_IN));
+        context.tables.at(Write_Table)->set_items(Write_Position, number_items(NByte_OUT));
+        return Status::success();
     };
-    shape.check = [](const ConstRuleTablePtrs& tables, const MessageTable& texts) {
-        return Controllo_dati(*tables.at(Read_Table), *tables.at(Write_Table), texts);
+    shape.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
+        return check_tables(*tables.at(Read_Table), *tables.at(Write_Table), context.texts);
     };
     return shape;
 }

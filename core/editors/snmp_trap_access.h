@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tables/rule_editor.h"
+#include "core/tables/table_editor_spec.h"
 
 #include <string_view>
 
@@ -50,19 +50,19 @@ enum WriteColumn : int {
     Write_Mnemonic = 9,
 };
 
-RuleEditorSpec editor_spec();
+TableEditorSpec editor_spec();
 TableSpec read_table_spec();
 TableSpec write_table_spec();
 
 // The character rule of community names (check type 0: letters and digits) and
 // descriptions (check type 1: the same, starting with a lower-case letter);
 // true when `text` breaks it. An empty text passes.
-enum class CheckType { Community_Name = 0, Description = 1 };
-bool Check_Error_CommName_Desc(std::string_view text, CheckType type);
+enum class NameRule { Community_Name = 0, Description = 1 };
+bool breaks_name_rule(std::string_view text, NameRule rule);
 
-// Controllo_dati: both tables, enabled rows up to each table's first empty
+// The check: both tables, enabled rows up to each table's first empty
 // Community Name, each rule in order; then every description must differ from
 // every other, across both tables.
-Status Controllo_dati(const RuleTable& read, const RuleTable& write, const MessageTable& texts);
+Status check_tables(const RuleTable& read, const RuleTable& write, const MessageTable& texts);
 
 } // namespace mirvane::snmp_trap

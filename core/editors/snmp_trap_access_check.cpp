@@ -98,7 +98,7 @@ Status check_row(const RuleTable& table, int r, const TableRules& rules, const M
     auto fail = [&](int msg) { return row_failure(texts, kPrefixMsg, r, msg); };
     const auto cell = [&](int c) -> const std::string& { return table.cell(r, c); };
 
-    if (Check_Error_CommName_Desc(cell(2), CheckType::Community_Name)) return fail(rules.community_msg);
+    if (breaks_name_rule(cell(2), NameRule::Community_Name)) return fail(rules.community_msg);
     if (blank(cell(rules.type_column))) return fail(rules.type_msg);
     if (rules.timer_column && to_upper_ascii(cell(*rules.timer_column)) == Check_Yes &&
         !int_in_range(cell(*rules.time_column), 1, kMaxTime))
@@ -109,8 +109,7 @@ Status check_row(const RuleTable& table, int r, const TableRules& rules, const M
     if (!is_int && trim(cell(rules.bit_column)) != "0") return fail(rules.string_bit_msg);
     if (is_int && !int_in_range(cell(rules.num_bits_column), 1, 64)) return fail(rules.int_size_msg);
     if (!is_int && !int_in_range(cell(rules.num_bits_column), 1, 16)) return fail(rules.string_size_msg);
-    if (Check_Error_CommName_Desc(cell(rules.description_column), CheckType::Description))
-        return fail(rules.description_msg);
+    if (breaks_name_rule(cell(rules.description_column), NameRule::Description)) return fail(rules.description_msg);
     descriptions.push_back(cell(rules.description_column));
     std::string part1, part2, part3, part4;
     if (rules.ip_column && !Split_IP_Address(cell(*rules.ip_column), part1, part2, part3, part4))
@@ -140,21 +139,21 @@ bool has_duplicate(const std::vector<std::string>& texts)
 
 } // namespace
 
-bool Check_Error_CommName_Desc(std::string_view text, CheckType type)
+bool breaks_name_rule(std::string_view text, NameRule rule)
 {
     if (text.empty()) return false;
-    if (type == CheckType::Description && !(text.front() >= 'a' && text.front() <= 'z')) return true;
+    if (rule == NameRule::Description && !(text.front() >= 'a' && text.front() <= 'z')) return true;
     for (const char c : text)
         if (!is_letter_or_digit(c)) return true;
     return false;
 }
 
-Status Controllo_dati(const RuleTable& read, const RuleTable& write, const MessageTable& texts)
+Status check_tables(const RuleTable& read, const RuleTable& write, const MessageTable& texts)
 {
-    std::vector<std::string> SL_Check_Desc;
-    if (Status table = check_table(read, kReadRules, texts, SL_Check_Desc); !table) return table;
-    if (Status table = check_table(write, kWriteRules, texts, SL_Check_Desc); !table) return table;
-    if (has_duplicate(SL_Check_Desc)) return Status::failure(texts[kDuplicateDescriptionMsg]);
+    std::vector<std::string> descriptions;
+    if (Status table = check_table(read, kReadRules, texts, descriptions); !table) return table;
+    if (Status table = check_table(write, kWriteRules, texts, descriptions); !table) return table;
+    if (has_duplicate(descriptions)) return Status::failure(texts[kDuplicateDescriptionMsg]);
     return Status::success();
 }
 

@@ -25,7 +25,7 @@ std::size_t value_column_count(const RuleTable& table)
 
 } // namespace
 
-void Grid_Delete_Row(RuleTable& table, int r)
+void delete_row(RuleTable& table, int r)
 {
     if (!table.is_data_row(r)) return;
     const int last = table.row_count() - 1;
@@ -34,7 +34,7 @@ void Grid_Delete_Row(RuleTable& table, int r)
     clear_values(table, last);
 }
 
-void Grid_Insert_Row(RuleTable& table, int r, bool enable)
+void insert_row(RuleTable& table, int r, bool enable)
 {
     if (!table.is_data_row(r)) return;
     for (int i = table.row_count() - 2; i >= r; --i)
@@ -43,10 +43,10 @@ void Grid_Insert_Row(RuleTable& table, int r, bool enable)
     if (enable) table.set_cell(r, 1, Check_Yes);
 }
 
-void Grid_Copy_Row(const RuleTable& table, int r, std::vector<std::string>& copy_row_list)
+void copy_row(const RuleTable& table, int r, RowClipboard& clipboard)
 {
     if (!table.is_data_row(r)) return;
-    copy_row_list = table.row_values(r);
+    clipboard = table.row_values(r);
 }
 
 bool row_in_use(const RuleTable& table, int r)
@@ -58,11 +58,10 @@ bool row_in_use(const RuleTable& table, int r)
     return false;
 }
 
-PasteDecision Grid_Paste_Decision(const RuleTable& table, int r, bool copied,
-                                  const std::vector<std::string>& copy_row_list)
+PasteDecision paste_decision(const RuleTable& table, int r, bool copied, const RowClipboard& clipboard)
 {
     if (!copied) return PasteDecision::NotCopied;
-    if (copy_row_list.size() != value_column_count(table)) return PasteDecision::WrongShape;
+    if (clipboard.size() != value_column_count(table)) return PasteDecision::WrongShape;
     return row_in_use(table, r) ? PasteDecision::AskOverwrite : PasteDecision::Paste;
 }
 
@@ -81,14 +80,14 @@ int paste_message(PasteDecision decision)
     return kNoMessage;
 }
 
-void Grid_Paste_Row(RuleTable& table, int r, const std::vector<std::string>& copy_row_list)
+void paste_row(RuleTable& table, int r, const RowClipboard& clipboard)
 {
-    if (!table.is_data_row(r) || copy_row_list.size() != value_column_count(table)) return;
+    if (!table.is_data_row(r) || clipboard.size() != value_column_count(table)) return;
     for (int c = 1; c < table.column_count(); ++c)
-        table.set_cell(r, c, copy_row_list[c - 1]);
+        table.set_cell(r, c, clipboard[c - 1]);
 }
 
-EnterKeyResult Grid_Enter_Key(bool enter_jumps_field, bool key_is_enter, int column, int row, int visible_columns,
+EnterKeyResult enter_key_move(bool enter_jumps_field, bool key_is_enter, int column, int row, int visible_columns,
                               int row_count)
 {
     EnterKeyResult result{false, column, row};
@@ -105,7 +104,7 @@ EnterKeyResult Grid_Enter_Key(bool enter_jumps_field, bool key_is_enter, int col
     return result;
 }
 
-bool Grid_Header_Double_Click(bool auto_size_on_double_click, int row)
+bool header_double_click_fits(bool auto_size_on_double_click, int row)
 {
     return auto_size_on_double_click && row == 0;
 }

@@ -12,14 +12,18 @@ namespace mirvane {
 // outside 1..rule_rows makes them do nothing.
 
 // Rows below r move up one place; the last row's value columns become empty.
-void Grid_Delete_Row(RuleTable& table, int r);
+void delete_row(RuleTable& table, int r);
 
 // Rows from r move down one place (the last row's content is lost); row r
 // becomes empty, with "Y" in column 1 when `enable` is true.
-void Grid_Insert_Row(RuleTable& table, int r, bool enable);
+void insert_row(RuleTable& table, int r, bool enable);
 
-// Copy_Row_List := the texts of columns 1..C-1 of row r.
-void Grid_Copy_Row(const RuleTable& table, int r, std::vector<std::string>& copy_row_list);
+// The row clipboard of the program: the texts of the value columns of the row
+// copied last, in any editor (one clipboard serves them all).
+using RowClipboard = std::vector<std::string>;
+
+// The clipboard := the texts of columns 1..C-1 of row r.
+void copy_row(const RuleTable& table, int r, RowClipboard& clipboard);
 
 // What a paste into row r must do first; only the dialog may ask the question.
 enum class PasteDecision {
@@ -32,8 +36,7 @@ inline constexpr int Msg_Paste_Overwrite = 1100;
 inline constexpr int Msg_Paste_Wrong_Shape = 1101;
 inline constexpr int Msg_Paste_Not_Copied = 1102;
 
-PasteDecision Grid_Paste_Decision(const RuleTable& table, int r, bool copied,
-                                  const std::vector<std::string>& copy_row_list);
+PasteDecision paste_decision(const RuleTable& table, int r, bool copied, const RowClipboard& clipboard);
 
 // The message of a refusing or asking decision (kNoMessage for Paste).
 int paste_message(PasteDecision decision);
@@ -43,7 +46,7 @@ bool row_in_use(const RuleTable& table, int r);
 
 // Writes the buffer into row r (its shape must match; otherwise nothing happens).
 // The buffer is kept, so the same row can be pasted again.
-void Grid_Paste_Row(RuleTable& table, int r, const std::vector<std::string>& copy_row_list);
+void paste_row(RuleTable& table, int r, const RowClipboard& clipboard);
 
 // Enter-key movement over the visible columns: `column` is the position among
 // the visible columns (0 = the row-number column), `visible_columns` their
@@ -53,10 +56,10 @@ struct EnterKeyResult {
     int column = 0;
     int row = 0;
 };
-EnterKeyResult Grid_Enter_Key(bool enter_jumps_field, bool key_is_enter, int column, int row, int visible_columns,
+EnterKeyResult enter_key_move(bool enter_jumps_field, bool key_is_enter, int column, int row, int visible_columns,
                               int row_count);
 
 // True when a double click on (row, column) must fit the column to its content.
-bool Grid_Header_Double_Click(bool auto_size_on_double_click, int row);
+bool header_double_click_fits(bool auto_size_on_double_click, int row);
 
 } // namespace mirvane

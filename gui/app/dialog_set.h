@@ -11,23 +11,14 @@ class QWidget;
 namespace mirvane::gui {
 
 class AboutDialog;
-class BacnetSlaveAccessDialog;
 class BacnetUnitDialog;
-class CanReceiveDialog;
-class CanTransmitDialog;
 class ConfigDialog;
 class EdsConnectionDialog;
 class GsdmlFileNameDialog;
-class KnxAccessDialog;
-class MqttTopicsDialog;
 class NewProjectDialog;
 class OpenProjectDialog;
 class ParametersDialog;
-class PdoDialog;
-class SdoClientDialog;
-class SdoServerDialog;
-class SlaveTableDialog;
-class SnmpTrapDialog;
+class TableEditorDialog;
 class TopicTemplateDialog;
 class UpdateDeviceDialog;
 
@@ -59,21 +50,16 @@ public:
     AboutDialog& about();
     OptionsDialog& options();
     ParametersDialog& parameters();
-    SlaveTableDialog& slave_table();
+    // The dialog of the registry's table editor at `index`; the slave table is the first.
+    TableEditorDialog& table_editor(std::size_t index);
+    TableEditorDialog& slave_table() { return table_editor(0); }
+    // True once the dialog of the editor at `index` exists.
+    bool table_editor_built(std::size_t index) const;
     GsdmlFileNameDialog& gsdml_file_name();
     UpdateDeviceDialog& update_device();
     EdsConnectionDialog& eds_connections();
-    SnmpTrapDialog& snmp_trap();
-    CanReceiveDialog& can_receive();
-    CanTransmitDialog& can_transmit();
     BacnetUnitDialog& bacnet_units();
-    BacnetSlaveAccessDialog& bacnet_slave_access();
-    KnxAccessDialog& knx_access();
-    MqttTopicsDialog& mqtt_topics();
     TopicTemplateDialog& topic_template();
-    PdoDialog& pdo();
-    SdoClientDialog& sdo_client();
-    SdoServerDialog& sdo_server();
 
 private:
     template <typename Dialog, typename... Extra> Dialog& built_once(Dialog*& slot, Extra&&... extra);
@@ -89,21 +75,12 @@ private:
     AboutDialog* about_ = nullptr;
     OptionsDialog* options_ = nullptr;
     ParametersDialog* parameters_ = nullptr;
-    SlaveTableDialog* slave_table_ = nullptr;
     GsdmlFileNameDialog* gsdml_file_name_ = nullptr;
     UpdateDeviceDialog* update_device_ = nullptr;
-    SnmpTrapDialog* snmp_trap_ = nullptr;
-    CanReceiveDialog* can_receive_ = nullptr;
-    CanTransmitDialog* can_transmit_ = nullptr;
     BacnetUnitDialog* bacnet_units_ = nullptr;
-    BacnetSlaveAccessDialog* bacnet_slave_access_ = nullptr;
-    KnxAccessDialog* knx_access_ = nullptr;
-    MqttTopicsDialog* mqtt_topics_ = nullptr;
     TopicTemplateDialog* topic_template_ = nullptr;
-    PdoDialog* pdo_ = nullptr;
-    SdoClientDialog* sdo_client_ = nullptr;
-    SdoServerDialog* sdo_server_ = nullptr;
     EdsConnectionDialog* eds_connections_ = nullptr;
+    std::vector<TableEditorDialog*> table_editors_; // by registry index; null until built
 };
 
 } // namespace mirvane::gui

@@ -4,6 +4,7 @@
 #include "core/lang/language_locales.h"
 #include "core/project/settings_file.h"
 #include "core/project/version_check.h"
+#include "core/registry/table_editors.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/dialog_set.h"
 #include "gui/app/new_project_dialog.h"
@@ -12,17 +13,9 @@
 #include "gui/app/qt_translations.h"
 #include "gui/app/version_query.h"
 #include "gui/editors/bacnet_ede_action.h"
-#include "gui/editors/bacnet_slave_access_dialog.h"
-#include "gui/editors/can_frames_dialogs.h"
-#include "gui/editors/canopen_pdo_dialog.h"
-#include "gui/editors/canopen_sdo_client_dialog.h"
-#include "gui/editors/canopen_sdo_server_dialog.h"
-#include "gui/editors/knx_access_dialog.h"
-#include "gui/editors/mqtt_topics_dialog.h"
-#include "gui/editors/snmp_trap_access_dialog.h"
 #include "gui/generators/generator_actions.h"
 #include "gui/params/parameters_dialog.h"
-#include "gui/slaves/slave_table_dialog.h"
+#include "gui/tables/table_editor_dialog.h"
 #include "gui/update/update_device.h"
 #include "gui/update/update_device_dialog.h"
 #include "gui/widgets/accessible_names.h"
@@ -51,28 +44,20 @@ constexpr int kCreateBinTop = 244;
 constexpr int kUpdateTimerMs = 60000;
 
 // Buttons of sibling converter models: hidden in this product, yet dispatched
-// and given their texts like the others. The hint follows the caption.
-struct HiddenButton {
+// and given their texts like the others. The table editors' come from the
+// registry; the generators' are these, each at its place among them.
+struct GeneratorButton {
     const char* name;
-    const char* icon;
-    int caption;
+    int caption; // the hint follows
+    std::size_t place;
     void (MainWindow::*action)();
 };
-constexpr std::array<HiddenButton, 14> hidden_button_table{{
-    {"Btn_PROFINET_XML", "generator", 27, &MainWindow::PROFINET_XML},
-    {"Btn_SNMP_Trap", "editor", 29, &MainWindow::Open_SNMP_Trap_Access},
-    {"Btn_SNMP_MIB", "generator", 31, &MainWindow::SNMP_MIB_File},
-    {"Btn_MQTT_Set_Topic", "editor", 33, &MainWindow::Open_MQTT_Set_Topic},
-    {"Btn_CAN_Rec_Frame", "editor", 35, &MainWindow::Open_Receive_CAN},
-    {"Btn_CAN_Send_Frame", "editor", 37, &MainWindow::Open_Transmit_CAN},
-    {"Btn_KNX_Access", "editor", 39, &MainWindow::Open_KNX_Access},
-    {"Btn_BACnet_SetAccess", "editor", 41, &MainWindow::Open_BACnet_Slave_Access},
-    {"Btn_BACnet_EDE_File", "generator", 43, &MainWindow::BACnet_EDE_File},
-    {"Btn_PROFIBUS_GSD", "generator", 45, &MainWindow::PROFIBUS_GSD_File},
-    {"Btn_SDO_Server_CANopen", "editor", 47, &MainWindow::Open_SDO_Server_Access},
-    {"Btn_SDO_Client_CANopen", "editor", 49, &MainWindow::Open_SDO_Client_Access},
-    {"Btn_PDO_CANopen", "editor", 51, &MainWindow::Open_PDO_Access},
-    {"Btn_CANopen_EDS", "generator", 53, &MainWindow::Build_EDS_File},
+constexpr std::array<GeneratorButton, 5> generator_buttons{{
+    {"Btn_PROFINET_XML", 27, 0, &MainWindow::PROFINET_XML},
+    {"Btn_SNMP_MIB", 31, 2, &MainWindow::SNMP_MIB_File},
+    {"Btn_BACnet_EDE_File", 43, 8, &MainWindow::BACnet_EDE_File},
+    {"Btn_PROFIBUS_GSD", 45, 9, &MainWindow::PROFIBUS_GSD_File},
+    {"Btn_CANopen_EDS", 53, 13, &MainWindow::Build_EDS_File},
 }};
 
 QString without_trailing_slash(QString url)
@@ -216,11 +201,28 @@ void MainWindow::build_layout()
     steps_frame_->setStyleSheet(QStringLiteral("QFrame { background: silver; border: none; }"));
 
     // Hidden, three to a row below the visible steps.
-    for (std::size_t i = 0; i < hidden_button_table.size(); ++i) {
+    // Built in the order of their places.
+    std::array<const char*, 14> names{};
+    std::array<const char*, 14> icons{};
+    for (const GeneratorButton& button : generator_buttons) {
+        names[button.place] = button.name;
+        icons[button.place] = "generator";
+        hidden_captions_[button.place] = button.caption;
+        hidden_actions_[button.place] = [this, action = button.action] { (this->*action)(); };
+    }
+    const std::vector<RegisteredEditor>& editors = table_editors();
+    for (std::size_t index = 0; index < editors.size(); ++index) {
+        if (!editors[index].hidden) continue;
+        const auto place = static_cast<std::size_t>(editors[index].hidden_slot);
+        names[place] = editors[index].button_name;
+        icons[place] = "editor";
+        hidden_captions_[place] = editors[index].button_caption;
+        hidden_actions_[place] = [this, index] { open_table_editor(index); };
+    }
+    for (std::size_t i = 0; i < hidden_buttons_.size(); ++i) {
         const int column = static_cast<int>(i % 3);
         const int row = static_cast<int>(i / 3);
-        hidden_buttons_[i] = add_button(hidden_button_table[i].name, hidden_button_table[i].icon, 80 + 178 * column,
-                                        kCreateBinTop + 60 + 44 * row);
+        hidden_buttons_[i] = add_button(names[i], icons[i], 80 + 178 * column, kCreateBinTop + 60 + 44 * row);
         hidden_buttons_[i]->hide();
     }
 
@@ -257,9 +259,9 @@ void MainWindow::apply_texts()
     parameters_button_->set_hint(ctx_.msg(24));
     slave_table_button_->set_hint(ctx_.msg(25));
     update_button_->set_hint(ctx_.msg(26));
-    for (std::size_t i = 0; i < hidden_button_table.size(); ++i) {
-        hidden_buttons_[i]->setText(ctx_.msg(hidden_button_table[i].caption));
-        hidden_buttons_[i]->set_hint(ctx_.msg(hidden_button_table[i].caption + 1));
+    for (std::size_t i = 0; i < hidden_buttons_.size(); ++i) {
+        hidden_buttons_[i]->setText(ctx_.msg(hidden_captions_[i]));
+        hidden_buttons_[i]->set_hint(ctx_.msg(hidden_captions_[i] + 1));
     }
     const QUrl site(qstr(ctx_.state.Web_Base));
     maker_link_->setText(site.host().isEmpty() ? qstr(ctx_.state.Web_Base) : site.host());
@@ -310,7 +312,7 @@ void MainWindow::on_button(QObject* sender)
     if (sender == slave_table_button_) return open_slave_table();
     if (sender == update_button_) return update_device();
     for (std::size_t i = 0; i < hidden_buttons_.size(); ++i)
-        if (sender == hidden_buttons_[i]) return (this->*hidden_button_table[i].action)();
+        if (sender == hidden_buttons_[i]) return hidden_actions_[i]();
 }
 
 void MainWindow::create_project()
@@ -358,33 +360,9 @@ void MainWindow::PROFINET_XML()
 {
     gui::PROFINET_XML(ctx_, this, dialogs_->gsdml_file_name());
 }
-void MainWindow::Open_SNMP_Trap_Access()
-{
-    dialogs_->snmp_trap().exec();
-}
 void MainWindow::SNMP_MIB_File()
 {
     Make_SNMP_MIB(ctx_, this);
-}
-void MainWindow::Open_MQTT_Set_Topic()
-{
-    dialogs_->mqtt_topics().exec();
-}
-void MainWindow::Open_Receive_CAN()
-{
-    dialogs_->can_receive().exec();
-}
-void MainWindow::Open_Transmit_CAN()
-{
-    dialogs_->can_transmit().exec();
-}
-void MainWindow::Open_KNX_Access()
-{
-    dialogs_->knx_access().exec();
-}
-void MainWindow::Open_BACnet_Slave_Access()
-{
-    dialogs_->bacnet_slave_access().exec();
 }
 void MainWindow::BACnet_EDE_File()
 {
@@ -394,17 +372,9 @@ void MainWindow::PROFIBUS_GSD_File()
 {
     Make_GSD_File(ctx_, this);
 }
-void MainWindow::Open_SDO_Server_Access()
+void MainWindow::open_table_editor(std::size_t index)
 {
-    dialogs_->sdo_server().exec();
-}
-void MainWindow::Open_SDO_Client_Access()
-{
-    dialogs_->sdo_client().exec();
-}
-void MainWindow::Open_PDO_Access()
-{
-    dialogs_->pdo().exec();
+    dialogs_->table_editor(index).exec(); // the result does not matter here
 }
 void MainWindow::Build_EDS_File()
 {

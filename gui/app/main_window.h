@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -46,21 +47,14 @@ public:
     void show_about();
     bool show_options(); // true when the options were confirmed
 
-    // Actions of the buttons this product keeps hidden.
+    // Actions of the buttons this product keeps hidden: the generators, and
+    // the table editor at an index of the registry.
     void PROFINET_XML();
-    void Open_SNMP_Trap_Access();
     void SNMP_MIB_File();
-    void Open_MQTT_Set_Topic();
-    void Open_Receive_CAN();
-    void Open_Transmit_CAN();
-    void Open_KNX_Access();
-    void Open_BACnet_Slave_Access();
     void BACnet_EDE_File();
     void PROFIBUS_GSD_File();
-    void Open_SDO_Server_Access();
-    void Open_SDO_Client_Access();
-    void Open_PDO_Access();
     void Build_EDS_File();
+    void open_table_editor(std::size_t index);
 
     // One tick of the update timer: the version check it runs.
     void on_update_timer();
@@ -103,7 +97,10 @@ private:
     FlatButton* parameters_button_ = nullptr;
     FlatButton* slave_table_button_ = nullptr;
     FlatButton* update_button_ = nullptr;
-    std::array<FlatButton*, 14> hidden_buttons_{}; // in the order of hidden_button_table()
+    std::array<FlatButton*, 14> hidden_buttons_{}; // by place, three to a row
+    // What each hidden button does and its caption message (the hint follows), by place.
+    std::array<std::function<void()>, 14> hidden_actions_{};
+    std::array<int, 14> hidden_captions_{};
     QTimer* update_timer_ = nullptr;
     VersionQuery* version_query_ = nullptr; // Version_Query of the maker's web site
 };

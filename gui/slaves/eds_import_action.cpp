@@ -12,12 +12,6 @@ constexpr int kEdsFileDialogTitle = 896;
 
 } // namespace
 
-SlaveTableCells rule_table_cells(RuleTable& table)
-{
-    return {1, table.row_count() - 1, [&table](int row, int column) { return table.cell(row, column); },
-            [&table](int row, int column, const std::string& text) { table.set_cell(row, column, text); }};
-}
-
 EdsConnectionDialog& eds_chooser_for(GuiContext& ctx, QWidget* dialog)
 {
     QWidget* owner = dialog->parentWidget() ? dialog->parentWidget() : dialog;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/tables/rule_table.h"
 #include "gui/widgets/gui_context.h"
 
 #include <functional>
@@ -20,9 +19,6 @@ struct SlaveTableCells {
     std::function<std::string(int row, int column)> get;
     std::function<void(int row, int column, const std::string& text)> set;
 };
-
-// The data rows of a rule table.
-SlaveTableCells rule_table_cells(RuleTable& table);
 
 // The filter of the EDS file dialog.
 inline const char* const kEdsFileFilter = "EtherNet/IP EDS (*.eds)";

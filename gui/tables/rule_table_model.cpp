@@ -26,7 +26,7 @@ RuleTableModel::RuleTableModel(RuleTable& table, QObject* parent) : QAbstractTab
 
 int RuleTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : table_.row_count() - 1;
+    return parent.isValid() ? 0 : table_.row_count() - 1 - pending_rows_;
 }
 
 int RuleTableModel::columnCount(const QModelIndex& parent) const
@@ -140,6 +140,65 @@ void RuleTableModel::set_cell(int row, int column, const std::string& text)
     table_.set_cell(row, column, text);
     const QModelIndex changed = cell_index(row, column);
     if (changed.isValid()) emit dataChanged(changed, changed);
+}
+
+std::vector<std::string> RuleTableModel::row_numbers() const
+{
+    std::vector<std::string> numbers;
+    for (int r = 0; r < table_.row_count(); ++r)
+        numbers.push_back(table_.cell(r, 0));
+    return numbers;
+}
+
+void RuleTableModel::restore_row_numbers(const std::vector<std::string>& numbers, int first_model_row)
+{
+    for (int r = 1; r < table_.row_count(); ++r)
+        table_.set_cell(r, 0, numbers[static_cast<std::size_t>(r)]);
+    emit dataChanged(index(first_model_row, 0), index(rowCount() - 1, 0));
+}
+
+void RuleTableModel::delete_row(int row, const std::function<void()>& change)
+{
+    if (!table_.is_data_row(row)) return;
+    const std::vector<std::string> numbers = row_numbers();
+    const int last = rowCount() - 1;
+    beginRemoveRows({}, row - 1, row - 1);
+    change();
+    // While the rows move, their numbers move with them, as views expect of moved rows.
+    for (int r = row; r < table_.row_count() - 1; ++r)
+        table_.set_cell(r, 0, numbers[static_cast<std::size_t>(r + 1)]);
+    table_.set_cell(table_.row_count() - 1, 0, {});
+    pending_rows_ = 1;
+    endRemoveRows();
+    beginInsertRows({}, last, last);
+    pending_rows_ = 0;
+    endInsertRows();
+    restore_row_numbers(numbers, row - 1);
+}
+
+void RuleTableModel::insert_row(int row, const std::function<void()>& change)
+{
+    if (!table_.is_data_row(row)) return;
+    const std::vector<std::string> numbers = row_numbers();
+    const int last = rowCount() - 1;
+    beginRemoveRows({}, last, last);
+    pending_rows_ = 1;
+    endRemoveRows();
+    beginInsertRows({}, row - 1, row - 1);
+    change();
+    for (int r = table_.row_count() - 1; r > row; --r)
+        table_.set_cell(r, 0, numbers[static_cast<std::size_t>(r - 1)]);
+    table_.set_cell(row, 0, {});
+    pending_rows_ = 0;
+    endInsertRows();
+    restore_row_numbers(numbers, row - 1);
+}
+
+void RuleTableModel::rewrite_row(int row, const std::function<void()>& change)
+{
+    if (!table_.is_data_row(row)) return;
+    change();
+    emit dataChanged(cell_index(row, 1), cell_index(row, columnCount() - 1));
 }
 
 } // namespace mirvane::gui

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QStringListModel>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,11 +35,24 @@ public:
     // The shared items of column c (empty model for other kinds).
     QStringListModel* items_model(int column) const;
 
-    // After the table changed behind the model's back (reset, file read, row
-    // operations, texts, item lists).
+    // After the table changed behind the model's back (reset, file read,
+    // texts, item lists).
     void refresh();
     // Writes one cell and tells the views.
     void set_cell(int row, int column, const std::string& text);
+
+    // The row operations, told to the views as rows removed and inserted (the
+    // table keeps its capacity, so each removal is paired with an insertion).
+    // `change` performs the operation on the table between the signals. Table
+    // rows outside 1..rule_rows do nothing.
+    // Delete: table row `row` goes, the rows below move up, an empty row
+    // comes in at the end.
+    void delete_row(int row, const std::function<void()>& change);
+    // Insert: the last row goes, an empty row comes in at `row`, the rows
+    // from it move down.
+    void insert_row(int row, const std::function<void()>& change);
+    // Paste (or any change confined to one row's value columns).
+    void rewrite_row(int row, const std::function<void()>& change);
 
     // Model index of table cell (row, column).
     QModelIndex cell_index(int row, int column) const { return index(row - 1, column); }
@@ -49,6 +63,12 @@ signals:
 
 private:
     void rebuild_items();
+    // The row numbers of column 0 stay where they are: a row operation moves
+    // them with the rows while the views are told, then puts them back.
+    std::vector<std::string> row_numbers() const;
+    void restore_row_numbers(const std::vector<std::string>& numbers, int first_model_row);
+
+    int pending_rows_ = 0; // rows removed and not yet inserted back, during a row operation
 
     RuleTable& table_;
     std::vector<std::unique_ptr<QStringListModel>> items_;

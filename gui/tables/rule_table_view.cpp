@@ -1,10 +1,10 @@
 #include "gui/tables/rule_table_view.h"
 
 #include "core/project/settings.h"
+#include "core/tables/rule_table_ops.h"
 #include "gui/tables/frozen_column_view.h"
 #include "gui/tables/rule_table_delegate.h"
 #include "gui/tables/rule_table_model.h"
-#include "core/tables/rule_table_ops.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -73,8 +73,9 @@ void RuleTableView::apply_spec()
     const RuleTable& t = model_->table();
     for (int c = 0; c < t.column_count(); ++c) {
         setColumnHidden(c, c > 0 && t.column(c).hidden);
-        setColumnWidth(c, t.column(c).width);
+        if (!widths_applied_) setColumnWidth(c, t.column(c).width);
     }
+    widths_applied_ = true;
     frozen_->sync_columns();
     model_->refresh();
 }
@@ -119,6 +120,21 @@ void RuleTableView::commit_edit()
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+void RuleTableView::keep_cursor(const std::function<void()>& change)
+{
+    const int row = current_row();
+    const int column = current_column();
+    std::vector<std::pair<int, int>> selected;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        selected.emplace_back(index.row(), index.column());
+    change();
+    QItemSelection selection;
+    for (const auto& [r, c] : selected)
+        selection.select(model_->index(r, c), model_->index(r, c));
+    selectionModel()->setCurrentIndex(model_->cell_index(row, column), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
 std::vector<int> RuleTableView::visible_columns() const
 {
     std::vector<int> shown;
@@ -150,7 +166,7 @@ bool RuleTableView::enter_key()
     const std::vector<int> shown = visible_columns();
     const auto at = std::find(shown.begin(), shown.end(), current_column());
     const int position = at == shown.end() ? 0 : static_cast<int>(at - shown.begin());
-    const EnterKeyResult move = Grid_Enter_Key(settings_.Enter_Jumps_Field, true, position, current_row(),
+    const EnterKeyResult move = enter_key_move(settings_.Enter_Jumps_Field, true, position, current_row(),
                                                static_cast<int>(shown.size()), model_->table().row_count());
     if (move.consumed && (move.column != position || move.row != current_row()))
         set_current_cell(move.row, shown[static_cast<std::size_t>(move.column)]);
@@ -185,7 +201,7 @@ void RuleTableView::cell_clicked(const QModelIndex& index)
 
 void RuleTableView::header_double_click(int column)
 {
-    if (Grid_Header_Double_Click(settings_.Auto_Size_On_Double_Click, 0)) resizeColumnToContents(column);
+    if (header_double_click_fits(settings_.Auto_Size_On_Double_Click, 0)) resizeColumnToContents(column);
 }
 
 } // namespace mirvane::gui

@@ -4,6 +4,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 namespace mirvane {
@@ -32,7 +33,8 @@ public:
     RuleTable& table();
     RuleTableModel* rule_model() const { return model_; }
 
-    // Hidden flags, widths and item lists from the table's shape, and all texts.
+    // Hidden flags and item lists from the table's shape, and all texts; the
+    // widths only the first time, so a width the user set stays for the run.
     void apply_spec();
     // After the table's cells changed outside the view.
     void refresh();
@@ -46,6 +48,10 @@ public:
 
     // Writes an open cell editor's text into the table and closes the editor.
     void commit_edit();
+
+    // Runs a change that moves rows under the view (a row operation of the
+    // model), keeping the current cell and the selected cells where they were.
+    void keep_cursor(const std::function<void()>& change);
 
     // The columns shown, in order (column 0 first).
     std::vector<int> visible_columns() const;
@@ -61,7 +67,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    // Grid_Enter_Key from the current cell; true when the key was consumed.
+    // enter_key_move from the current cell; true when the key was consumed.
     bool enter_key();
     void header_double_click(int column);
     void cell_clicked(const QModelIndex& index);
@@ -70,6 +76,7 @@ private:
     RuleTableModel* model_ = nullptr;
     RuleTableDelegate* delegate_ = nullptr;
     FrozenColumnView* frozen_ = nullptr;
+    bool widths_applied_ = false;
 };
 
 } // namespace mirvane::gui

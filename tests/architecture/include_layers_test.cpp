@@ -20,14 +20,11 @@ namespace {
 const std::map<std::string, int>& layer_ranks()
 {
     static const std::map<std::string, int> ranks = {
-        {"core/base", 0},      {"core/lang", 1},    {"core/project", 2},
-        {"core/tables", 3},    {"core/params", 4},  {"core/update", 4},
-        {"core/slaves", 5},    {"core/editors", 5}, {"core/generators", 5},
-        {"core/preflight", 6}, {"core/report", 6},  {"gui/widgets", 20},
-        {"gui/tables", 21},    {"gui/params", 22},  {"gui/slaves", 22},
-        {"gui/update", 22},    {"gui/editors", 22}, {"gui/generators", 22},
-        {"gui/app", 23},       {"gui", 24},         {"cli/commands", 20},
-        {"cli", 21},
+        {"core/base", 0},   {"core/lang", 1},     {"core/project", 2}, {"core/tables", 3},     {"core/params", 4},
+        {"core/update", 4}, {"core/slaves", 5},   {"core/editors", 5}, {"core/generators", 5}, {"core/preflight", 6},
+        {"core/report", 6}, {"core/registry", 6}, {"gui/widgets", 20}, {"gui/tables", 21},     {"gui/params", 22},
+        {"gui/slaves", 22}, {"gui/update", 22},   {"gui/editors", 22}, {"gui/generators", 22}, {"gui/app", 23},
+        {"gui", 24},        {"cli/commands", 20}, {"cli", 21},
     };
     return ranks;
 }

@@ -15,7 +15,7 @@ const std::vector<std::string> kPump = {"Y", "Binary Output", "1", "Pump_1", "2"
 
 Status check(const RuleTable& table)
 {
-    return BACnet_Controllo_dati(table, MessageTable());
+    return check_bacnet_objects(table, MessageTable());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/editors/can_frames.h"
 
+#include "tests/core/editors/editor_table_helpers.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +56,8 @@ TEST_F(CanFiles, ReceiveFileFillsMissingAttributesWithTheirDefaults)
     test::write_text(file, "<Anything><row COBID=\"385\" Dim=\"2\" Byte1=\"7\"/>"
                            "<row Enable=\"N\" COBID=\"1\" CAN_Type=\"2.0B (29 bits)\" TimeOut=\"50\" Mnemonic=\"m\"/>"
                            "</Anything>");
-    RuleEditor editor(receive_can::editor_spec());
-    ASSERT_TRUE(editor.open(file));
+    EditorSession editor(receive_can::editor_spec());
+    ASSERT_TRUE(test::open_from(editor, file));
     const RuleTable& table = editor.table(0);
     EXPECT_EQ(table.row_values(1),
               (std::vector<std::string>{"Y", "385", "", "2", "0", "7", "", "", "", "", "", "", "", ""}));
@@ -73,8 +74,8 @@ TEST_F(CanFiles, TransmitFileDefaultsAndTheTimeOfRowsSentOnTimer)
                      "<row COBID=\"2\" OnTimer=\"Y\" OnCMD=\"Y\"/>"
                      "<row COBID=\"3\" OnTimer=\"Y\" Time=\"\"/>"
                      "<row COBID=\"4\" OnChange=\"N\" OnTimer=\"N\" Time=\"250\" CAN_Type=\"x\"/></Transmit_Frames>");
-    RuleEditor editor(transmit_can::editor_spec());
-    ASSERT_TRUE(editor.open(file));
+    EditorSession editor(transmit_can::editor_spec());
+    ASSERT_TRUE(test::open_from(editor, file));
     const RuleTable& table = editor.table(0);
     using namespace transmit_can;
     struct Expected {
@@ -100,8 +101,8 @@ TEST_F(CanFiles, TransmitFileDefaultsAndTheTimeOfRowsSentOnTimer)
 
 TEST_F(CanFiles, SavingWritesRowsUpToTheFirstEmptyCobIDWithOnCmdAlwaysN)
 {
-    RuleEditor editor(transmit_can::editor_spec());
-    ASSERT_TRUE(editor.open(file));
+    EditorSession editor(transmit_can::editor_spec());
+    ASSERT_TRUE(test::open_from(editor, file));
     RuleTable& table = editor.table(0);
     fill_transmit_row(table, 1);
     table.set_cell(1, transmit_can::OnCMD, "Y");
@@ -109,7 +110,7 @@ TEST_F(CanFiles, SavingWritesRowsUpToTheFirstEmptyCobIDWithOnCmdAlwaysN)
     fill_transmit_row(table, 2);
     table.set_cell(2, transmit_can::Enable, "N");
     fill_transmit_row(table, 4); // after the empty CobID of row 3: not saved
-    ASSERT_TRUE(editor.save(file));
+    ASSERT_TRUE(test::save_to(editor, file));
     const std::string row =
         "COBID=\"0x181\" CAN_Type=\"2.0A (11 bits)\" Dim=\"1\" OnChange=\"Y\" OnCMD=\"N\" OnTimer=\"N\" "
         "Time=\"\" Byte1=\"None\" Byte2=\"\" Byte3=\"\" Byte4=\"\" Byte5=\"\" Byte6=\"\" Byte7=\"\" "
@@ -118,8 +119,8 @@ TEST_F(CanFiles, SavingWritesRowsUpToTheFirstEmptyCobIDWithOnCmdAlwaysN)
                                          "\" keep  me \"/><row Enable=\"N\" " + row +
                                          "\"\"/></Transmit_Frames><!--SW_VERSION = 1.000-->");
 
-    RuleEditor reopened(transmit_can::editor_spec());
-    ASSERT_TRUE(reopened.open(file));
+    EditorSession reopened(transmit_can::editor_spec());
+    ASSERT_TRUE(test::open_from(reopened, file));
     EXPECT_EQ(reopened.table(0).cell(1, transmit_can::Mnemonic), " keep  me ");
     EXPECT_EQ(reopened.table(0).cell(1, transmit_can::OnCMD), "N");
     EXPECT_EQ(reopened.table(0).cell(4, transmit_can::CobID), "");
@@ -127,11 +128,11 @@ TEST_F(CanFiles, SavingWritesRowsUpToTheFirstEmptyCobIDWithOnCmdAlwaysN)
 
 TEST_F(CanFiles, ReceiveRoundTripKeepsTheExampleFrame)
 {
-    RuleEditor editor(receive_can::editor_spec());
-    ASSERT_TRUE(editor.open(file));
+    EditorSession editor(receive_can::editor_spec());
+    ASSERT_TRUE(test::open_from(editor, file));
     fill_receive_row(editor.table(0), 1);
     editor.table(0).set_cell(1, receive_can::Mnemonic, "speed");
-    ASSERT_TRUE(editor.save(file));
+    ASSERT_TRUE(test::save_to(editor, file));
     EXPECT_EQ(test::read_text(file),
               "<Receive_Frames><row Enable=\"Y\" COBID=\"385\" CAN_Type=\"2.0A (11 bits)\" Dim=\"2\" TimeOut=\"0\" "
               "Byte1=\"0\" Byte2=\"1\" Byte3=\"\" Byte4=\"\" Byte5=\"\" Byte6=\"\" Byte7=\"\" Byte8=\"\" "
@@ -144,8 +145,8 @@ TEST_F(CanFiles, RowsBeyondTheTableAreIgnored)
     for (int i = 1; i <= CAN_Frame_Rows + 3; ++i)
         text += "<row COBID=\"" + std::to_string(i) + "\"/>";
     test::write_text(file, text + "</Receive_Frames>");
-    RuleEditor editor(receive_can::editor_spec());
-    ASSERT_TRUE(editor.open(file));
+    EditorSession editor(receive_can::editor_spec());
+    ASSERT_TRUE(test::open_from(editor, file));
     EXPECT_EQ(editor.table(0).row_count(), CAN_Frame_Rows + 1);
     EXPECT_EQ(editor.table(0).cell(CAN_Frame_Rows, receive_can::CobID), "512");
 }
@@ -153,22 +154,22 @@ TEST_F(CanFiles, RowsBeyondTheTableAreIgnored)
 TEST_F(CanFiles, AMalformedFileIsReportedByName)
 {
     test::write_text(file, "<Receive_Frames><row COBID=\"1\"></Receive_Frames>");
-    RuleEditor editor(receive_can::editor_spec());
-    const Status read = editor.open(file);
+    EditorSession editor(receive_can::editor_spec());
+    const Status read = test::open_from(editor, file);
     ASSERT_FALSE(read);
     EXPECT_NE(read.message.find("CAN_Frames.xml"), std::string::npos) << read.message;
 }
 
 TEST(CanFrames, ByteColumnsOfferNoneAndEveryPositionAfterOpening)
 {
-    RuleEditor editor(receive_can::editor_spec());
-    ASSERT_TRUE(editor.open("/nonexistent/CAN_Rec_Frames.xml"));
+    EditorSession editor(receive_can::editor_spec());
+    ASSERT_TRUE(test::open_from(editor, "/nonexistent/CAN_Rec_Frames.xml"));
     const auto& items = editor.table(0).column(receive_can::Byte1 + 7).items;
     ASSERT_EQ(items.size(), 1501u);
     EXPECT_EQ(items.front(), "None");
     EXPECT_EQ(items[1], "0");
     EXPECT_EQ(items.back(), "1499");
-    RuleEditor transmit(transmit_can::editor_spec());
+    EditorSession transmit(transmit_can::editor_spec());
     EXPECT_TRUE(transmit.table(0).column(transmit_can::OnCMD).hidden);
 }
 
@@ -183,8 +184,8 @@ struct CheckCase {
 
 std::string run_check(bool receive, const CheckCase& c)
 {
-    RuleEditor editor(receive ? receive_can::editor_spec() : transmit_can::editor_spec());
-    editor.open("/nonexistent/file.xml");
+    EditorSession editor(receive ? receive_can::editor_spec() : transmit_can::editor_spec());
+    test::open_from(editor, "/nonexistent/file.xml");
     RuleTable& table = editor.table(0);
     for (int r = 1; r <= c.row; ++r)
         receive ? fill_receive_row(table, r) : fill_transmit_row(table, r);
@@ -258,8 +259,8 @@ TEST(CanFrames, TransmitCheckRulesAndMessages)
 
 TEST(CanFrames, RowsAfterTheFirstEmptyCobIDAreNeitherCheckedNorSaved)
 {
-    RuleEditor editor(receive_can::editor_spec());
-    editor.open("/nonexistent/file.xml");
+    EditorSession editor(receive_can::editor_spec());
+    test::open_from(editor, "/nonexistent/file.xml");
     RuleTable& table = editor.table(0);
     fill_receive_row(table, 1);
     fill_receive_row(table, 2);

@@ -9,13 +9,13 @@ using namespace mirvane;
 namespace {
 
 struct PdoTables {
-    RuleTable receive{pdo_editor().tables[0]};
-    RuleTable transmit{pdo_editor().tables[1]};
+    RuleTable receive{pdo_editor_spec().tables[0].shape};
+    RuleTable transmit{pdo_editor_spec().tables[1].shape};
 };
 
 Status check(const PdoTables& t)
 {
-    return PDO_Controllo_dati(t.receive, t.transmit, CanopenSizes{}, MessageTable());
+    return check_pdo_tables(t.receive, t.transmit, CANopen_Limits, MessageTable());
 }
 
 // COB-ID "0x181", Dimension 2, Add B1 0, Add B2 1439, TimeOut 0.
@@ -26,16 +26,16 @@ const std::vector<std::string> kGoodTransmit = {"$201", "1", "7", "", "", "", ""
 
 TEST(PdoEditor, ShapeOfBothTables)
 {
-    const TwoTableEditor& editor = pdo_editor();
+    const TableEditorSpec editor = pdo_editor_spec();
     EXPECT_EQ(editor.client_width, 798);
-    for (const TableSpec& shape : editor.tables) {
-        EXPECT_EQ(shape.rule_rows, 30);
-        EXPECT_EQ(shape.key_column, 1);
+    for (const EditorTable& table : editor.tables) {
+        EXPECT_EQ(table.shape.rule_rows, 30);
+        EXPECT_EQ(table.shape.key_column, 1);
     }
-    EXPECT_EQ(editor.tables[0].columns.size(), 13u);
-    EXPECT_EQ(editor.tables[1].columns.size(), 14u);
-    EXPECT_EQ(editor.tables[1].columns[PDO_On_Change].kind, CellKind::CheckBox);
-    RuleTable receive(editor.tables[0]);
+    EXPECT_EQ(editor.tables[0].shape.columns.size(), 13u);
+    EXPECT_EQ(editor.tables[1].shape.columns.size(), 14u);
+    EXPECT_EQ(editor.tables[1].shape.columns[PDO_On_Change].kind, CellKind::CheckBox);
+    RuleTable receive(editor.tables[0].shape);
     receive.apply_texts(MessageTable());
     EXPECT_EQ(receive.cell(0, PDO_Address_B1 + 7), "Add B8");
     EXPECT_EQ(receive.cell(0, PDO_TimeOut), "TimeOut");
@@ -60,7 +60,7 @@ TEST(PdoEditor, AddressesBeyondTheDimensionAreNotChecked)
 
 TEST(PdoEditor, EachRuleGivesItsMessage)
 {
-    test::expect_rule_cases(pdo_editor(), kGoodReceive, kGoodTransmit, 2068,
+    test::expect_rule_cases(pdo_editor_spec(), kGoodReceive, kGoodTransmit, 2068,
                             {
                                 {false, PDO_COB_ID, "2048", 2069, ""},
                                 {false, PDO_COB_ID, "-1", 2069, ""},
@@ -75,7 +75,7 @@ TEST(PdoEditor, EachRuleGivesItsMessage)
                                 {true, PDO_Send_Time, "100000001", 2090, ""},
                             },
                             [](const RuleTable& receive, const RuleTable& transmit) {
-                                return PDO_Controllo_dati(receive, transmit, CanopenSizes{}, MessageTable());
+                                return check_pdo_tables(receive, transmit, CANopen_Limits, MessageTable());
                             });
     EXPECT_EQ(MessageTable()[2072] + "1439", "!! [Receive PDO] Add B2 must be between 0 and 1439");
 }
@@ -100,7 +100,7 @@ TEST(PdoEditor, FileRoundTripWithVersionComment)
     test::set_row(t.transmit, 2, kGoodTransmit);
     t.transmit.set_cell(2, PDO_Transmit_Mnemonic, " spaced <&> ");
     test::set_row(t.transmit, 4, kGoodTransmit); // after the empty row 3: not saved
-    ASSERT_TRUE(write_two_tables(file, pdo_editor(), t.receive, t.transmit));
+    ASSERT_TRUE(write_rule_file(file, pdo_editor_spec().file, {&t.receive, &t.transmit}));
     const std::string text = test::read_text(file);
     EXPECT_EQ(text.rfind("<PDO_CANopen><Receive_PDO><row COB-ID=\"0x181\" Dimension=\"2\" Address_B1=\"0\" "
                          "Address_B2=\"1439\" Address_B3=\"\"",
@@ -110,7 +110,7 @@ TEST(PdoEditor, FileRoundTripWithVersionComment)
     EXPECT_NE(text.find("</PDO_CANopen><!--SW_VERSION = 1.001-->"), std::string::npos);
 
     PdoTables back;
-    ASSERT_TRUE(read_two_tables(file, pdo_editor(), back.receive, back.transmit));
+    ASSERT_TRUE(read_rule_file(file, pdo_editor_spec().file, {&back.receive, &back.transmit}));
     for (int r = 1; r <= PDO_Rule_Rows; ++r) {
         EXPECT_EQ(back.receive.row_values(r), t.receive.row_values(r)) << r;
         if (r != 4) {

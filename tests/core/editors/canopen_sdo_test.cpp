@@ -9,7 +9,7 @@ using namespace mirvane;
 namespace {
 
 struct SdoTables {
-    explicit SdoTables(const TwoTableEditor& editor) : read(editor.tables[0]), write(editor.tables[1]) {}
+    explicit SdoTables(const TableEditorSpec& editor) : read(editor.tables[0].shape), write(editor.tables[1].shape) {}
     RuleTable read;
     RuleTable write;
 };
@@ -22,31 +22,31 @@ const std::vector<std::string> kServer = {"$2000", "0", "1", "0", "", "", "", "i
 
 Status client_check(const RuleTable& read, const RuleTable& write)
 {
-    return SDO_Client_Controllo_dati(read, write, CanopenSizes{}, MessageTable());
+    return check_sdo_client_tables(read, write, CANopen_Limits, MessageTable());
 }
 
 Status server_check(const RuleTable& read, const RuleTable& write)
 {
-    return SDO_Server_Controllo_dati(read, write, CanopenSizes{}, MessageTable());
+    return check_sdo_server_tables(read, write, CANopen_Limits, MessageTable());
 }
 
 } // namespace
 
 TEST(SdoEditors, ShapesAndFiles)
 {
-    EXPECT_EQ(sdo_client_editor().tables[0].rule_rows, 256);
-    EXPECT_EQ(sdo_server_editor().tables[1].rule_rows, 500);
-    EXPECT_EQ(sdo_server_editor().client_width, 749);
-    EXPECT_EQ(sdo_client_editor().tables[0].columns.size(), 11u);
-    EXPECT_EQ(sdo_client_editor().tables[1].columns.size(), 12u);
-    EXPECT_EQ(sdo_client_editor().tables[1].columns[SDO_Client_On_Change].kind, CellKind::CheckBox);
-    EXPECT_EQ(sdo_server_editor().tables[0].columns.size(), 9u);
+    EXPECT_EQ(sdo_client_editor_spec().tables[0].shape.rule_rows, 256);
+    EXPECT_EQ(sdo_server_editor_spec().tables[1].shape.rule_rows, 500);
+    EXPECT_EQ(sdo_server_editor_spec().client_width, 749);
+    EXPECT_EQ(sdo_client_editor_spec().tables[0].shape.columns.size(), 11u);
+    EXPECT_EQ(sdo_client_editor_spec().tables[1].shape.columns.size(), 12u);
+    EXPECT_EQ(sdo_client_editor_spec().tables[1].shape.columns[SDO_Client_On_Change].kind, CellKind::CheckBox);
+    EXPECT_EQ(sdo_server_editor_spec().tables[0].shape.columns.size(), 9u);
 }
 
 TEST(SdoClientEditor, Rules)
 {
     test::expect_rule_cases(
-        sdo_client_editor(), kClientRead, kClientWrite, 2160,
+        sdo_client_editor_spec(), kClientRead, kClientWrite, 2160,
         {
             {false, SDO_Client_Device_ID, "0", 2161, ""},
             {false, SDO_Client_Device_ID, "128", 2161, ""},
@@ -70,7 +70,7 @@ TEST(SdoClientEditor, Rules)
 
 TEST(SdoClientEditor, NByteFourChecksAllFourAddresses)
 {
-    SdoTables t(sdo_client_editor());
+    SdoTables t(sdo_client_editor_spec());
     test::set_row(t.read, 1, kClientRead);
     t.read.set_cell(1, SDO_Client_NByte, "4");
     EXPECT_EQ(client_check(t.read, t.write).message, test::row_error(MessageTable(), 2160, 1, 2168, "1439"));
@@ -78,7 +78,7 @@ TEST(SdoClientEditor, NByteFourChecksAllFourAddresses)
 
 TEST(SdoServerEditor, Rules)
 {
-    test::expect_rule_cases(sdo_server_editor(), kServer, kServer, 2250,
+    test::expect_rule_cases(sdo_server_editor_spec(), kServer, kServer, 2250,
                             {
                                 {false, SDO_Server_Index, "0x1000", 2251, ""},
                                 {false, SDO_Server_Index, "$2000", 0, ""},
@@ -95,32 +95,33 @@ TEST(SdoServerEditor, Rules)
 
 TEST(SdoServerEditor, WriteTableAddressesUseTheOutputSize)
 {
-    SdoTables t(sdo_server_editor());
+    SdoTables t(sdo_server_editor_spec());
     test::set_row(t.write, 1, kServer);
     t.write.set_cell(1, SDO_Server_NByte, "2");
     t.write.set_cell(1, SDO_Server_Address_B1 + 1, "100");
-    CanopenSizes sizes;
-    sizes.PROFINET_NByte_OUT = 100;
-    EXPECT_EQ(SDO_Server_Controllo_dati(t.read, t.write, sizes, MessageTable()).message,
+    EditorLimits sizes = CANopen_Limits;
+    sizes.bytes_out = 100;
+    EXPECT_EQ(check_sdo_server_tables(t.read, t.write, sizes, MessageTable()).message,
               test::row_error(MessageTable(), 2250, 1, 2262, "99"));
 }
 
 TEST(SdoEditors, FileRoundTrip)
 {
     test::TempDir dir;
-    for (const TwoTableEditor* editor : {&sdo_client_editor(), &sdo_server_editor()}) {
+    for (const bool client : {true, false}) {
+        const TableEditorSpec spec = client ? sdo_client_editor_spec() : sdo_server_editor_spec();
+        const TableEditorSpec* editor = &spec;
         const auto file = dir / (editor->file.root + ".xml");
         SdoTables t(*editor);
-        const bool client = editor == &sdo_client_editor();
         test::set_row(t.read, 1, client ? kClientRead : kServer);
         test::set_row(t.write, 1, client ? kClientWrite : kServer);
         test::set_row(t.write, 2, client ? kClientWrite : kServer);
-        ASSERT_TRUE(write_two_tables(file, *editor, t.read, t.write));
+        ASSERT_TRUE(write_rule_file(file, editor->file, {&t.read, &t.write}));
         const std::string text = test::read_text(file);
         EXPECT_EQ(text.rfind("<" + editor->file.root + "><SDO_Read><row ", 0), 0u) << text;
         EXPECT_NE(text.find("</SDO_Write></" + editor->file.root + "><!--SW_VERSION = 1.001-->"), std::string::npos);
         SdoTables back(*editor);
-        ASSERT_TRUE(read_two_tables(file, *editor, back.read, back.write));
+        ASSERT_TRUE(read_rule_file(file, editor->file, {&back.read, &back.write}));
         for (int r = 1; r <= 3; ++r) {
             EXPECT_EQ(back.read.row_values(r), t.read.row_values(r));
             EXPECT_EQ(back.write.row_values(r), t.write.row_values(r));

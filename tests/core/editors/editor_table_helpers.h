@@ -1,15 +1,32 @@
 #pragma once
 
-#include "core/tables/rule_table.h"
-#include "core/editors/two_table_editor.h"
 #include "core/lang/message_table.h"
+#include "core/tables/editor_session.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace mirvane::test {
+
+// Opens the session with its editor's file at `file` (the other project files
+// missing).
+inline Status open_from(EditorSession& session, const std::filesystem::path& file)
+{
+    ProjectFiles files;
+    files.*session.spec().file_path = file;
+    return session.open(files);
+}
+
+// Saves the session's tables into `file`.
+inline Status save_to(const EditorSession& session, const std::filesystem::path& file)
+{
+    ProjectFiles files;
+    files.*session.spec().file_path = file;
+    return session.save(files);
+}
 
 // Writes `values` into columns 1, 2, ... of row r.
 inline void set_row(RuleTable& table, int r, const std::vector<std::string>& values)
@@ -40,14 +57,14 @@ struct RuleCase {
 // `second_row`): `check(first, second)` must pass or give "Error row 1" (the
 // editor's `prefix_msg`) and the case's message.
 template <typename Check>
-void expect_rule_cases(const TwoTableEditor& editor, const std::vector<std::string>& first_row,
+void expect_rule_cases(const TableEditorSpec& editor, const std::vector<std::string>& first_row,
                        const std::vector<std::string>& second_row, int prefix_msg, const std::vector<RuleCase>& cases,
                        Check check)
 {
     const MessageTable texts;
     for (const RuleCase& c : cases) {
-        RuleTable first(editor.tables[0]);
-        RuleTable second(editor.tables[1]);
+        RuleTable first(editor.tables[0].shape);
+        RuleTable second(editor.tables[1].shape);
         set_row(first, 1, first_row);
         set_row(second, 1, second_row);
         (c.second_table ? second : first).set_cell(1, c.column, c.text);

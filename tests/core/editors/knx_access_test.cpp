@@ -1,5 +1,6 @@
 #include "core/editors/knx_access.h"
 
+#include "tests/core/editors/editor_table_helpers.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,8 @@ void fill_row(RuleTable& table, int r, Cells changes = {})
 
 std::string check_message(int row, Cells changes)
 {
-    RuleEditor editor(editor_spec());
-    editor.open("/nonexistent/KNX_SetAccess.xml");
+    EditorSession editor(editor_spec());
+    test::open_from(editor, "/nonexistent/KNX_SetAccess.xml");
     for (int r = 1; r < row; ++r)
         fill_row(editor.table(0), r);
     fill_row(editor.table(0), row, changes);
@@ -138,8 +139,8 @@ TEST(KnxAccess, FileRoundTripWithDefaultsForMissingAttributes)
                            "<row Enable=\"N\" Source_Address=\"2.2.2\" Priority=\"Urgent\" Format=\"Swap16\" "
                            "On_Command=\"Y\" On_Timer=\"Y\" Poll_Time=\"100\"/>"
                            "</KNX_in_Write></BACnet_to_KNX><!--SW_VERSION = 1.000-->");
-    RuleEditor editor(editor_spec());
-    ASSERT_TRUE(editor.open(file));
+    EditorSession editor(editor_spec());
+    ASSERT_TRUE(test::open_from(editor, file));
     const RuleTable& table = editor.table(0);
     EXPECT_EQ(table.row_values(1), (std::vector<std::string>{"Y", "1.1.1", "", "", "Normal", "None", "", "", "N", "",
                                                              "N", "", "", "", "", ""}));
@@ -149,7 +150,7 @@ TEST(KnxAccess, FileRoundTripWithDefaultsForMissingAttributes)
     EXPECT_EQ(table.column(Position).items.size(), 1560u);
     EXPECT_EQ(table.column(Position).items.back(), "1559");
 
-    ASSERT_TRUE(editor.save(file));
+    ASSERT_TRUE(test::save_to(editor, file));
     EXPECT_EQ(test::read_text(file),
               "<BACnet_to_KNX><KNX_in_Write>"
               "<row Enable=\"Y\" Source_Address=\"1.1.1\" Destination_Address=\"\" APCI=\"\" Priority=\"Normal\" "
@@ -163,8 +164,8 @@ TEST(KnxAccess, FileRoundTripWithDefaultsForMissingAttributes)
 
 TEST(KnxAccess, SavingStopsAtTheFirstEmptySourceAndKeepsDisabledRows)
 {
-    RuleEditor editor(editor_spec());
-    editor.open("/nonexistent/KNX_SetAccess.xml");
+    EditorSession editor(editor_spec());
+    test::open_from(editor, "/nonexistent/KNX_SetAccess.xml");
     fill_row(editor.table(0), 1, {{Enable, "N"}, {Mnemonic, " a&b "}});
     fill_row(editor.table(0), 3);
     const std::string text = editor.file_text();

@@ -9,13 +9,13 @@ using namespace mirvane;
 namespace {
 
 struct MqttTables {
-    RuleTable publish{mqtt_editor().tables[0]};
-    RuleTable subscribe{mqtt_editor().tables[1]};
+    RuleTable publish{mqtt_topics_editor_spec().tables[0].shape};
+    RuleTable subscribe{mqtt_topics_editor_spec().tables[1].shape};
 };
 
 Status check(const MqttTables& t)
 {
-    return MQTT_Controllo_dati(t.publish, t.subscribe, MessageTable());
+    return check_mqtt_topics(t.publish, t.subscribe, MessageTable());
 }
 
 // Topic, Retained, QoS, Data Type, Dimension, Position, IP, Input Template, Template, OnChange, Mnemonic.
@@ -27,11 +27,11 @@ const std::vector<std::string> kSubscribe = {"plant/set", "", "0", "Int", "2", "
 
 TEST(MqttEditor, ShapeOfWorkingModeOne)
 {
-    const TwoTableEditor& editor = mqtt_editor();
+    const TableEditorSpec editor = mqtt_topics_editor_spec();
     EXPECT_EQ(editor.client_width, 1100);
     EXPECT_EQ(editor.file.version_comment, "");
-    const TableSpec& pub = editor.tables[0];
-    const TableSpec& sub = editor.tables[1];
+    const TableSpec& pub = editor.tables[0].shape;
+    const TableSpec& sub = editor.tables[1].shape;
     EXPECT_EQ(pub.rule_rows, 1024);
     EXPECT_EQ(pub.columns.size(), 12u);
     EXPECT_EQ(sub.columns.size(), 13u);
@@ -48,15 +48,15 @@ TEST(MqttEditor, ShapeOfWorkingModeOne)
 
 TEST(MqttEditor, TemplateCheckCountsDollarSigns)
 {
-    EXPECT_FALSE(Error_In_Topic_Template(""));
-    EXPECT_FALSE(Error_In_Topic_Template("$VALUE$ at $TIME$"));
-    EXPECT_TRUE(Error_In_Topic_Template("$VALUE$ $TIME"));
-    EXPECT_TRUE(Error_In_Topic_Template("$"));
+    EXPECT_FALSE(topic_template_unbalanced(""));
+    EXPECT_FALSE(topic_template_unbalanced("$VALUE$ at $TIME$"));
+    EXPECT_TRUE(topic_template_unbalanced("$VALUE$ $TIME"));
+    EXPECT_TRUE(topic_template_unbalanced("$"));
 }
 
 TEST(MqttEditor, Rules)
 {
-    test::expect_rule_cases(mqtt_editor(), kPublish, kSubscribe, 1851,
+    test::expect_rule_cases(mqtt_topics_editor_spec(), kPublish, kSubscribe, 1851,
                             {
                                 {false, MQTT_Pub_DataType, " ", 1852},
                                 {false, MQTT_Pub_Dimension, "2", 1854}, // Float with 2
@@ -73,7 +73,7 @@ TEST(MqttEditor, Rules)
                                 {true, MQTT_Sub_Template, "$", 1880},
                             },
                             [](const RuleTable& publish, const RuleTable& subscribe) {
-                                return MQTT_Controllo_dati(publish, subscribe, MessageTable());
+                                return check_mqtt_topics(publish, subscribe, MessageTable());
                             });
 }
 
@@ -109,7 +109,7 @@ TEST(MqttEditor, FileKeepsHiddenColumnsAndHasNoVersionComment)
     test::set_row(t.subscribe, 1, kSubscribe);
     t.subscribe.set_cell(1, MQTT_Sub_Port, "502");
     t.subscribe.set_cell(1, MQTT_Sub_EthType, "UDP");
-    ASSERT_TRUE(write_two_tables(file, mqtt_editor(), t.publish, t.subscribe));
+    ASSERT_TRUE(write_rule_file(file, mqtt_topics_editor_spec().file, {&t.publish, &t.subscribe}));
     const std::string text = test::read_text(file);
     EXPECT_EQ(text,
               "<MQTT_Set_Topic><MQTT_Publish><row Topic=\"plant/temp\" Retained=\"Y\" QoS=\"1\" DataType=\"Float\" "
@@ -118,7 +118,7 @@ TEST(MqttEditor, FileKeepsHiddenColumnsAndHasNoVersionComment)
               "QoS=\"0\" DataType=\"Int\" Dimension=\"2\" Position=\"0\" IPAddress=\"\" Port=\"502\" EthType=\"UDP\" "
               "InputTemplate=\"\" Template=\"$VALUE$\" Mnemonic=\"s\"/></MQTT_Subscribe></MQTT_Set_Topic>");
     MqttTables back;
-    ASSERT_TRUE(read_two_tables(file, mqtt_editor(), back.publish, back.subscribe));
+    ASSERT_TRUE(read_rule_file(file, mqtt_topics_editor_spec().file, {&back.publish, &back.subscribe}));
     EXPECT_EQ(back.publish.row_values(1), t.publish.row_values(1));
     EXPECT_EQ(back.subscribe.row_values(1), t.subscribe.row_values(1));
 }
@@ -129,7 +129,7 @@ TEST(MqttEditor, MissingOnChangeReadsAsNAndOtherMissingAttributesAsEmpty)
     const auto file = dir / "MQTT_Set_Topic.xml";
     test::write_text(file, "<MQTT_Set_Topic><MQTT_Publish><row Topic=\"a\"/></MQTT_Publish></MQTT_Set_Topic>");
     MqttTables t;
-    ASSERT_TRUE(read_two_tables(file, mqtt_editor(), t.publish, t.subscribe));
+    ASSERT_TRUE(read_rule_file(file, mqtt_topics_editor_spec().file, {&t.publish, &t.subscribe}));
     EXPECT_EQ(t.publish.cell(1, MQTT_Pub_Topic), "a");
     EXPECT_EQ(t.publish.cell(1, MQTT_Pub_OnChange), "N");
     EXPECT_EQ(t.publish.cell(1, MQTT_Pub_QoS), "");

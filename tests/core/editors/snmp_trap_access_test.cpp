@@ -1,5 +1,6 @@
 #include "core/editors/snmp_trap_access.h"
 
+#include "tests/core/editors/editor_table_helpers.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +55,14 @@ void fill_write_row(RuleTable& table, int r, Cells changes = {})
     set_cells(table, r, changes);
 }
 
-RuleEditor opened_editor()
+EditorSession opened_editor()
 {
-    RuleEditor editor(editor_spec());
-    editor.open("/nonexistent/SNMP_Trap.xml");
+    EditorSession editor(editor_spec());
+    test::open_from(editor, "/nonexistent/SNMP_Trap.xml");
     return editor;
 }
 
-std::string message_of(const RuleEditor& editor)
+std::string message_of(const EditorSession& editor)
 {
     const Status check = editor.check(MessageTable());
     return check ? std::string() : check.message;
@@ -87,8 +88,8 @@ TEST(SnmpTrapAccess, CharacterRule)
         {"caf\xC3\xA9", true, true}, {"z9Z", false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Check_Error_CommName_Desc(c.text, CheckType::Community_Name), c.community_fails) << c.text;
-        EXPECT_EQ(Check_Error_CommName_Desc(c.text, CheckType::Description), c.description_fails) << c.text;
+        EXPECT_EQ(breaks_name_rule(c.text, NameRule::Community_Name), c.community_fails) << c.text;
+        EXPECT_EQ(breaks_name_rule(c.text, NameRule::Description), c.description_fails) << c.text;
     }
 }
 
@@ -121,7 +122,7 @@ TEST(SnmpTrapAccess, ReadTableRules)
         {"disabled row unchecked", {{Read_Enable, "N"}, {Read_Type, ""}, {Read_IP_Address, "x"}}, kNoMessage},
     };
     for (const Case& c : cases) {
-        RuleEditor editor = opened_editor();
+        EditorSession editor = opened_editor();
         fill_read_row(editor.table(Read_Table), 1);
         fill_read_row(editor.table(Read_Table), 2, c.changes);
         EXPECT_EQ(message_of(editor), c.expected_msg == kNoMessage ? "" : prefixed(2, c.expected_msg)) << c.name;
@@ -148,7 +149,7 @@ TEST(SnmpTrapAccess, WriteTableRules)
         {"conversion", {{Write_Conversion, " "}}, 1286},
     };
     for (const Case& c : cases) {
-        RuleEditor editor = opened_editor();
+        EditorSession editor = opened_editor();
         fill_read_row(editor.table(Read_Table), 1);
         fill_write_row(editor.table(Write_Table), 1, c.changes);
         EXPECT_EQ(message_of(editor), c.expected_msg == kNoMessage ? "" : prefixed(1, c.expected_msg)) << c.name;
@@ -159,26 +160,26 @@ TEST(SnmpTrapAccess, DescriptionsMustDifferAcrossBothTables)
 {
     const std::string duplicate = MessageTable()[1280];
     {
-        RuleEditor editor = opened_editor();
+        EditorSession editor = opened_editor();
         fill_read_row(editor.table(Read_Table), 1, {{Read_Description, "temp1"}});
         fill_write_row(editor.table(Write_Table), 1, {{Write_Description, "temp1"}});
         EXPECT_EQ(message_of(editor), duplicate);
     }
     {
-        RuleEditor editor = opened_editor(); // two empty descriptions are equal too
+        EditorSession editor = opened_editor(); // two empty descriptions are equal too
         fill_read_row(editor.table(Read_Table), 1, {{Read_Description, ""}});
         fill_read_row(editor.table(Read_Table), 2, {{Read_Description, ""}});
         EXPECT_EQ(message_of(editor), duplicate);
     }
     {
-        RuleEditor editor = opened_editor(); // letter case counts; disabled rows are not gathered
+        EditorSession editor = opened_editor(); // letter case counts; disabled rows are not gathered
         fill_read_row(editor.table(Read_Table), 1, {{Read_Description, "temp"}});
         fill_read_row(editor.table(Read_Table), 2, {{Read_Description, "tEMP"}});
         fill_write_row(editor.table(Write_Table), 1, {{Write_Enable, "N"}, {Write_Description, "temp"}});
         EXPECT_EQ(message_of(editor), "");
     }
     {
-        RuleEditor editor = opened_editor(); // a row error in the write table comes before the duplicates
+        EditorSession editor = opened_editor(); // a row error in the write table comes before the duplicates
         fill_read_row(editor.table(Read_Table), 1, {{Read_Description, "same"}});
         fill_read_row(editor.table(Read_Table), 2, {{Read_Description, "same"}});
         fill_write_row(editor.table(Write_Table), 3, {{Write_Type, ""}});
@@ -195,8 +196,8 @@ TEST(SnmpTrapAccess, EnabledRowsAreNumberedOnOpening)
     test::write_text(file, "<SNMP_Trap><SNMP_Trap_Read><row Community_Name=\"a\"/><row Enable=\"N\" "
                            "Community_Name=\"b\"/><row Enable=\"y\" Community_Name=\"c\"/></SNMP_Trap_Read>"
                            "<SNMP_Trap_Write><row Enable=\"N\" Community_Name=\"d\"/></SNMP_Trap_Write></SNMP_Trap>");
-    RuleEditor editor(editor_spec());
-    ASSERT_TRUE(editor.open(file));
+    EditorSession editor(editor_spec());
+    ASSERT_TRUE(test::open_from(editor, file));
     const RuleTable& read = editor.table(Read_Table);
     EXPECT_EQ(read.cell(1, 0), "1");
     EXPECT_EQ(read.cell(2, 0), "");
@@ -213,8 +214,8 @@ TEST(SnmpTrapAccess, FileRoundTripWithDefaultsForMissingAttributes)
     test::write_text(file, "<Root><SNMP_Trap_Read><row Community_Name=\"Public\" Type=\"Int\"/></SNMP_Trap_Read>"
                            "<SNMP_Trap_Write><row Community_Name=\"Private\" Enable=\"N\"/>"
                            "<row Community_Name=\"x\"/></SNMP_Trap_Write></Root>");
-    RuleEditor editor(editor_spec());
-    ASSERT_TRUE(editor.open(file));
+    EditorSession editor(editor_spec());
+    ASSERT_TRUE(test::open_from(editor, file));
     EXPECT_EQ(editor.table(Read_Table).row_values(1),
               (std::vector<std::string>{"Y", "Public", "Int", "N", "N", "N", "", "", "", "", "", "", "None", ""}));
     EXPECT_EQ(editor.table(Write_Table).row_values(1),
@@ -224,7 +225,7 @@ TEST(SnmpTrapAccess, FileRoundTripWithDefaultsForMissingAttributes)
 
     editor.table(Write_Table).set_cell(2, Write_Community_Name, ""); // the write list now ends after row 1
     editor.table(Read_Table).set_cell(1, Read_Mnemonic, " as typed ");
-    ASSERT_TRUE(editor.save(file));
+    ASSERT_TRUE(test::save_to(editor, file));
     EXPECT_EQ(test::read_text(file),
               "<SNMP_Trap><SNMP_Trap_Read><row Enable=\"Y\" Community_Name=\"Public\" Type=\"Int\" On_Change=\"N\" "
               "On_Command=\"N\" On_Timer=\"N\" Time=\"\" Position=\"\" Bit=\"\" NumBits=\"\" Description=\"\" "
@@ -236,7 +237,7 @@ TEST(SnmpTrapAccess, FileRoundTripWithDefaultsForMissingAttributes)
 
 TEST(SnmpTrapAccess, EmptyReadTableStillWritesItsElement)
 {
-    RuleEditor editor = opened_editor();
+    EditorSession editor = opened_editor();
     fill_write_row(editor.table(Write_Table), 1);
     fill_write_row(editor.table(Write_Table), 2);
     const std::string text = editor.file_text();

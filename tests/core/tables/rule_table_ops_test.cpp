@@ -30,7 +30,7 @@ void expect_numbers_in_place(const RuleTable& table)
 TEST(GridDeleteRow, FirstRowMovesTheRestUpAndEmptiesTheLast)
 {
     RuleTable table = table_with_rows(1, 3);
-    Grid_Delete_Row(table, 1);
+    delete_row(table, 1);
     EXPECT_EQ(table.row_values(1), filled_values(2)); // hidden column included
     EXPECT_EQ(table.row_values(2), filled_values(3));
     EXPECT_EQ(table.row_values(3), reset_values());
@@ -41,7 +41,7 @@ TEST(GridDeleteRow, FirstRowMovesTheRestUpAndEmptiesTheLast)
 TEST(GridDeleteRow, LastRowOnlyEmptiesIt)
 {
     RuleTable table = table_with_rows(1, 10);
-    Grid_Delete_Row(table, 10);
+    delete_row(table, 10);
     for (int r = 1; r <= 9; ++r)
         EXPECT_EQ(table.row_values(r), filled_values(r));
     EXPECT_EQ(table.row_values(10), empty_values());
@@ -50,7 +50,7 @@ TEST(GridDeleteRow, LastRowOnlyEmptiesIt)
 TEST(GridDeleteRow, MiddleRowOfAFullTable)
 {
     RuleTable table = table_with_rows(1, 10);
-    Grid_Delete_Row(table, 4);
+    delete_row(table, 4);
     for (int r = 1; r <= 3; ++r)
         EXPECT_EQ(table.row_values(r), filled_values(r));
     for (int r = 4; r <= 9; ++r)
@@ -63,7 +63,7 @@ TEST(GridInsertRow, FullTableLosesItsLastRow)
 {
     for (bool enable : {true, false}) {
         RuleTable table = table_with_rows(1, 10);
-        Grid_Insert_Row(table, 2, enable);
+        insert_row(table, 2, enable);
         EXPECT_EQ(table.row_values(1), filled_values(1));
         EXPECT_EQ(table.row_values(2), enable ? reset_values() : empty_values());
         for (int r = 3; r <= 10; ++r)
@@ -75,7 +75,7 @@ TEST(GridInsertRow, FullTableLosesItsLastRow)
 TEST(GridInsertRow, AtTheLastRowOnlyReplacesIt)
 {
     RuleTable table = table_with_rows(1, 10);
-    Grid_Insert_Row(table, 10, true);
+    insert_row(table, 10, true);
     EXPECT_EQ(table.row_values(9), filled_values(9));
     EXPECT_EQ(table.row_values(10), reset_values());
 }
@@ -86,10 +86,10 @@ TEST(GridRowOperations, RowsOutsideTheTableChangeNothing)
     for (int r : {0, 11, -1}) {
         RuleTable table = before;
         std::vector<std::string> list{"kept"};
-        Grid_Delete_Row(table, r);
-        Grid_Insert_Row(table, r, true);
-        Grid_Copy_Row(table, r, list);
-        Grid_Paste_Row(table, r, filled_values(1));
+        delete_row(table, r);
+        insert_row(table, r, true);
+        copy_row(table, r, list);
+        paste_row(table, r, filled_values(1));
         for (int row = 0; row <= 10; ++row)
             EXPECT_EQ(table.row_values(row), before.row_values(row));
         EXPECT_EQ(list, std::vector<std::string>{"kept"});
@@ -100,7 +100,7 @@ TEST(GridCopyPaste, CopyTakesEveryValueColumnHiddenIncluded)
 {
     RuleTable table = table_with_rows(3, 3);
     std::vector<std::string> list{"old", "entries"};
-    Grid_Copy_Row(table, 3, list);
+    copy_row(table, 3, list);
     EXPECT_EQ(list, filled_values(3));
 }
 
@@ -133,7 +133,7 @@ TEST(GridCopyPaste, Decisions)
         {5, true, good, PasteDecision::AskOverwrite},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Grid_Paste_Decision(table, c.row, c.copied, c.list), c.expected) << "row " << c.row;
+        EXPECT_EQ(paste_decision(table, c.row, c.copied, c.list), c.expected) << "row " << c.row;
     }
     EXPECT_EQ(paste_message(PasteDecision::NotCopied), 1102);
     EXPECT_EQ(paste_message(PasteDecision::WrongShape), 1101);
@@ -145,9 +145,9 @@ TEST(GridCopyPaste, PasteWritesEveryColumnAndKeepsTheBuffer)
 {
     RuleTable table = table_with_rows(1, 1);
     std::vector<std::string> list;
-    Grid_Copy_Row(table, 1, list);
-    Grid_Paste_Row(table, 5, list);
-    Grid_Paste_Row(table, 6, list);
+    copy_row(table, 1, list);
+    paste_row(table, 5, list);
+    paste_row(table, 6, list);
     EXPECT_EQ(table.row_values(5), filled_values(1));
     EXPECT_EQ(table.row_values(6), filled_values(1));
     EXPECT_EQ(list, filled_values(1));
@@ -157,7 +157,7 @@ TEST(GridCopyPaste, PasteWritesEveryColumnAndKeepsTheBuffer)
 TEST(GridCopyPaste, ABufferOfAnotherShapeIsNeverWritten)
 {
     RuleTable table = table_with_rows(1, 1);
-    Grid_Paste_Row(table, 1, {"N", "x"});
+    paste_row(table, 1, {"N", "x"});
     EXPECT_EQ(table.row_values(1), filled_values(1));
 }
 
@@ -181,7 +181,7 @@ TEST(GridEnterKey, Movement)
         {false, true, 1, 1, {false, 1, 1}}, // option off: the grid's own behaviour
     };
     for (const Case& c : cases) {
-        const EnterKeyResult got = Grid_Enter_Key(c.option, c.enter, c.column, c.row, 5, 11);
+        const EnterKeyResult got = enter_key_move(c.option, c.enter, c.column, c.row, 5, 11);
         EXPECT_EQ(got.consumed, c.expected.consumed) << c.column << "," << c.row;
         EXPECT_EQ(got.column, c.expected.column) << c.column << "," << c.row;
         EXPECT_EQ(got.row, c.expected.row) << c.column << "," << c.row;
@@ -190,7 +190,7 @@ TEST(GridEnterKey, Movement)
 
 TEST(GridHeaderDoubleClick, OnlyHeaderRowWithTheOption)
 {
-    EXPECT_TRUE(Grid_Header_Double_Click(true, 0));
-    EXPECT_FALSE(Grid_Header_Double_Click(true, 1));
-    EXPECT_FALSE(Grid_Header_Double_Click(false, 0));
+    EXPECT_TRUE(header_double_click_fits(true, 0));
+    EXPECT_FALSE(header_double_click_fits(true, 1));
+    EXPECT_FALSE(header_double_click_fits(false, 0));
 }

@@ -6,7 +6,7 @@
 #include "gui/app/dialog_set.h"
 #include "gui/app/main_window.h"
 #include "gui/params/parameters_dialog.h"
-#include "gui/slaves/slave_table_dialog.h"
+#include "gui/tables/table_editor_dialog.h"
 #include "gui/widgets/config_dialog.h"
 #include "tests/gui/support/gui_fixture.h"
 

@@ -1,10 +1,10 @@
 #include "core/editors/bacnet_access.h"
 #include "gui/editors/bacnet_ede_action.h"
-#include "gui/editors/bacnet_slave_access_dialog.h"
 #include "gui/editors/bacnet_unit_dialog.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/table_editor_helpers.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -47,24 +47,28 @@ private slots:
         test::GuiFixture f;
         f.open_project("Plant");
         test::write_text(f.state.files.BACnet_Slave_SetAccess_File, kObjectsFile);
-        gui::BacnetSlaveAccessDialog d(f.ctx);
+        auto d_owner = test::make_editor(f.ctx, bacnet_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
         QCOMPARE(d.objectName(), QStringLiteral("FBACnetSlaveSetAccess"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set BACnet Access"));
-        QCOMPARE(d.Btn_CopyRow->toolTip(), QStringLiteral("Copy all Fields of the Selected Row"));
-        QCOMPARE(d.ACG_BACnet->model()->headerData(BACnet_Eng_Unit, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QCOMPARE(test::button(d, "Btn_CopyRow")->toolTip(), QStringLiteral("Copy all Fields of the Selected Row"));
+        QCOMPARE(test::grid(d, "ACG_BACnet")
+                     ->model()
+                     ->headerData(BACnet_Eng_Unit, Qt::Horizontal, Qt::DisplayRole)
+                     .toString(),
                  QStringLiteral("Eng. Unit"));
-        QVERIFY(d.FormShow());
+        QVERIFY(d.open_session());
         QCOMPARE(d.table().cell(1, BACnet_Name), std::string("Temp_1"));
         QCOMPARE(d.table().cell(2, BACnet_Enable), std::string("Y"));
-        d.ACG_BACnet->set_current_cell(1, BACnet_Name);
-        d.Btn_InsRow->click(); // with the enable flag
+        test::grid(d, "ACG_BACnet")->set_current_cell(1, BACnet_Name);
+        test::button(d, "Btn_InsRow")->click(); // with the enable flag
         QCOMPARE(d.table().cell(1, BACnet_Enable), std::string("Y"));
         QCOMPARE(d.table().cell(2, BACnet_Name), std::string("Temp_1"));
         f.prompts.answers = {Answer::Yes};
-        d.Btn_DelRow->click();
+        test::button(d, "Btn_DelRow")->click();
         QCOMPARE(f.prompts.last_text(), QStringLiteral("Are you sure to delete the Row number 1"));
         f.prompts.clear();
-        d.Btn_OK->click();
+        test::button(d, "Btn_OK")->click();
         QVERIFY(f.prompts.shown.empty());
         QCOMPARE(test::read_text(f.state.files.BACnet_Slave_SetAccess_File), kObjectsFile);
     }
@@ -73,16 +77,17 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        gui::BacnetSlaveAccessDialog d(f.ctx);
-        QVERIFY(d.FormShow());
+        auto d_owner = test::make_editor(f.ctx, bacnet_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
+        QVERIFY(d.open_session());
         for (const auto& [column, text] :
              std::initializer_list<std::pair<int, const char*>>{{BACnet_Object_Type, "Analog Value"},
                                                                 {BACnet_Instance, "4194303"},
                                                                 {BACnet_Name, "Set_1"},
                                                                 {BACnet_Position, "0"},
                                                                 {BACnet_Length, "2"}})
-            d.table().set_cell(1, column, text);
-        d.Btn_OK->click();
+            d.set_cell(0, 1, column, text);
+        test::button(d, "Btn_OK")->click();
         QCOMPARE(f.prompts.texts("error"),
                  QStringList{QStringLiteral("Error row 1!! Instance must be between 0 and 4194302")});
         QVERIFY(d.result() != QDialog::Accepted);
@@ -94,23 +99,27 @@ private slots:
         test::GuiFixture f;
         f.open_project("Plant");
         test::write_text(f.state.files.BACnet_Slave_SetAccess_File, kObjectsFile);
-        gui::BacnetSlaveAccessDialog d(f.ctx);
-        auto* chooser = new gui::BacnetUnitDialog(f.ctx, &d);
-        d.FBACnet_Eng_Unit = chooser;
-        QVERIFY(d.FormShow());
+        // Without a shared chooser the editor makes its own at the first use.
+        auto d_owner = test::make_editor(f.ctx, bacnet_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
+        QVERIFY(!d.findChild<gui::BacnetUnitDialog*>());
+        QVERIFY(d.open_session());
         d.show();
-        const QPoint unit_cell = d.ACG_BACnet->visualRect(d.ACG_BACnet->model()->index(0, BACnet_Eng_Unit)).center();
+        const QPoint unit_cell = test::grid(d, "ACG_BACnet")
+                                     ->visualRect(test::grid(d, "ACG_BACnet")->model()->index(0, BACnet_Eng_Unit))
+                                     .center();
 
         QString preselected;
         answer_unit_chooser(preselected, QStringLiteral("percent"), true);
-        QTest::mouseDClick(d.ACG_BACnet->viewport(), Qt::LeftButton, {}, unit_cell);
+        QTest::mouseDClick(test::grid(d, "ACG_BACnet")->viewport(), Qt::LeftButton, {}, unit_cell);
         QCOMPARE(preselected, QStringLiteral("degrees-celsius"));
         QCOMPARE(d.table().cell(1, BACnet_Eng_Unit), std::string("percent"));
 
         answer_unit_chooser(preselected, QStringLiteral("watts"), false);
-        QTest::mouseDClick(d.ACG_BACnet->viewport(), Qt::LeftButton, {}, unit_cell);
+        QTest::mouseDClick(test::grid(d, "ACG_BACnet")->viewport(), Qt::LeftButton, {}, unit_cell);
         QCOMPARE(preselected, QStringLiteral("percent"));
         QCOMPARE(d.table().cell(1, BACnet_Eng_Unit), std::string("percent"));
+        QCOMPARE(d.findChildren<gui::BacnetUnitDialog*>().size(), 1);
     }
 
     void chooserTexts()

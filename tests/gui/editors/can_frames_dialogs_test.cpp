@@ -1,17 +1,15 @@
 #include "core/editors/can_frames.h"
-#include "gui/editors/can_frames_dialogs.h"
 #include "gui/tables/rule_table_model.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/table_editor_helpers.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QtTest>
 
 using namespace mirvane;
-using gui::CanReceiveDialog;
-using gui::CanTransmitDialog;
 
 namespace {
 
@@ -40,15 +38,17 @@ private slots:
     void receive_editor_layout_and_texts()
     {
         test::GuiFixture f;
-        CanReceiveDialog dialog(f.ctx, nullptr);
+        auto dialog_owner = test::make_editor(f.ctx, receive_can::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
         QCOMPARE(dialog.objectName(), QStringLiteral("FReceiveCAN"));
         QCOMPARE(dialog.size(), QSize(1010, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Receive CAN Frames Set Access"));
         QCOMPARE(dialog.L_SW_Desc->text(), QStringLiteral("Receive CAN Frames Set Access"));
-        QCOMPARE(dialog.Btn_DelRow->text(), QStringLiteral("Delete Row"));
-        QCOMPARE(dialog.Btn_PasteRow->geometry(), QRect(606, 6, 110, 28));
-        QCOMPARE(dialog.Btn_OK->toolTip(), QStringLiteral("Confirm and save the Receive CAN Frames List"));
-        gui::RuleTableView* grid = dialog.ACG_CAN_Receive;
+        QCOMPARE(test::button(dialog, "Btn_DelRow")->text(), QStringLiteral("Delete Row"));
+        QCOMPARE(test::button(dialog, "Btn_PasteRow")->geometry(), QRect(606, 6, 110, 28));
+        QCOMPARE(test::button(dialog, "Btn_OK")->toolTip(),
+                 QStringLiteral("Confirm and save the Receive CAN Frames List"));
+        gui::RuleTableView* grid = test::grid(dialog, "ACG_CAN_Receive");
         QCOMPARE(grid->objectName(), QStringLiteral("ACG_CAN_Receive"));
         QCOMPARE(grid->model()->rowCount(), 512);
         QCOMPARE(headers(grid), QStringList({"N", "Enable", "CobID", "Type", "Dimension", "TimeOut", "Byte1", "Byte2",
@@ -61,10 +61,11 @@ private slots:
     void transmit_editor_hides_on_cmd()
     {
         test::GuiFixture f;
-        CanTransmitDialog dialog(f.ctx, nullptr);
+        auto dialog_owner = test::make_editor(f.ctx, transmit_can::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
         QCOMPARE(dialog.size(), QSize(1100, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Transmit CAN Frames Set Access"));
-        gui::RuleTableView* grid = dialog.ACG_CAN_Transmit;
+        gui::RuleTableView* grid = test::grid(dialog, "ACG_CAN_Transmit");
         QVERIFY(grid->isColumnHidden(transmit_can::OnCMD));
         QCOMPARE(header_hint(grid, transmit_can::OnTimer), f.ctx.msg(1336));
         QCOMPARE(header_hint(grid, transmit_can::Time), f.ctx.msg(1337));
@@ -78,18 +79,21 @@ private slots:
         const auto file = f.state.files.CAN_Rec_Frames_File;
         test::write_text(file, "<Receive_Frames><row COBID=\"385\" Dim=\"2\" Byte1=\"0\" Byte2=\"1\" "
                                "CAN_Type=\"2.0A (11 bits)\" Mnemonic=\"speed\"/></Receive_Frames>");
-        CanReceiveDialog dialog(f.ctx, nullptr);
-        QVERIFY(dialog.FormShow());
+        auto dialog_owner = test::make_editor(f.ctx, receive_can::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
+        QVERIFY(dialog.open_session());
         QCOMPARE(dialog.table().cell(1, receive_can::TimeOut), std::string("0"));
         QCOMPARE(dialog.table().cell(1, receive_can::Enable), std::string("Y"));
-        const QModelIndex byte_cell = dialog.ACG_CAN_Receive->rule_model()->cell_index(1, receive_can::Byte1);
-        QCOMPARE(dialog.ACG_CAN_Receive->rule_model()->items_model(receive_can::Byte1)->rowCount(), 1501);
+        const QModelIndex byte_cell =
+            test::grid(dialog, "ACG_CAN_Receive")->rule_model()->cell_index(1, receive_can::Byte1);
+        QCOMPARE(test::grid(dialog, "ACG_CAN_Receive")->rule_model()->items_model(receive_can::Byte1)->rowCount(),
+                 1501);
         QCOMPARE(byte_cell.data().toString(), QStringLiteral("0"));
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.ACG_CAN_Receive));
-        dialog.Btn_OKClick();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(test::grid(dialog, "ACG_CAN_Receive")));
+        test::click(dialog, "Btn_OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(test::read_text(file),
                  "<Receive_Frames>" + kReceiveRow + "</Receive_Frames><!--SW_VERSION = 1.000-->");
@@ -100,9 +104,10 @@ private slots:
         test::GuiFixture f;
         f.open_project("Plant");
         const auto file = f.state.files.CAN_Rec_Frames_File;
-        CanReceiveDialog dialog(f.ctx, nullptr);
-        QVERIFY(dialog.FormShow());
-        RuleTable& table = dialog.table();
+        auto dialog_owner = test::make_editor(f.ctx, receive_can::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
+        QVERIFY(dialog.open_session());
+        test::Cells table{dialog, 0};
         for (int r = 1; r <= 3; ++r) {
             table.set_cell(r, receive_can::CobID, "1");
             table.set_cell(r, receive_can::Type, CAN_Type_11_Bits);
@@ -110,7 +115,7 @@ private slots:
             table.set_cell(r, receive_can::TimeOut, "0");
         }
         table.set_cell(3, receive_can::Byte1 + 1, "1600");
-        dialog.Btn_OKClick();
+        test::click(dialog, "Btn_OK");
         QCOMPARE(f.prompts.texts("error"), QStringList{"Error row 3!! Byte2 must be between 0 and 1499 or None"});
         QVERIFY(!std::filesystem::exists(file));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -123,7 +128,8 @@ private slots:
         const auto file = f.state.files.CAN_Send_Frames_File;
         const std::string broken = "<Transmit_Frames><row COBID=\"1\">";
         test::write_text(file, broken);
-        CanTransmitDialog dialog(f.ctx, nullptr);
+        auto dialog_owner = test::make_editor(f.ctx, transmit_can::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(f.prompts.texts("error").size(), 1);
         QVERIFY(f.prompts.texts("error").front().contains(QStringLiteral("CAN_Send_Frames.xml")));
@@ -135,18 +141,19 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        CanTransmitDialog dialog(f.ctx, nullptr);
-        QVERIFY(dialog.FormShow());
-        dialog.table().set_cell(1, transmit_can::CobID, "1");
-        dialog.table().set_cell(2, transmit_can::CobID, "2");
-        dialog.ACG_CAN_Transmit->set_current_cell(1, transmit_can::CobID);
+        auto dialog_owner = test::make_editor(f.ctx, transmit_can::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
+        QVERIFY(dialog.open_session());
+        dialog.set_cell(0, 1, transmit_can::CobID, "1");
+        dialog.set_cell(0, 2, transmit_can::CobID, "2");
+        test::grid(dialog, "ACG_CAN_Transmit")->set_current_cell(1, transmit_can::CobID);
         f.prompts.answers.push_back(gui::Prompts::Answer::No);
-        dialog.Btn_DelRowClick();
+        test::click(dialog, "Btn_DelRow");
         QCOMPARE(f.prompts.last_text(), f.ctx.msg(1361) + "1");
         QCOMPARE(dialog.table().cell(1, transmit_can::CobID), std::string("1"));
-        dialog.Btn_DelRowClick(); // answered Yes
+        test::click(dialog, "Btn_DelRow"); // answered Yes
         QCOMPARE(dialog.table().cell(1, transmit_can::CobID), std::string("2"));
-        dialog.Btn_InsRowClick();
+        test::click(dialog, "Btn_InsRow");
         QCOMPARE(dialog.table().cell(1, transmit_can::Enable), std::string("Y"));
         QCOMPARE(dialog.table().cell(2, transmit_can::CobID), std::string("2"));
     }

@@ -1,11 +1,9 @@
 #include "core/editors/canopen_pdo.h"
 #include "core/editors/canopen_sdo.h"
-#include "gui/editors/canopen_pdo_dialog.h"
-#include "gui/editors/canopen_sdo_client_dialog.h"
-#include "gui/editors/canopen_sdo_server_dialog.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/table_editor_helpers.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -45,7 +43,7 @@ private slots:
     {
         test::GuiFixture f;
         struct Row {
-            std::unique_ptr<gui::TwoTableEditorDialog> dialog;
+            std::unique_ptr<gui::TableEditorDialog> dialog;
             const char* name;
             QSize client;
             const char* caption;
@@ -54,21 +52,21 @@ private slots:
             int rows;
         };
         Row rows[] = {
-            {std::make_unique<gui::PdoDialog>(f.ctx),
+            {test::make_editor(f.ctx, pdo_editor_spec()),
              "FSet_PDO_Access",
              {798, 337},
              "Set PDO Access",
              {"Receive PDO", "Transmit PDO"},
              {"TS_Receive_PDO", "TS_Transmit_PDO"},
              30},
-            {std::make_unique<gui::SdoClientDialog>(f.ctx),
+            {test::make_editor(f.ctx, sdo_client_editor_spec()),
              "FSet_SDO_Client_Access",
              {798, 337},
              "Set SDO Client Access",
              {"SDO Read", "SDO Write"},
              {"TS_SDO_Read", "TS_SDO_Write"},
              256},
-            {std::make_unique<gui::SdoServerDialog>(f.ctx),
+            {test::make_editor(f.ctx, sdo_server_editor_spec()),
              "FSet_SDO_Server_Access",
              {749, 337},
              "Set SDO Server Access",
@@ -77,27 +75,28 @@ private slots:
              500},
         };
         for (Row& row : rows) {
-            gui::TwoTableEditorDialog& d = *row.dialog;
+            gui::TableEditorDialog& d = *row.dialog;
             QCOMPARE(d.objectName(), QString::fromLatin1(row.name));
             QCOMPARE(d.size(), row.client);
             QCOMPARE(d.windowTitle(), QString::fromLatin1(row.caption));
             QCOMPARE(d.L_SW_Desc->text(), QString::fromLatin1(row.caption));
-            QCOMPARE(d.Btn_PasteRow->text(), QStringLiteral("Paste Row"));
-            QCOMPARE(d.Btn_DelRow->toolTip(), QStringLiteral("Delete the selected Row in the table"));
+            QCOMPARE(test::button(d, "Btn_PasteRow")->text(), QStringLiteral("Paste Row"));
+            QCOMPARE(test::button(d, "Btn_DelRow")->toolTip(), QStringLiteral("Delete the selected Row in the table"));
             QVERIFY(test::child<gui::RuleTableView>(&d, "sga"));
             QVERIFY(test::child<gui::RuleTableView>(&d, "sgb"));
             for (int i = 0; i < 2; ++i) {
-                QCOMPARE(d.PageControl1->tabText(i), QString::fromLatin1(row.tabs[i]));
-                QCOMPARE(d.PageControl1->widget(i)->objectName(), QString::fromLatin1(row.tab_names[i]));
+                QCOMPARE(test::tabs(d)->tabText(i), QString::fromLatin1(row.tabs[i]));
+                QCOMPARE(test::tabs(d)->widget(i)->objectName(), QString::fromLatin1(row.tab_names[i]));
                 QCOMPARE(d.table(i).row_count(), row.rows + 1);
-                QCOMPARE(d.view(i)->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                QCOMPARE(test::grid(d, i)->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                          QStringLiteral("N"));
             }
         }
-        gui::PdoDialog pdo(f.ctx);
-        QCOMPARE(pdo.sgb->model()->headerData(PDO_On_Change, Qt::Horizontal, Qt::DisplayRole).toString(),
+        auto pdo_owner = test::make_editor(f.ctx, pdo_editor_spec());
+        gui::TableEditorDialog& pdo = *pdo_owner;
+        QCOMPARE(test::grid(pdo, "sgb")->model()->headerData(PDO_On_Change, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("On Change"));
-        QCOMPARE(pdo.sga->model()->headerData(PDO_COB_ID, Qt::Horizontal, Qt::ToolTipRole).toString(),
+        QCOMPARE(test::grid(pdo, "sga")->model()->headerData(PDO_COB_ID, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QStringLiteral("Insert the COB-ID of the Receive PDO (from 0 to 2047, decimal or hexadecimal 0x)"));
     }
 
@@ -105,15 +104,19 @@ private slots:
     {
         Editors e;
         test::write_text(e.f.state.files.PDO_CANopen_File, kPdoFile);
-        gui::PdoDialog d(e.f.ctx);
-        QVERIFY(d.FormShow());
-        QCOMPARE(d.PageControl1->currentIndex(), 0);
-        QCOMPARE(d.PROFINET_NByte_IN, 1440);
+        auto d_owner = test::make_editor(e.f.ctx, pdo_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
+        QVERIFY(d.open_session());
+        QCOMPARE(test::tabs(d)->currentIndex(), 0);
+        QCOMPARE(d.session().limits().bytes_in, 1440);
         QCOMPARE(d.table(0).cell(1, PDO_COB_ID), std::string("0x181"));
         QCOMPARE(d.table(1).cell(1, PDO_On_Change), std::string("Y"));
-        QCOMPARE(d.sgb->model()->data(d.sgb->model()->index(0, PDO_On_Change), Qt::CheckStateRole).toInt(),
+        QCOMPARE(test::grid(d, "sgb")
+                     ->model()
+                     ->data(test::grid(d, "sgb")->model()->index(0, PDO_On_Change), Qt::CheckStateRole)
+                     .toInt(),
                  int(Qt::Checked));
-        d.Btn_OK->click();
+        test::button(d, "Btn_OK")->click();
         QVERIFY(e.f.prompts.shown.empty());
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(test::read_text(e.f.state.files.PDO_CANopen_File), kPdoFile);
@@ -123,10 +126,11 @@ private slots:
     {
         Editors e;
         test::write_text(e.f.state.files.PDO_CANopen_File, kPdoFile);
-        gui::PdoDialog d(e.f.ctx);
-        QVERIFY(d.FormShow());
-        d.table(0).set_cell(1, PDO_Address_B1 + 1, "1440");
-        d.Btn_OK->click();
+        auto d_owner = test::make_editor(e.f.ctx, pdo_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
+        QVERIFY(d.open_session());
+        d.set_cell(0, 1, PDO_Address_B1 + 1, "1440");
+        test::button(d, "Btn_OK")->click();
         QCOMPARE(e.f.prompts.texts("error"),
                  QStringList{QStringLiteral("Error row 1!! [Receive PDO] Add B2 must be between 0 and 1439")});
         QVERIFY(d.result() != QDialog::Accepted);
@@ -136,20 +140,21 @@ private slots:
     void sdoServerIndexRule()
     {
         Editors e;
-        gui::SdoServerDialog d(e.f.ctx);
-        QVERIFY(d.FormShow());
+        auto d_owner = test::make_editor(e.f.ctx, sdo_server_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
+        QVERIFY(d.open_session());
         for (const auto& [text, column] :
              std::initializer_list<std::pair<const char*, int>>{{"0x1000", SDO_Server_Index},
                                                                 {"0", SDO_Server_SubIndex},
                                                                 {"1", SDO_Server_NByte},
                                                                 {"0", SDO_Server_Address_B1}})
-            d.table(0).set_cell(1, column, text);
-        d.Btn_OK->click();
+            d.set_cell(0, 1, column, text);
+        test::button(d, "Btn_OK")->click();
         QCOMPARE(e.f.prompts.last_text(),
                  QStringLiteral("Error row 1!! [SDO in Read] Index must be between 0x2000 and 0x5FFF"));
         e.f.prompts.clear();
-        d.table(0).set_cell(1, SDO_Server_Index, "$2000");
-        d.Btn_OK->click();
+        d.set_cell(0, 1, SDO_Server_Index, "$2000");
+        test::button(d, "Btn_OK")->click();
         QVERIFY(e.f.prompts.shown.empty());
         QVERIFY(test::read_text(e.f.state.files.SDO_Server_CANopen_File).find("Index=\"$2000\"") != std::string::npos);
     }
@@ -158,59 +163,61 @@ private slots:
     {
         Editors e;
         test::write_text(e.f.state.files.PDO_CANopen_File, kPdoFile);
-        gui::PdoDialog d(e.f.ctx);
-        QVERIFY(d.FormShow());
+        auto d_owner = test::make_editor(e.f.ctx, pdo_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
+        QVERIFY(d.open_session());
 
-        d.PageControl1->setCurrentIndex(1);
-        d.sgb->set_current_cell(1, PDO_COB_ID);
-        d.Btn_InsRow->click(); // no enable flag: the inserted row stays empty
+        test::tabs(d)->setCurrentIndex(1);
+        test::grid(d, "sgb")->set_current_cell(1, PDO_COB_ID);
+        test::button(d, "Btn_InsRow")->click(); // no enable flag: the inserted row stays empty
         QCOMPARE(d.table(1).cell(1, PDO_COB_ID), std::string());
         QCOMPARE(d.table(1).cell(1, PDO_On_Change), std::string());
         QCOMPARE(d.table(1).cell(2, PDO_COB_ID), std::string("$201"));
         QCOMPARE(d.table(0).cell(1, PDO_COB_ID), std::string("0x181"));
 
         e.f.prompts.answers = {Answer::No};
-        d.Btn_DelRow->click();
+        test::button(d, "Btn_DelRow")->click();
         QCOMPARE(e.f.prompts.last_text(), QStringLiteral("Are you sure to delete the Row number 1"));
         QCOMPARE(d.table(1).cell(2, PDO_COB_ID), std::string("$201"));
-        d.Btn_DelRow->click(); // Yes
+        test::button(d, "Btn_DelRow")->click(); // Yes
         QCOMPARE(d.table(1).cell(1, PDO_COB_ID), std::string("$201"));
 
         // Each table has its own copy flag: a receive row cannot be pasted into the
         // transmit table, and a copy in one table clears the other's flag.
-        d.PageControl1->setCurrentIndex(0);
-        d.sga->set_current_cell(1, PDO_COB_ID);
-        d.Btn_CopyRow->click();
-        QVERIFY(d.Do_Copy_Receive_PDO());
+        test::tabs(d)->setCurrentIndex(0);
+        test::grid(d, "sga")->set_current_cell(1, PDO_COB_ID);
+        test::button(d, "Btn_CopyRow")->click();
+        QVERIFY(d.session().copied(0));
         e.f.prompts.clear();
-        d.PageControl1->setCurrentIndex(1);
-        d.sgb->set_current_cell(3, PDO_COB_ID);
-        d.Btn_PasteRow->click();
+        test::tabs(d)->setCurrentIndex(1);
+        test::grid(d, "sgb")->set_current_cell(3, PDO_COB_ID);
+        test::button(d, "Btn_PasteRow")->click();
         QCOMPARE(e.f.prompts.texts("error"), QStringList{QStringLiteral("Error!!! Copy a valid row before Paste it")});
-        d.sgb->set_current_cell(1, PDO_COB_ID);
-        d.Btn_CopyRow->click();
-        QVERIFY(d.Do_Copy_Transmit_PDO());
-        QVERIFY(!d.Do_Copy_Receive_PDO());
-        d.sgb->set_current_cell(3, PDO_COB_ID);
-        d.Btn_PasteRow->click();
+        test::grid(d, "sgb")->set_current_cell(1, PDO_COB_ID);
+        test::button(d, "Btn_CopyRow")->click();
+        QVERIFY(d.session().copied(1));
+        QVERIFY(!d.session().copied(0));
+        test::grid(d, "sgb")->set_current_cell(3, PDO_COB_ID);
+        test::button(d, "Btn_PasteRow")->click();
         QCOMPARE(d.table(1).row_values(3), d.table(1).row_values(1));
     }
 
     void clickOnTheRowNumberSelectsTheRowOfThatTable()
     {
         Editors e;
-        gui::SdoClientDialog d(e.f.ctx);
-        QVERIFY(d.FormShow());
+        auto d_owner = test::make_editor(e.f.ctx, sdo_client_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
+        QVERIFY(d.open_session());
         d.show();
-        d.PageControl1->setCurrentIndex(1);
-        QTest::mouseClick(d.sgb->viewport(), Qt::LeftButton, {}, centre(d.sgb, 4, 0));
-        QCOMPARE(d.sgb->current_row(), 4);
-        QCOMPARE(d.sgb->selectionModel()->selectedIndexes().size(), d.table(1).column_count());
-        QCOMPARE(d.sga->current_row(), 1);
-        d.PageControl1->setCurrentIndex(0);
-        QTest::mouseClick(d.sga->viewport(), Qt::LeftButton, {}, centre(d.sga, 2, 0));
-        QCOMPARE(d.sga->current_row(), 2);
-        QCOMPARE(d.sgb->current_row(), 4);
+        test::tabs(d)->setCurrentIndex(1);
+        QTest::mouseClick(test::grid(d, "sgb")->viewport(), Qt::LeftButton, {}, centre(test::grid(d, "sgb"), 4, 0));
+        QCOMPARE(test::grid(d, "sgb")->current_row(), 4);
+        QCOMPARE(test::grid(d, "sgb")->selectionModel()->selectedIndexes().size(), d.table(1).column_count());
+        QCOMPARE(test::grid(d, "sga")->current_row(), 1);
+        test::tabs(d)->setCurrentIndex(0);
+        QTest::mouseClick(test::grid(d, "sga")->viewport(), Qt::LeftButton, {}, centre(test::grid(d, "sga"), 2, 0));
+        QCOMPARE(test::grid(d, "sga")->current_row(), 2);
+        QCOMPARE(test::grid(d, "sgb")->current_row(), 4);
     }
 
     void unreadableFileIsNamedAndKept()
@@ -218,7 +225,8 @@ private slots:
         Editors e;
         const std::string broken = "<SDO_Client_CANopen><SDO_Read>";
         test::write_text(e.f.state.files.SDO_Client_CANopen_File, broken);
-        gui::SdoClientDialog d(e.f.ctx);
+        auto d_owner = test::make_editor(e.f.ctx, sdo_client_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
         QCOMPARE(d.exec(), int(QDialog::Rejected));
         QCOMPARE(e.f.prompts.texts("error").size(), 1);
         QVERIFY(e.f.prompts.last_text().contains(QStringLiteral("SDO_Client_CANopen.xml")));

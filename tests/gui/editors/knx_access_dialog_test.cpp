@@ -1,16 +1,15 @@
 #include "core/editors/knx_access.h"
-#include "gui/editors/knx_access_dialog.h"
 #include "gui/tables/rule_table_model.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/table_editor_helpers.h"
 
 #include <QLabel>
 #include <QtTest>
 
 using namespace mirvane;
 using namespace mirvane::knx;
-using gui::KnxAccessDialog;
 
 class KnxAccessDialogTest : public QObject {
     Q_OBJECT
@@ -18,13 +17,14 @@ private slots:
     void layout_and_texts()
     {
         test::GuiFixture f;
-        KnxAccessDialog dialog(f.ctx, nullptr);
+        auto dialog_owner = test::make_editor(f.ctx, knx::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
         QCOMPARE(dialog.objectName(), QStringLiteral("FKNXAccess"));
         QCOMPARE(dialog.size(), QSize(1141, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("KNX Set Access"));
         QCOMPARE(dialog.L_SW_Desc->text(), f.ctx.msg(1701));
-        QCOMPARE(dialog.Btn_InsRow->toolTip(), f.ctx.msg(1711));
-        gui::RuleTableView* grid = dialog.ACG_KNX_in_Write;
+        QCOMPARE(test::button(dialog, "Btn_InsRow")->toolTip(), f.ctx.msg(1711));
+        gui::RuleTableView* grid = test::grid(dialog, "ACG_KNX_in_Write");
         QCOMPARE(grid->model()->rowCount(), 1024);
         QCOMPARE(grid->visible_columns().size(), std::size_t(17));
         QCOMPARE(grid->columnWidth(Mnemonic), 96);
@@ -38,9 +38,10 @@ private slots:
         test::write_text(f.state.files.KNX_SetAccess_File,
                          "<BACnet_to_KNX><KNX_in_Write><row Source_Address=\"1.1.1\" Priority=\"normal\"/>"
                          "</KNX_in_Write></BACnet_to_KNX>");
-        KnxAccessDialog dialog(f.ctx, nullptr);
-        QVERIFY(dialog.FormShow());
-        gui::RuleTableModel* model = dialog.ACG_KNX_in_Write->rule_model();
+        auto dialog_owner = test::make_editor(f.ctx, knx::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
+        QVERIFY(dialog.open_session());
+        gui::RuleTableModel* model = test::grid(dialog, "ACG_KNX_in_Write")->rule_model();
         QCOMPARE(model->cell_index(1, Priority).data().toString(), QStringLiteral("Normal"));
         QCOMPARE(model->cell_index(1, On_Timer).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
         QCOMPARE(model->items_model(Position)->rowCount(), 1560);
@@ -50,11 +51,12 @@ private slots:
     void clicking_the_number_selects_the_row()
     {
         test::GuiFixture f;
-        KnxAccessDialog dialog(f.ctx, nullptr);
-        QVERIFY(dialog.FormShow());
+        auto dialog_owner = test::make_editor(f.ctx, knx::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
+        QVERIFY(dialog.open_session());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        gui::RuleTableView* grid = dialog.ACG_KNX_in_Write;
+        gui::RuleTableView* grid = test::grid(dialog, "ACG_KNX_in_Write");
         const QRect cell = grid->visualRect(grid->rule_model()->cell_index(3, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(grid->current_row(), 3);
@@ -68,13 +70,14 @@ private slots:
         f.open_project("Plant");
         const std::string saved = "<BACnet_to_KNX><KNX_in_Write/></BACnet_to_KNX><!--SW_VERSION = 1.000-->";
         test::write_text(f.state.files.KNX_SetAccess_File, saved);
-        KnxAccessDialog dialog(f.ctx, nullptr);
-        QVERIFY(dialog.FormShow());
-        dialog.table().set_cell(1, Source_Address, "1.1.1");
-        dialog.Btn_Cancel->click();
+        auto dialog_owner = test::make_editor(f.ctx, knx::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
+        QVERIFY(dialog.open_session());
+        dialog.set_cell(0, 1, Source_Address, "1.1.1");
+        test::button(dialog, "Btn_Cancel")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(test::read_text(f.state.files.KNX_SetAccess_File), saved);
-        QVERIFY(dialog.FormShow()); // the next opening shows the file again
+        QVERIFY(dialog.open_session()); // the next opening shows the file again
         QCOMPARE(dialog.table().cell(1, Source_Address), std::string(""));
     }
 
@@ -82,9 +85,10 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        KnxAccessDialog dialog(f.ctx, nullptr);
-        QVERIFY(dialog.FormShow());
-        RuleTable& table = dialog.table();
+        auto dialog_owner = test::make_editor(f.ctx, knx::editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
+        QVERIFY(dialog.open_session());
+        test::Cells table{dialog, 0};
         const std::pair<int, std::string> cells[] = {{Source_Address, "1.1.1"}, {Destination_Address, "1/2/3"},
                                                      {APCI, "Write"},           {Priority, "Low"},
                                                      {Format, "None"},          {Position, "1545"},
@@ -94,10 +98,10 @@ private slots:
         table.set_cell(2, Enable, "N");
         table.set_cell(2, Source_Address, "bad");
         table.set_cell(1, Position, "1546");
-        dialog.Btn_OKClick();
+        test::click(dialog, "Btn_OK");
         QCOMPARE(f.prompts.texts("error"), QStringList{"Error row 1" + f.ctx.msg(1759) + "1560"});
         table.set_cell(1, Position, "1545");
-        dialog.Btn_OKClick();
+        test::click(dialog, "Btn_OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const std::string text = test::read_text(f.state.files.KNX_SetAccess_File);
         QVERIFY(text.find("Source_Address=\"bad\"") != std::string::npos);

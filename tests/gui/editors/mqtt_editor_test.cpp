@@ -1,9 +1,9 @@
 #include "core/editors/mqtt_topics.h"
-#include "gui/editors/mqtt_topics_dialog.h"
 #include "gui/editors/topic_template_dialog.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/table_editor_helpers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,14 +27,15 @@ const std::string kTopicsFile =
 struct Editor {
     test::GuiFixture f;
     gui::TopicTemplateDialog* topic_template = nullptr;
-    std::unique_ptr<gui::MqttTopicsDialog> d;
+    std::unique_ptr<gui::TableEditorDialog> d;
     Editor()
     {
         f.open_project("Plant");
         test::write_text(f.state.files.MQTT_Set_Topic_File, kTopicsFile);
-        d = std::make_unique<gui::MqttTopicsDialog>(f.ctx);
+        // The program's template dialog, shared with the editor.
+        d = test::make_editor(f.ctx, mqtt_topics_editor_spec(),
+                              {{}, [this]() -> gui::TopicTemplateDialog& { return *topic_template; }});
         topic_template = new gui::TopicTemplateDialog(f.ctx, d.get());
-        d->FTopicTemplate = topic_template;
     }
 };
 
@@ -74,30 +75,29 @@ private slots:
     void shapeOfWorkingModeOne()
     {
         Editor e;
-        gui::MqttTopicsDialog& d = *e.d;
+        gui::TableEditorDialog& d = *e.d;
         QCOMPARE(d.objectName(), QStringLiteral("FMQTT_Set_Topic"));
         QCOMPARE(d.size(), QSize(1100, 337));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set MQTT Topics"));
-        QCOMPARE(d.Btn_OK->toolTip(), QStringLiteral("Confirm and save the MQTT Set Topics List"));
-        QCOMPARE(d.PageControl1->tabText(1), QStringLiteral("MQTT Subscribe"));
-        QCOMPARE(d.PageControl1->widget(0)->objectName(), QStringLiteral("TS_MQTT_Publish"));
-        QVERIFY(d.FormShow());
-        QCOMPARE(d.Working_Mode, 1);
+        QCOMPARE(test::button(d, "Btn_OK")->toolTip(), QStringLiteral("Confirm and save the MQTT Set Topics List"));
+        QCOMPARE(test::tabs(d)->tabText(1), QStringLiteral("MQTT Subscribe"));
+        QCOMPARE(test::tabs(d)->widget(0)->objectName(), QStringLiteral("TS_MQTT_Publish"));
+        QVERIFY(d.open_session());
         QCOMPARE(d.table(0).row_count(), 1025);
-        QVERIFY(d.ACG_Pub->isColumnHidden(MQTT_Pub_IPAddress));
-        QVERIFY(d.ACG_Pub->isColumnHidden(MQTT_Pub_OnChange));
-        QVERIFY(!d.ACG_Pub->isColumnHidden(MQTT_Pub_Template));
-        QVERIFY(d.ACG_Sub->isColumnHidden(MQTT_Sub_Retained));
-        QVERIFY(d.ACG_Sub->isColumnHidden(MQTT_Sub_EthType));
-        QVERIFY(!d.ACG_Sub->isColumnHidden(MQTT_Sub_QoS));
+        QVERIFY(test::grid(d, "ACG_Pub")->isColumnHidden(MQTT_Pub_IPAddress));
+        QVERIFY(test::grid(d, "ACG_Pub")->isColumnHidden(MQTT_Pub_OnChange));
+        QVERIFY(!test::grid(d, "ACG_Pub")->isColumnHidden(MQTT_Pub_Template));
+        QVERIFY(test::grid(d, "ACG_Sub")->isColumnHidden(MQTT_Sub_Retained));
+        QVERIFY(test::grid(d, "ACG_Sub")->isColumnHidden(MQTT_Sub_EthType));
+        QVERIFY(!test::grid(d, "ACG_Sub")->isColumnHidden(MQTT_Sub_QoS));
     }
 
     void hiddenColumnsSurviveOpeningAndSaving()
     {
         Editor e;
-        QVERIFY(e.d->FormShow());
+        QVERIFY(e.d->open_session());
         QCOMPARE(e.d->table(1).cell(1, MQTT_Sub_Port), std::string("502"));
-        e.d->Btn_OK->click();
+        test::button(*e.d, "Btn_OK")->click();
         QVERIFY(e.f.prompts.shown.empty());
         QCOMPARE(test::read_text(e.f.state.files.MQTT_Set_Topic_File), kTopicsFile);
     }
@@ -105,9 +105,9 @@ private slots:
     void templateCheckOnOk()
     {
         Editor e;
-        QVERIFY(e.d->FormShow());
-        e.d->table(0).set_cell(1, MQTT_Pub_Template, "$VALUE$ $TIME");
-        e.d->Btn_OK->click();
+        QVERIFY(e.d->open_session());
+        e.d->set_cell(0, 1, MQTT_Pub_Template, "$VALUE$ $TIME");
+        test::button(*e.d, "Btn_OK")->click();
         QCOMPARE(
             e.f.prompts.texts("error"),
             QStringList{QStringLiteral(
@@ -118,13 +118,13 @@ private slots:
     void doubleClickOnTheTemplateOpensTheTemplateDialog()
     {
         Editor e;
-        gui::MqttTopicsDialog& d = *e.d;
-        QVERIFY(d.FormShow());
+        gui::TableEditorDialog& d = *e.d;
+        QVERIFY(d.open_session());
         d.show();
 
         TemplateSeen seen;
         answer_template_dialog(seen, QStringLiteral("$VALUE$;$TIME$"), true);
-        double_click(d.ACG_Pub, 1, MQTT_Pub_Template);
+        double_click(test::grid(d, "ACG_Pub"), 1, MQTT_Pub_Template);
         QCOMPARE(seen.caption, QStringLiteral("Set Template"));
         QCOMPARE(seen.text, QStringLiteral("$VALUE$"));
         QCOMPARE(seen.keywords, (QStringList{QStringLiteral("$VALUE$|Modbus Values of Registers/Status"),
@@ -132,27 +132,29 @@ private slots:
                                              QStringLiteral("$TIME$|Modbus Timestamp of Frame")}));
         QCOMPARE(d.table(0).cell(1, MQTT_Pub_Template), std::string("$VALUE$;$TIME$"));
         // The double click was the dialog's: no in-place drop-down opened.
-        QVERIFY(d.ACG_Pub->viewport()->findChildren<QComboBox*>().isEmpty());
+        QVERIFY(test::grid(d, "ACG_Pub")->viewport()->findChildren<QComboBox*>().isEmpty());
 
         // A first click on the current template cell schedules an edit; the
         // double click that follows must cancel it.
         TemplateSeen again;
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        d.ACG_Pub->setFocus();
-        d.ACG_Pub->set_current_cell(1, MQTT_Pub_Template);
+        test::grid(d, "ACG_Pub")->setFocus();
+        test::grid(d, "ACG_Pub")->set_current_cell(1, MQTT_Pub_Template);
         answer_template_dialog(again, QStringLiteral("$A$"), true);
-        QTest::mouseClick(d.ACG_Pub->viewport(), Qt::LeftButton, {},
-                          d.ACG_Pub->visualRect(d.ACG_Pub->model()->index(0, MQTT_Pub_Template)).center());
-        double_click(d.ACG_Pub, 1, MQTT_Pub_Template);
+        QTest::mouseClick(test::grid(d, "ACG_Pub")->viewport(), Qt::LeftButton, {},
+                          test::grid(d, "ACG_Pub")
+                              ->visualRect(test::grid(d, "ACG_Pub")->model()->index(0, MQTT_Pub_Template))
+                              .center());
+        double_click(test::grid(d, "ACG_Pub"), 1, MQTT_Pub_Template);
         QTest::qWait(QApplication::doubleClickInterval() + 100);
-        QVERIFY(d.ACG_Pub->viewport()->findChildren<QComboBox*>().isEmpty());
+        QVERIFY(test::grid(d, "ACG_Pub")->viewport()->findChildren<QComboBox*>().isEmpty());
         QCOMPARE(d.table(0).cell(1, MQTT_Pub_Template), std::string("$A$"));
 
-        d.PageControl1->setCurrentIndex(1);
+        test::tabs(d)->setCurrentIndex(1);
         TemplateSeen cancelled;
         answer_template_dialog(cancelled, QStringLiteral("changed"), false);
-        double_click(d.ACG_Sub, 1, MQTT_Sub_Template);
+        double_click(test::grid(d, "ACG_Sub"), 1, MQTT_Sub_Template);
         QCOMPARE(cancelled.keywords, QStringList{QStringLiteral("$VALUE$|Modbus Values of Registers/Status")});
         QCOMPARE(d.table(1).cell(1, MQTT_Sub_Template), std::string("$VALUE$"));
     }
@@ -198,16 +200,16 @@ private slots:
     void insertRowOnTheSubscribeTab()
     {
         Editor e;
-        gui::MqttTopicsDialog& d = *e.d;
-        QVERIFY(d.FormShow());
-        d.PageControl1->setCurrentIndex(1);
-        d.ACG_Sub->set_current_cell(1, MQTT_Sub_Topic);
-        d.Btn_InsRow->click();
+        gui::TableEditorDialog& d = *e.d;
+        QVERIFY(d.open_session());
+        test::tabs(d)->setCurrentIndex(1);
+        test::grid(d, "ACG_Sub")->set_current_cell(1, MQTT_Sub_Topic);
+        test::button(d, "Btn_InsRow")->click();
         QCOMPARE(d.table(1).cell(2, MQTT_Sub_Topic), std::string("plant/set"));
         QCOMPARE(d.table(1).cell(1, MQTT_Sub_Topic), std::string());
         QCOMPARE(d.table(0).cell(1, MQTT_Pub_Topic), std::string("plant/temp"));
         e.f.prompts.answers = {gui::Prompts::Answer::No};
-        d.Btn_DelRow->click();
+        test::button(d, "Btn_DelRow")->click();
         QCOMPARE(e.f.prompts.last_text(), QStringLiteral("Are you sure to delete the Row number 1"));
     }
 };

@@ -1,9 +1,9 @@
 #include "core/editors/snmp_trap_access.h"
-#include "gui/editors/snmp_trap_access_dialog.h"
 #include "gui/tables/rule_table_model.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/table_editor_helpers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,11 +12,10 @@
 
 using namespace mirvane;
 using namespace mirvane::snmp_trap;
-using gui::SnmpTrapDialog;
 
 namespace {
 
-void fill_read_row(RuleTable& table, int r, const std::string& description)
+void fill_read_row(test::Cells table, int r, const std::string& description)
 {
     const std::pair<int, std::string> cells[] = {{Read_Community_Name, "Public"},
                                                  {Read_Type, "Int"},
@@ -33,15 +32,15 @@ void fill_read_row(RuleTable& table, int r, const std::string& description)
 
 struct Fixture {
     test::GuiFixture gui;
-    std::unique_ptr<SnmpTrapDialog> dialog;
+    std::unique_ptr<gui::TableEditorDialog> dialog;
 
     Fixture()
     {
         gui.open_project("Plant");
-        dialog = std::make_unique<SnmpTrapDialog>(gui.ctx, nullptr);
+        dialog = test::make_editor(gui.ctx, editor_spec());
     }
-    RuleTable& read() { return dialog->table(Read_Table); }
-    RuleTable& write() { return dialog->table(Write_Table); }
+    test::Cells read() { return {*dialog, Read_Table}; }
+    test::Cells write() { return {*dialog, Write_Table}; }
 };
 
 } // namespace
@@ -52,27 +51,27 @@ private slots:
     void two_tables_on_tabs()
     {
         Fixture f;
-        SnmpTrapDialog& d = *f.dialog;
+        gui::TableEditorDialog& d = *f.dialog;
         QCOMPARE(d.objectName(), QStringLiteral("FSNMP_Trap_Access"));
         QCOMPARE(d.size(), QSize(1256, 337));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set SNMP Trap Access"));
-        QVERIFY(d.PageControl1);
-        QCOMPARE(d.PageControl1->count(), 2);
-        QCOMPARE(d.PageControl1->tabText(0), QStringLiteral("SNMP Read"));
-        QCOMPARE(d.PageControl1->tabText(1), QStringLiteral("SNMP Write"));
-        QCOMPARE(d.PageControl1->widget(0)->objectName(), QStringLiteral("TS_SNMP_Read"));
-        QCOMPARE(d.ACG_SNMP_Read->objectName(), QStringLiteral("ACG_SNMP_Read"));
-        QCOMPARE(d.ACG_SNMP_Write->model()->rowCount(), 256);
-        QCOMPARE(d.ACG_SNMP_Write->model()->columnCount(), 10);
-        QCOMPARE(d.ACG_SNMP_Write->columnWidth(Write_Mnemonic), 500);
-        QCOMPARE(d.Btn_CopyRow->toolTip(), f.gui.ctx.msg(1214));
+        QVERIFY(test::tabs(d));
+        QCOMPARE(test::tabs(d)->count(), 2);
+        QCOMPARE(test::tabs(d)->tabText(0), QStringLiteral("SNMP Read"));
+        QCOMPARE(test::tabs(d)->tabText(1), QStringLiteral("SNMP Write"));
+        QCOMPARE(test::tabs(d)->widget(0)->objectName(), QStringLiteral("TS_SNMP_Read"));
+        QCOMPARE(test::grid(d, "ACG_SNMP_Read")->objectName(), QStringLiteral("ACG_SNMP_Read"));
+        QCOMPARE(test::grid(d, "ACG_SNMP_Write")->model()->rowCount(), 256);
+        QCOMPARE(test::grid(d, "ACG_SNMP_Write")->model()->columnCount(), 10);
+        QCOMPARE(test::grid(d, "ACG_SNMP_Write")->columnWidth(Write_Mnemonic), 500);
+        QCOMPARE(test::button(d, "Btn_CopyRow")->toolTip(), f.gui.ctx.msg(1214));
     }
 
     void ticking_enable_renumbers_that_table()
     {
         Fixture f;
-        QVERIFY(f.dialog->FormShow());
-        gui::RuleTableModel* model = f.dialog->ACG_SNMP_Read->rule_model();
+        QVERIFY(f.dialog->open_session());
+        gui::RuleTableModel* model = test::grid(*f.dialog, "ACG_SNMP_Read")->rule_model();
         QVERIFY(model->setData(model->cell_index(2, Read_Enable), Qt::Unchecked, Qt::CheckStateRole));
         QCOMPARE(f.read().cell(1, 0), std::string("1"));
         QCOMPARE(f.read().cell(2, 0), std::string(""));
@@ -84,30 +83,30 @@ private slots:
     void a_row_copied_in_one_table_is_refused_by_the_other()
     {
         Fixture f;
-        SnmpTrapDialog& d = *f.dialog;
-        QVERIFY(d.FormShow());
+        gui::TableEditorDialog& d = *f.dialog;
+        QVERIFY(d.open_session());
         fill_read_row(f.read(), 1, "temp1");
-        d.ACG_SNMP_Read->set_current_cell(1, Read_Community_Name);
-        d.Btn_CopyRowClick();
+        test::grid(d, "ACG_SNMP_Read")->set_current_cell(1, Read_Community_Name);
+        test::click(d, "Btn_CopyRow");
 
-        d.PageControl1->setCurrentIndex(Write_Table);
-        d.ACG_SNMP_Write->set_current_cell(2, Write_Community_Name);
-        d.Btn_PasteRowClick();
+        test::tabs(d)->setCurrentIndex(Write_Table);
+        test::grid(d, "ACG_SNMP_Write")->set_current_cell(2, Write_Community_Name);
+        test::click(d, "Btn_PasteRow");
         QCOMPARE(f.gui.prompts.texts("error"), QStringList{f.gui.ctx.msg(1102)});
 
-        d.PageControl1->setCurrentIndex(Read_Table);
-        d.ACG_SNMP_Read->set_current_cell(2, Read_Community_Name);
-        d.Btn_PasteRowClick();
+        test::tabs(d)->setCurrentIndex(Read_Table);
+        test::grid(d, "ACG_SNMP_Read")->set_current_cell(2, Read_Community_Name);
+        test::click(d, "Btn_PasteRow");
         QCOMPARE(f.read().row_values(2), f.read().row_values(1));
 
-        d.Btn_DelRowClick(); // on the read table's current row 2
+        test::click(d, "Btn_DelRow"); // on the read table's current row 2
         QCOMPARE(f.gui.prompts.last_text(), f.gui.ctx.msg(1275) + "2");
         QCOMPARE(f.read().cell(2, Read_Community_Name), std::string(""));
 
-        d.PageControl1->setCurrentIndex(Write_Table); // insert acts on the write table only
+        test::tabs(d)->setCurrentIndex(Write_Table); // insert acts on the write table only
         f.write().set_cell(1, Write_Description, "first");
-        d.ACG_SNMP_Write->set_current_cell(1, Write_Description);
-        d.Btn_InsRowClick();
+        test::grid(d, "ACG_SNMP_Write")->set_current_cell(1, Write_Description);
+        test::click(d, "Btn_InsRow");
         QCOMPARE(f.write().cell(1, Write_Description), std::string(""));
         QCOMPARE(f.write().cell(1, Write_Enable), std::string("Y"));
         QCOMPARE(f.write().cell(2, Write_Description), std::string("first"));
@@ -117,8 +116,8 @@ private slots:
     void duplicate_descriptions_across_tables_block_ok()
     {
         Fixture f;
-        SnmpTrapDialog& d = *f.dialog;
-        QVERIFY(d.FormShow());
+        gui::TableEditorDialog& d = *f.dialog;
+        QVERIFY(d.open_session());
         fill_read_row(f.read(), 1, "temp1");
         const std::pair<int, std::string> cells[] = {{Write_Community_Name, "Private"},
                                                      {Write_Type, "Int"},
@@ -129,12 +128,12 @@ private slots:
                                                      {Write_Conversion, "Float"}};
         for (const auto& [column, text] : cells)
             f.write().set_cell(1, column, text);
-        d.Btn_OKClick();
+        test::click(d, "Btn_OK");
         QCOMPARE(f.gui.prompts.texts("error"), QStringList{f.gui.ctx.msg(1280)});
         QVERIFY(!std::filesystem::exists(f.gui.state.files.SNMP_Trap_File));
 
         f.write().set_cell(1, Write_Description, "temp2");
-        d.Btn_OKClick();
+        test::click(d, "Btn_OK");
         QCOMPARE(d.result(), int(QDialog::Accepted));
         const std::string text = test::read_text(f.gui.state.files.SNMP_Trap_File);
         QVERIFY(text.find("Description=\"temp2\"") != std::string::npos);
@@ -143,10 +142,10 @@ private slots:
     void names_are_limited_to_fifteen_characters()
     {
         Fixture f;
-        QVERIFY(f.dialog->FormShow());
+        QVERIFY(f.dialog->open_session());
         f.dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
-        gui::RuleTableView* grid = f.dialog->ACG_SNMP_Read;
+        gui::RuleTableView* grid = test::grid(*f.dialog, "ACG_SNMP_Read");
         grid->set_current_cell(1, Read_Description);
         grid->edit(grid->currentIndex());
         auto* editor = grid->findChild<QLineEdit*>();

@@ -1,11 +1,12 @@
+#include "core/slaves/slave_table_editor.h"
 #include "gui/app/dialog_set.h"
 #include "gui/app/main_window.h"
 #include "gui/slaves/eds_connection_dialog.h"
 #include "gui/slaves/eds_import_action.h"
-#include "gui/slaves/slave_table_dialog.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/table_editor_helpers.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -48,20 +49,21 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("P");
-        gui::SlaveTableDialog dialog(f.ctx);
-        QVERIFY(dialog.FormShow());
-        dialog.table().set_cell(1, 14, "press");
+        auto dialog_owner = test::make_editor(f.ctx, slave_table_editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
+        QVERIFY(dialog.open_session());
+        dialog.set_cell(0, 1, 14, "press");
         gui::EdsConnectionDialog& chooser = gui::eds_chooser_for(f.ctx, &dialog);
         const QString file = fixture_file("adapter-template-param-points.eds");
         f.prompts.file_names = {file, file};
 
         pick_when_shown(chooser, 0);
-        QTest::mouseClick(dialog.Btn_Import_EDS, Qt::LeftButton);
+        QTest::mouseClick(test::button(dialog, "Btn_Import_EDS"), Qt::LeftButton);
         pick_when_shown(chooser, 2);
-        QTest::mouseClick(dialog.Btn_Import_EDS, Qt::LeftButton);
+        QTest::mouseClick(test::button(dialog, "Btn_Import_EDS"), Qt::LeftButton);
 
         // Instance T > O, Conn. Point T > O, Instance O > T, Conn. Point O > T, Dim Header T > O, O > T.
-        const QAbstractItemModel* model = test::child<QTableView>(&dialog, "ACG")->model();
+        const QAbstractItemModel* model = test::grid(dialog, "ACG")->model();
         QCOMPARE(connection_cells(model, 1), QStringList({"1", "101", "1", "100", "4", "Default"}));
         QCOMPARE(connection_cells(model, 2), QStringList({"1", "101", "1", "193", "4", "3"}));
         QCOMPARE(connection_cells(model, 3), QStringList({"", "", "", "", "", ""}));
@@ -87,12 +89,13 @@ private slots:
         QVERIFY(&dialogs.eds_connections());
         QCOMPARE(&gui::eds_chooser_for(f.ctx, &dialogs.slave_table()), &dialogs.eds_connections());
 
-        QVERIFY(dialogs.slave_table().FormShow());
+        gui::TableEditorDialog& slave_table = dialogs.slave_table();
+        QVERIFY(slave_table.open_session());
         f.prompts.file_names = {fixture_file("compact-plc-help-commas.eds")};
         pick_when_shown(dialogs.eds_connections(), 1);
-        dialogs.slave_table().Btn_Import_EDSClick();
+        test::click(slave_table, "Btn_Import_EDS");
         QCOMPARE(dialogs.eds_connections().connections().size(), std::size_t(3));
-        QCOMPARE(connection_cells(dialogs.slave_table().ACG->model(), 1),
+        QCOMPARE(connection_cells(test::grid(slave_table, "ACG")->model(), 1),
                  QStringList({"3", "100", "3", "150", "Default", "Default"}));
     }
 };

@@ -1,10 +1,11 @@
 #include "core/slaves/ethernetip_rules.h"
+#include "core/slaves/slave_table_editor.h"
 #include "gui/slaves/io_map_view.h"
 #include "gui/slaves/io_map_window.h"
-#include "gui/slaves/slave_table_dialog.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/table_editor_helpers.h"
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -135,8 +136,9 @@ private slots:
         test::write_text(f.state.files.ParGen_File, "<Par_Gen><DNETS_NB_IN>20</DNETS_NB_IN>"
                                                     "<DNETS_NB_OUT>40</DNETS_NB_OUT></Par_Gen>");
         QVERIFY(write_ethernetip_rules(f.state.files.EtherNetIP_Master_Rules_File, f.table).ok);
-        gui::SlaveTableDialog d(f.ctx);
-        QVERIFY(d.FormShow());
+        auto d_owner = test::make_editor(f.ctx, slave_table_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
+        QVERIFY(d.open_session());
         auto* button = test::child<gui::FlatButton>(&d, "Btn_Map");
         QVERIFY(button);
         QCOMPARE(button->geometry(), QRect(16 + 118 * 8, 6, 110, 28));
@@ -144,17 +146,17 @@ private slots:
         QCOMPARE(button->toolTip(), QStringLiteral("Show where the Bytes of each Slave lie in the DeviceNet Data"));
 
         button->click();
-        IoMapWindow* w = d.map_window();
+        IoMapWindow* w = d.findChild<IoMapWindow*>();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->Map_View->map().map.input.used, 36);
 
-        QAbstractItemModel* model = d.ACG->model();
+        QAbstractItemModel* model = test::grid(d, "ACG")->model();
         QVERIFY(model->setData(model->index(0, Slave_Num_Input), QStringLiteral("4")));
         QCOMPARE(w->Map_View->map().map.input.used, 24); // unsaved, already on the map
         QVERIFY(model->setData(model->index(1, Slave_Enable), QStringLiteral("N")));
         QCOMPARE(w->Map_View->map().map.entries.size(), std::size_t{1});
 
-        QVERIFY(d.FormShow()); // reopening shows the saved table again
+        QVERIFY(d.open_session()); // reopening shows the saved table again
         QCOMPARE(w->Map_View->map().map.input.used, 36);
 
         f.state.Lang_List.set(886, "Belegung");

@@ -1,8 +1,9 @@
+#include "core/slaves/slave_table_editor.h"
 #include "gui/slaves/slave_check_window.h"
-#include "gui/slaves/slave_table_dialog.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/table_editor_helpers.h"
 #include "tests/support/adapter_simulator.h"
 
 #include <QClipboard>
@@ -13,7 +14,6 @@
 
 using namespace mirvane;
 using gui::SlaveCheckWindow;
-using gui::SlaveTableDialog;
 using test::AdapterConfig;
 using test::AdapterFault;
 
@@ -24,7 +24,7 @@ struct Fixture : test::GuiFixture {
 };
 
 // A row for a simulated slave (32 bytes each way, O > T header 4).
-void fill(RuleTable& table, int r, const std::string& ip, const std::string& time_poll = "20")
+void fill(test::Cells table, int r, const std::string& ip, const std::string& time_poll = "20")
 {
     const std::vector<std::string> values = {"Y", ip,    "0", "32",  "0",       "32",      time_poll,
                                              "1", "100", "1", "101", "Default", "Default", "slave"};
@@ -50,7 +50,9 @@ private slots:
         test::AdapterSimulator good(adapter("127.77.2.1"));
         test::AdapterSimulator owned(adapter("127.77.2.2", AdapterFault::OwnerConflict));
         Fixture f;
-        SlaveTableDialog d(f.ctx);
+        auto d_owner = test::make_editor(f.ctx, slave_table_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
+        QVERIFY(d.open_session());
         d.show();
         auto* button = test::child<gui::FlatButton>(&d, "Btn_Check_Slaves");
         QVERIFY(button);
@@ -58,13 +60,13 @@ private slots:
         QCOMPARE(button->geometry().x(), 16 + 7 * 118);
 
         // Unsaved edits count; nothing is written.
-        fill(d.table(), 1, "127.77.2.1");
-        fill(d.table(), 2, "127.77.2.2");
+        fill(test::Cells{d, 0}, 1, "127.77.2.1");
+        fill(test::Cells{d, 0}, 2, "127.77.2.2");
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(f.prompts.texts("information").size(), 1);
         QVERIFY(f.prompts.texts("information")[0].startsWith("The check briefly opens a connection"));
 
-        SlaveCheckWindow* window = d.check_window();
+        SlaveCheckWindow* window = d.findChild<SlaveCheckWindow*>();
         QVERIFY(window && window->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 10000);
         QCOMPARE(window->L_Progress->text(), QStringLiteral("slave 2 of 2"));
@@ -92,11 +94,13 @@ private slots:
     {
         test::AdapterSimulator slow(adapter("127.77.2.3"));
         Fixture f;
-        SlaveTableDialog d(f.ctx);
-        fill(d.table(), 1, "127.77.2.3", "800"); // a long watch of the data
-        fill(d.table(), 2, "127.77.2.3", "800");
-        QTest::mouseClick(d.Btn_Check_Slaves, Qt::LeftButton);
-        SlaveCheckWindow* window = d.check_window();
+        auto d_owner = test::make_editor(f.ctx, slave_table_editor_spec());
+        gui::TableEditorDialog& d = *d_owner;
+        QVERIFY(d.open_session());
+        fill(test::Cells{d, 0}, 1, "127.77.2.3", "800"); // a long watch of the data
+        fill(test::Cells{d, 0}, 2, "127.77.2.3", "800");
+        QTest::mouseClick(test::button(d, "Btn_Check_Slaves"), Qt::LeftButton);
+        SlaveCheckWindow* window = d.findChild<SlaveCheckWindow*>();
         QTRY_COMPARE(slow.open_connections(), 1);
         QVERIFY(window->running());
         QSignalSpy done(window, &SlaveCheckWindow::check_finished);

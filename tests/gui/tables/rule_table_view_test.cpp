@@ -1,4 +1,5 @@
 #include "core/project/settings.h"
+#include "core/tables/rule_table_ops.h"
 #include "gui/tables/rule_table_model.h"
 #include "gui/tables/rule_table_view.h"
 
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace mirvane;
@@ -63,6 +65,38 @@ private slots:
         f.view.rule_model()->set_cell(2, 2, "x");
         f.view.rule_model()->setData(f.index(3, 1), Qt::Unchecked, Qt::CheckStateRole);
         f.view.refresh();
+    }
+
+    void rowOperationsGoThroughTheModel()
+    {
+        ViewFixture f;
+        auto* model = f.view.rule_model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        for (int r = 1; r <= 4; ++r)
+            f.table.set_cell(r, 2, "n" + std::to_string(r));
+
+        model->delete_row(2, [&] { delete_row(f.table, 2); });
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.back().at(1).toInt(), 1);  // model row of table row 2
+        QCOMPARE(inserted.back().at(1).toInt(), 3); // the empty row at the end
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(model->data(f.index(2, 2), Qt::DisplayRole).toString(), QStringLiteral("n3"));
+        QCOMPARE(model->data(f.index(2, 0), Qt::DisplayRole).toString(), QStringLiteral("2"));
+
+        model->insert_row(1, [&] { insert_row(f.table, 1, true); });
+        QCOMPARE(removed.back().at(1).toInt(), 3); // the last row drops out
+        QCOMPARE(inserted.back().at(1).toInt(), 0);
+        QCOMPARE(model->data(f.index(1, 1), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(model->data(f.index(2, 2), Qt::DisplayRole).toString(), QStringLiteral("n1"));
+
+        const RowClipboard clipboard = f.table.row_values(2);
+        model->rewrite_row(4, [&] { paste_row(f.table, 4, clipboard); });
+        QCOMPARE(model->data(f.index(4, 2), Qt::DisplayRole).toString(), QStringLiteral("n1"));
+
+        model->delete_row(0, [] { QFAIL("row 0 is no data row"); });
+        QCOMPARE(removed.size(), 2);
     }
 
     void showsTheTableShape()

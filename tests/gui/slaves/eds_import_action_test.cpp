@@ -45,7 +45,7 @@ private slots:
     {
         test::GuiFixture f;
         gui::EdsConnectionDialog chooser(f.ctx);
-        Grid grid{};
+        Grid grid; // every cell starts empty
         for (int r = 1; r <= 10; ++r) {
             grid[r][0] = std::to_string(r);
             grid[r][1] = "Y";
@@ -77,7 +77,7 @@ private slots:
     {
         test::GuiFixture f;
         gui::EdsConnectionDialog chooser(f.ctx);
-        Grid grid{};
+        Grid grid; // every cell starts empty
         grid[1][2] = "192.168.0.5";
         grid[2][8] = "1";
         grid[3][2] = "  ";
@@ -93,7 +93,7 @@ private slots:
     {
         test::GuiFixture f;
         gui::EdsConnectionDialog chooser(f.ctx);
-        Grid grid{};
+        Grid grid; // every cell starts empty
         const Grid empty = grid;
 
         // The file dialog cancelled: the chooser never opens.
@@ -139,7 +139,7 @@ private slots:
     {
         test::GuiFixture f;
         gui::EdsConnectionDialog chooser(f.ctx);
-        Grid grid{};
+        Grid grid; // every cell starts empty
         const Grid empty = grid;
         test::write_text(f.base / "plain.eds", "[Device]\nVendCode = 1;\n");
         f.prompts.file_names = {gui::qpath(f.base / "plain.eds")};
@@ -155,7 +155,7 @@ private slots:
         test::GuiFixture f;
         f.open_project("plant");
         gui::EdsConnectionDialog chooser(f.ctx);
-        Grid grid{};
+        Grid grid; // every cell starts empty
         const QString file = fixture_file("opener-sample-app-3conn.eds");
 
         f.prompts.file_names = {QString()}; // cancelled: no folder to remember

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     QTemporaryDir base;
     mirvane::AppState state;
     state.set_base_dir(mirvane::gui::fspath(base.path()));
-    state.Web_Base = "http://127.0.0.1:9"; // never the maker's site from a benchmark
+    state.web_base = "http://127.0.0.1:9"; // never the maker's site from a benchmark
     mirvane::gui::QtPrompts prompts;
     NoBrowser browser;
     mirvane::gui::MainWindow window(state, prompts, browser);

@@ -89,7 +89,7 @@ int run(const std::vector<std::string>& argv, const std::string& program_dir, st
         const std::string& arg = argv[i];
         if (arg == "--help" || arg == "-h") return finish(run_help({}, out, err), out, err);
         if (arg == "--version") {
-            out << "mirvane-cli " << Program_Version << '\n';
+            out << "mirvane-cli " << kProgramVersion << '\n';
             return finish(kExitOk, out, err);
         }
         if (arg == "--base-dir" && i + 1 < argv.size()) {

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (const mirvane::TConnData& conn : mirvane::decode_eds_connections(mirvane::decode_text_file(bytes)))
+    for (const mirvane::EdsConnection& conn : mirvane::decode_eds_connections(mirvane::decode_text_file(bytes)))
         mirvane::eds_import_cells(mirvane::connection_row_cells(conn));
     return 0;
 }

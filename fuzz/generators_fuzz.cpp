@@ -24,17 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     folder.put_project_file(fuzz::project_file_name(data[0]),
                             std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-    const ProjectFiles files = Set_Files(folder.project());
+    const ProjectFiles files = project_files_in(folder.project());
     const generators::LocalDateTime now{2024, 1, 5, 10, 30};
 
-    generators::Make_MIB(files);
-    generators::Make_EDS_File(files, now);
-    Make_EDE_File(files, "plant", now);
+    generators::make_mib(files);
+    generators::make_canopen_eds(files, now);
+    make_bacnet_ede(files, "plant", now);
     generators::GsdLengths lengths;
-    if (generators::Read_GSD_Lengths(files.ParGen_File, lengths) &&
-        generators::Check_GSD_Lengths(lengths, files.ParGen_File))
-        generators::GSD_Text(lengths);
-    const generators::GeneratedFile gsdml = generators::Make_GSDML(files);
+    if (generators::read_gsd_lengths(files.par_gen_file, lengths) &&
+        generators::check_gsd_lengths(lengths, files.par_gen_file))
+        generators::gsd_text(lengths);
+    const generators::GeneratedFile gsdml = generators::make_gsdml(files);
     if (gsdml.status) {
         // Well-formed, and no character reference to a character XML cannot carry.
         pugi::xml_document doc;

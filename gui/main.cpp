@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     state.set_folders(mirvane::choose_data_folders(mirvane::gui::fspath(QApplication::applicationDirPath()),
                                                    mirvane::gui::fspath(options.base_dir),
                                                    mirvane::user_folders_from_environment()));
-    state.Web_Base = options.web_base.toStdString();
+    state.web_base = options.web_base.toStdString();
     mirvane::gui::QtPrompts prompts;
     mirvane::gui::DesktopBrowser browser;
 

@@ -54,13 +54,13 @@ int run_build_image(Context& ctx, const std::vector<std::string>& args)
     std::error_code ec;
     if (!std::filesystem::is_directory(project_dir, ec))
         return fail("The project folder " + path_text(project_dir) + " does not exist.", kExitUsage);
-    const ProjectFiles files = Set_Files(project_dir);
-    const BankImageBuild build = Build_Bank_Image(files.ParGen_File, files.EtherNetIP_Master_Rules_File);
+    const ProjectFiles files = project_files_in(project_dir);
+    const BankImageBuild build = build_bank_image(files.par_gen_file, files.ethernetip_rules_file);
     if (!build.status) return fail(build.status.message, kExitUsage);
     const bool to_stdout = is_standard_stream(output_text);
     const auto output = output_text.empty() ? bank_file_path(project_dir) : std::filesystem::u8path(output_text);
     const std::string_view bytes(reinterpret_cast<const char*>(build.image.data()), build.image.size());
-    const Status saved = to_stdout ? write_output(ctx, output_text, bytes) : Save_Bank_File(output, build.image);
+    const Status saved = to_stdout ? write_output(ctx, output_text, bytes) : save_bank_file(output, build.image);
     if (!saved) return fail(saved.message, kExitUsage);
     if (junit) return report_junit(ctx, project_text, JunitCase::Result::Passed, {}, kExitOk);
     // With the image on standard output, the note goes to standard error.

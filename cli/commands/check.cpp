@@ -33,8 +33,8 @@ StepResult from_check(const Status& check)
 StepResult check_communication_parameters(const AppState& state)
 {
     ParGenValues values;
-    if (Status read = read_par_gen(state.files.ParGen_File, values); !read) return {Outcome::Unreadable, read.message};
-    return from_check(check_parameters(values, state.Lang_List));
+    if (Status read = read_par_gen(state.files.par_gen_file, values); !read) return {Outcome::Unreadable, read.message};
+    return from_check(check_parameters(values, state.messages));
 }
 
 // Anything at that path, even a dangling symlink, is present: its reader then says what is wrong with it.
@@ -49,7 +49,7 @@ StepResult check_table_editor(const TableEditorSpec& spec, const AppState& state
 {
     EditorSession session(spec);
     if (Status read = session.open(state.files); !read) return {Outcome::Unreadable, read.message};
-    return from_check(session.check(state.Lang_List));
+    return from_check(session.check(state.messages));
 }
 
 struct FileOutcome {
@@ -63,10 +63,10 @@ struct FileOutcome {
 // failure ends the check, as the dialogs would stop the user there.
 std::vector<FileOutcome> check_project(AppState& state, const std::filesystem::path& project_dir, bool all)
 {
-    state.Project_Dir = project_dir;
+    state.project_dir = project_dir;
     state.refresh_files();
     std::vector<FileOutcome> outcomes;
-    outcomes.push_back({path_text(state.files.ParGen_File.filename()), check_communication_parameters(state)});
+    outcomes.push_back({path_text(state.files.par_gen_file.filename()), check_communication_parameters(state)});
     if (!all && outcomes.back().result.outcome != Outcome::Passed) return outcomes;
     // Then every table editor in the registry's order; a hidden editor's file
     // only when the project holds it.
@@ -135,8 +135,8 @@ int run_check(Context& ctx, const std::vector<std::string>& args)
     const bool several = parsed.positional.size() > 1;
     AppState& state = ctx.state;
     // The messages in the language the program would show them in.
-    state.settings = read_settings(state.Settings_Dir);
-    if (const Status language = Load_Language(state.Lang_List, state.language_dirs(), state.settings.Language_Name);
+    state.settings = read_settings(state.settings_dir);
+    if (const Status language = load_language(state.messages, state.language_dirs(), state.settings.language_name);
         !language) {
         ctx.err << language.message << '\n';
         return kExitUsage;

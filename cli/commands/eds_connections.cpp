@@ -26,7 +26,7 @@ int run_eds_connections(Context& ctx, const std::vector<std::string>& args)
     if (is_standard_stream(parsed.positional[0])) {
         std::string bytes;
         read.status = read_input(ctx, parsed.positional[0], bytes, kEdsFileLimit);
-        if (read.status) read.List_Conn = decode_eds_connections(decode_text_file(bytes));
+        if (read.status) read.connections = decode_eds_connections(decode_text_file(bytes));
     } else {
         const auto file = std::filesystem::u8path(parsed.positional[0]);
         std::error_code ec;
@@ -40,11 +40,11 @@ int run_eds_connections(Context& ctx, const std::vector<std::string>& args)
         ctx.err << read.status.message << '\n';
         return kExitUsage;
     }
-    if (read.List_Conn.empty()) {
+    if (read.connections.empty()) {
         ctx.err << ctx.state.msg(2315) << '\n';
         return kExitFailed;
     }
-    for (const TConnData& conn : read.List_Conn) {
+    for (const EdsConnection& conn : read.connections) {
         const EdsConnectionRow cells = connection_row_cells(conn);
         for (std::size_t i = 0; i < cells.size(); ++i)
             ctx.out << (i ? "\t" : "") << cells[i];

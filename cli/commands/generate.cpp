@@ -63,39 +63,39 @@ int run_generate(Context& ctx, const std::vector<std::string>& args)
 {
     GenerateArgs a;
     if (const auto exit_code = parse(ctx, args, a)) return *exit_code;
-    const ProjectFiles files = Set_Files(a.project_dir);
+    const ProjectFiles files = project_files_in(a.project_dir);
 
     generators::GeneratedFile generated;
     std::filesystem::path target = std::filesystem::u8path(a.output);
     if (a.kind == "mib") {
-        generated = generators::Make_MIB(files);
+        generated = generators::make_mib(files);
     } else if (a.kind == "gsdml") {
         if (!generators::is_valid_gsdml_user_part(a.user_part)) {
             ctx.err << ctx.state.msg(generators::kMsgInvalidGsdmlUserPart) << '\n';
             return kExitUsage;
         }
-        generated = generators::Make_GSDML(files);
+        generated = generators::make_gsdml(files);
         std::error_code ec;
         if (!is_standard_stream(a.output) && std::filesystem::is_directory(target, ec))
-            target /= std::filesystem::u8path(generators::GSDML_File_Name(a.user_part, a.now));
+            target /= std::filesystem::u8path(generators::gsdml_file_name(a.user_part, a.now));
     } else if (a.kind == "gsd") {
         std::error_code ec;
         // Only a missing file is "no ParGen.xml"; anything else there is read and its problem reported.
-        if (!std::filesystem::exists(std::filesystem::symlink_status(files.ParGen_File, ec))) {
+        if (!std::filesystem::exists(std::filesystem::symlink_status(files.par_gen_file, ec))) {
             ctx.err << ctx.state.msg(kMsgNoParGenForGsd) << '\n';
             return kExitFailed;
         }
         generators::GsdLengths lengths;
-        generated.status = generators::Read_GSD_Lengths(files.ParGen_File, lengths);
+        generated.status = generators::read_gsd_lengths(files.par_gen_file, lengths);
         if (generated.status) {
-            if (const Status checked = generators::Check_GSD_Lengths(lengths, files.ParGen_File); !checked) {
+            if (const Status checked = generators::check_gsd_lengths(lengths, files.par_gen_file); !checked) {
                 ctx.err << checked.message << '\n';
                 return kExitFailed;
             }
-            generated.bytes = generators::GSD_Text(lengths);
+            generated.bytes = generators::gsd_text(lengths);
         }
     } else {
-        generated = generators::Make_EDS_File(files, a.now);
+        generated = generators::make_canopen_eds(files, a.now);
     }
     if (!generated.status) {
         ctx.err << generated.status.message << '\n';

@@ -24,14 +24,14 @@ int run_map(Context& ctx, const std::vector<std::string>& args)
     if (!open_project_folder(ctx, project_text)) return kExitUsage;
 
     SlaveIoMap checked;
-    if (const Status read = load_slave_io_map(ctx.state.files, ctx.state.Lang_List, checked); !read) {
+    if (const Status read = load_slave_io_map(ctx.state.files, ctx.state.messages, checked); !read) {
         ctx.err << read.message << '\n';
         return kExitUsage;
     }
     ctx.out << io_list_text(checked.map, format_text == "csv" ? IoListFormat::Csv : IoListFormat::Tsv);
     int exit_code = kExitOk;
     for (const bool inputs : {true, false}) {
-        if (const std::string complaint = total_complaint(checked.map, inputs, ctx.state.Lang_List);
+        if (const std::string complaint = total_complaint(checked.map, inputs, ctx.state.messages);
             !complaint.empty()) {
             ctx.err << complaint << '\n';
             exit_code = kExitFailed;

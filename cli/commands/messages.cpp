@@ -17,11 +17,11 @@ int run_messages(Context& ctx, const std::vector<std::string>& args)
         return kExitUsage;
     }
     std::string language = parsed.value("--language");
-    MessageTable& table = ctx.state.Lang_List;
+    MessageTable& table = ctx.state.messages;
     if (language.empty()) {
         table.fill_english();
     } else {
-        if (const Status loaded = Load_Language(table, ctx.state.language_dirs(), language); !loaded) {
+        if (const Status loaded = load_language(table, ctx.state.language_dirs(), language); !loaded) {
             ctx.err << loaded.message << '\n';
             return kExitUsage;
         }

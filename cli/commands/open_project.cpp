@@ -11,15 +11,15 @@ namespace mirvane::cli {
 bool open_project_folder(Context& ctx, const std::string& project_text)
 {
     AppState& state = ctx.state;
-    state.Project_Dir = std::filesystem::u8path(project_text);
+    state.project_dir = std::filesystem::u8path(project_text);
     std::error_code ec;
-    if (!std::filesystem::is_directory(state.Project_Dir, ec)) {
-        ctx.err << "The project folder " << path_text(state.Project_Dir) << " does not exist.\n";
+    if (!std::filesystem::is_directory(state.project_dir, ec)) {
+        ctx.err << "The project folder " << path_text(state.project_dir) << " does not exist.\n";
         return false;
     }
     state.refresh_files();
-    state.settings = read_settings(state.Settings_Dir);
-    Load_Language(state.Lang_List, state.language_dirs(), state.settings.Language_Name);
+    state.settings = read_settings(state.settings_dir);
+    load_language(state.messages, state.language_dirs(), state.settings.language_name);
     return true;
 }
 

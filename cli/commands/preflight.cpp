@@ -23,7 +23,7 @@ struct PreflightArgs {
 
 bool parse_number(const std::string& text, int low, int high, int& value)
 {
-    value = Int_Or_Default(text, low - 1);
+    value = parse_int_or(text, low - 1);
     return value >= low && value <= high;
 }
 
@@ -59,8 +59,8 @@ int run_preflight(Context& ctx, const std::vector<std::string>& args)
         ctx.err << "The project folder " << path_text(project_dir) << " does not exist.\n";
         return kExitUsage;
     }
-    const ProjectFiles files = Set_Files(project_dir);
-    SlavePlan plan = plan_from_files(files.ParGen_File, files.EtherNetIP_Master_Rules_File);
+    const ProjectFiles files = project_files_in(project_dir);
+    SlavePlan plan = plan_from_files(files.par_gen_file, files.ethernetip_rules_file);
     if (!plan.status) {
         ctx.err << plan.status.message << '\n';
         return kExitUsage;
@@ -73,9 +73,9 @@ int run_preflight(Context& ctx, const std::vector<std::string>& args)
     const auto network = make_system_eip_network();
     const std::vector<SlaveReport> reports = run_slave_check(*network, plan.rows, options);
     // The texts in the language the program would show them in.
-    ctx.state.settings = read_settings(ctx.state.Settings_Dir);
-    Load_Language(ctx.state.Lang_List, ctx.state.language_dirs(), ctx.state.settings.Language_Name);
-    const MessageTable& texts = ctx.state.Lang_List;
+    ctx.state.settings = read_settings(ctx.state.settings_dir);
+    load_language(ctx.state.messages, ctx.state.language_dirs(), ctx.state.settings.language_name);
+    const MessageTable& texts = ctx.state.messages;
     for (const SlaveReport& report : reports) {
         if (a.tsv)
             ctx.out << tsv_line(report, options, texts) << '\n';

@@ -24,12 +24,12 @@ int run_report(Context& ctx, const std::vector<std::string>& args)
     if (!open_project_folder(ctx, project_text)) return kExitUsage;
 
     ProjectReport report;
-    if (const Status read = load_project_report(ctx.state.Project_Dir, ctx.state.Lang_List, report); !read) {
+    if (const Status read = load_project_report(ctx.state.project_dir, ctx.state.messages, report); !read) {
         ctx.err << read.message << '\n';
         return kExitUsage;
     }
     const bool to_stdout = is_standard_stream(output_text);
-    if (const Status written = write_output(ctx, output_text, project_report_html(report, ctx.state.Lang_List));
+    if (const Status written = write_output(ctx, output_text, project_report_html(report, ctx.state.messages));
         !written) {
         ctx.err << written.message << '\n';
         return to_stdout ? kExitFailed : kExitUsage;

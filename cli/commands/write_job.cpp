@@ -42,12 +42,12 @@ int run_write_job(Context& ctx, const std::vector<std::string>& args)
         return kExitUsage;
     }
     job.master_dir = firmware_master_dir(ctx.state);
-    std::filesystem::create_directories(ctx.state.Exe_Dir, ec); // the user's data folder on a first run
-    if (const Status written = Compile_XML_Parameter(job, ctx.state.Exe_Dir); !written) {
+    std::filesystem::create_directories(ctx.state.base_dir, ec); // the user's data folder on a first run
+    if (const Status written = write_job_file(job, ctx.state.base_dir); !written) {
         ctx.err << written.message << '\n';
         return kExitUsage;
     }
-    ctx.out << "wrote " << path_text(ctx.state.Exe_Dir / kJobFileName) << '\n';
+    ctx.out << "wrote " << path_text(ctx.state.base_dir / kJobFileName) << '\n';
     return kExitOk;
 }
 

@@ -13,7 +13,7 @@ bool in_range(std::int32_t value, std::int32_t low, std::int32_t high)
 
 std::int32_t knx_number(std::string_view part)
 {
-    return Int_Or_Default(trim(part), -1);
+    return parse_int_or(trim(part), -1);
 }
 
 bool individual_invalid(std::string_view text, bool allow_zero)
@@ -58,7 +58,7 @@ bool group_invalid(std::string_view text)
 
 } // namespace
 
-bool Split_IP_Address(std::string_view text, std::string& part1, std::string& part2, std::string& part3,
+bool split_ip_address(std::string_view text, std::string& part1, std::string& part2, std::string& part3,
                       std::string& part4)
 {
     std::string_view rest = trim(text);
@@ -73,11 +73,11 @@ bool Split_IP_Address(std::string_view text, std::string& part1, std::string& pa
     part4 = std::string(rest);
     bool valid = true;
     for (const std::string* part : {&part1, &part2, &part3, &part4})
-        valid = valid && in_range(Int_Or_Default(*part, 1000), 0, 255);
+        valid = valid && in_range(parse_int_or(*part, 1000), 0, 255);
     return valid;
 }
 
-bool Parse_IP_Bytes(std::string_view text, std::uint8_t& b1, std::uint8_t& b2, std::uint8_t& b3, std::uint8_t& b4)
+bool parse_ip_bytes(std::string_view text, std::uint8_t& b1, std::uint8_t& b2, std::uint8_t& b3, std::uint8_t& b4)
 {
     if (text.empty()) return true;
     bool error = false;
@@ -90,7 +90,7 @@ bool Parse_IP_Bytes(std::string_view text, std::uint8_t& b1, std::uint8_t& b2, s
             field = current;
         else if (dot != std::string_view::npos)
             field = current.substr(0, dot);
-        const auto value = Int_Or_Default(field, -1);
+        const auto value = parse_int_or(field, -1);
         if (in_range(value, 0, 255)) {
             *bytes[i] = static_cast<std::uint8_t>(value);
         } else {
@@ -102,12 +102,12 @@ bool Parse_IP_Bytes(std::string_view text, std::uint8_t& b1, std::uint8_t& b2, s
     return error;
 }
 
-bool Check_KNX_Address(std::string_view text, bool group_form, bool allow_zero)
+bool check_knx_address(std::string_view text, bool group_form, bool allow_zero)
 {
     return group_form ? group_invalid(text) : individual_invalid(text, allow_zero);
 }
 
-bool Has_No_Dot(std::string_view text)
+bool has_no_dot(std::string_view text)
 {
     return text.find('.') == std::string_view::npos;
 }

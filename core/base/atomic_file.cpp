@@ -52,7 +52,7 @@ constexpr int kMaxSymlinks = 40;
 Status failure(const std::filesystem::path& target, int error_code)
 {
     using namespace file_messages;
-    return Status::failure({Cannot_Write, path_text(target), Reason, std::strerror(error_code), Full_Stop});
+    return Status::failure({kCannotWrite, path_text(target), Reason, std::strerror(error_code), kFullStop});
 }
 
 // The file a save replaces: symlinks followed, even to a file that does not exist yet.

@@ -96,18 +96,18 @@ Status file_read_problem(const std::filesystem::path& path, const FileRead& read
     case FileReadState::Read:
         return Status::success();
     case FileReadState::Missing:
-        return Status::failure({The_File, name, Does_Not_Exist});
+        return Status::failure({kTheFile, name, kDoesNotExist});
     case FileReadState::Irregular:
-        return Status::failure({The_File, name, Cannot_Be_Read_Because, Not_A_Regular_File});
+        return Status::failure({kTheFile, name, kCannotBeReadBecause, kNotARegularFile});
     case FileReadState::TooLarge:
         return Status::failure(
-            {The_File, name, Cannot_Be_Read_Because, Larger_Than, std::to_string(limit >> 20), Megabytes});
+            {kTheFile, name, kCannotBeReadBecause, kLargerThan, std::to_string(limit >> 20), Megabytes});
     case FileReadState::Unreadable:
         break;
     }
     // ENOENT after the path itself was found: a symlink whose target is gone.
-    if (read.error_code == ENOENT) return Status::failure({The_File, name, Cannot_Be_Read_Because, Dangling_Link});
-    return Status::failure({The_File, name, Cannot_Be_Read_Because, std::strerror(read.error_code), Full_Stop});
+    if (read.error_code == ENOENT) return Status::failure({kTheFile, name, kCannotBeReadBecause, kDanglingLink});
+    return Status::failure({kTheFile, name, kCannotBeReadBecause, std::strerror(read.error_code), kFullStop});
 }
 
 } // namespace mirvane

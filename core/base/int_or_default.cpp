@@ -15,7 +15,7 @@ int hex_digit(char c)
 
 } // namespace
 
-std::int32_t Int_Or_Default(std::string_view text, std::int32_t fallback)
+std::int32_t parse_int_or(std::string_view text, std::int32_t fallback)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')

@@ -15,7 +15,7 @@ namespace mirvane {
 
 #ifdef _WIN32
 
-std::vector<std::string> List_Serial_Ports()
+std::vector<std::string> list_serial_ports()
 {
     std::vector<std::string> ports;
     for (int n = 1; n <= 256; ++n) {
@@ -56,7 +56,7 @@ bool port_present(const std::filesystem::path& device)
 
 } // namespace
 
-std::vector<std::string> List_Serial_Ports()
+std::vector<std::string> list_serial_ports()
 {
     std::vector<std::string> ports;
     std::error_code ec;

@@ -32,12 +32,12 @@ void load(const std::filesystem::path& path, Document& out)
         out.state = LoadState::Malformed;
         out.doc.reset();
         using namespace file_messages;
-        std::vector<MessagePiece> pieces{The_File, path_text(path), Not_Valid_Xml};
+        std::vector<MessagePiece> pieces{kTheFile, path_text(path), kNotValidXml};
         if (result)
-            pieces.emplace_back(No_Xml_Element);
+            pieces.emplace_back(kNoXmlElement);
         else
             pieces.insert(pieces.end(),
-                          {result.description(), At_Byte, std::to_string(result.offset), Closing_Bracket});
+                          {result.description(), kAtByte, std::to_string(result.offset), kClosingBracket});
         out.error = Status::failure(std::move(pieces));
         return;
     }

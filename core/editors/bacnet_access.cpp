@@ -11,15 +11,15 @@ namespace mirvane {
 
 namespace {
 
-constexpr int Msg_Error_Row = 1515;
-constexpr int Msg_Object_Type = 1540;
-constexpr int Msg_Instance = 1541;
-constexpr int Msg_Position = 1542;
-constexpr int Msg_Length = 1543;
-constexpr int Msg_Last_Byte = 1544;
-constexpr int Msg_Eng_Unit = 1545;
-constexpr int Msg_Same_Object = 1546;
-constexpr int Msg_Same_Name = 1547;
+constexpr int kMsgErrorRow = 1515;
+constexpr int kMsgObjectType = 1540;
+constexpr int kMsgInstance = 1541;
+constexpr int kMsgPosition = 1542;
+constexpr int kMsgLength = 1543;
+constexpr int kMsgLastByte = 1544;
+constexpr int kMsgEngUnit = 1545;
+constexpr int kMsgSameObject = 1546;
+constexpr int kMsgSameName = 1547;
 
 std::vector<std::string> object_type_items()
 {
@@ -40,29 +40,29 @@ template <typename Same> int earlier_row(const RuleTable& table, int r, Same sam
 Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 {
     auto fail = [&](int message, std::string_view suffix = {}) {
-        return row_failure(texts, Msg_Error_Row, r, message, suffix);
+        return row_failure(texts, kMsgErrorRow, r, message, suffix);
     };
-    const std::string type(trim(table.cell(r, BACnet_Object_Type)));
-    if (!bacnet_object_type(type)) return fail(Msg_Object_Type);
-    if (!int_in_range(table.cell(r, BACnet_Instance), 0, BACnet_Max_Instance)) return fail(Msg_Instance);
-    if (!int_in_range(table.cell(r, BACnet_Position), 0, BACnet_Array_Size - 1))
-        return fail(Msg_Position, std::to_string(BACnet_Array_Size - 1));
-    const std::int32_t length = Int_Or_Default(table.cell(r, BACnet_Length), -1);
-    if (length != 1 && length != 2 && length != 4) return fail(Msg_Length);
-    const std::int32_t last_byte = Int_Or_Default(table.cell(r, BACnet_Position), -1) + length - 1;
-    if (last_byte > BACnet_Array_Size - 1) return fail(Msg_Last_Byte, std::to_string(BACnet_Array_Size - 1));
-    const std::string_view unit = trim(table.cell(r, BACnet_Eng_Unit));
-    if (!unit.empty() && !engineering_unit_code(unit)) return fail(Msg_Eng_Unit);
+    const std::string type(trim(table.cell(r, BacnetObjectType)));
+    if (!bacnet_object_type(type)) return fail(kMsgObjectType);
+    if (!int_in_range(table.cell(r, BacnetInstance), 0, kBacnetMaxInstance)) return fail(kMsgInstance);
+    if (!int_in_range(table.cell(r, BacnetPosition), 0, kBacnetArraySize - 1))
+        return fail(kMsgPosition, std::to_string(kBacnetArraySize - 1));
+    const std::int32_t length = parse_int_or(table.cell(r, BacnetLength), -1);
+    if (length != 1 && length != 2 && length != 4) return fail(kMsgLength);
+    const std::int32_t last_byte = parse_int_or(table.cell(r, BacnetPosition), -1) + length - 1;
+    if (last_byte > kBacnetArraySize - 1) return fail(kMsgLastByte, std::to_string(kBacnetArraySize - 1));
+    const std::string_view unit = trim(table.cell(r, BacnetEngUnit));
+    if (!unit.empty() && !engineering_unit_code(unit)) return fail(kMsgEngUnit);
 
-    const std::int32_t instance = Int_Or_Default(table.cell(r, BACnet_Instance), -1);
+    const std::int32_t instance = parse_int_or(table.cell(r, BacnetInstance), -1);
     if (int other = earlier_row(table, r, [&](int o) {
-            return trim(table.cell(o, BACnet_Object_Type)) == type &&
-                   Int_Or_Default(table.cell(o, BACnet_Instance), -1) == instance;
+            return trim(table.cell(o, BacnetObjectType)) == type &&
+                   parse_int_or(table.cell(o, BacnetInstance), -1) == instance;
         }))
-        return fail(Msg_Same_Object, std::to_string(other));
-    const std::string_view name = trim(table.cell(r, BACnet_Name));
-    if (int other = earlier_row(table, r, [&](int o) { return trim(table.cell(o, BACnet_Name)) == name; }))
-        return fail(Msg_Same_Name, std::to_string(other));
+        return fail(kMsgSameObject, std::to_string(other));
+    const std::string_view name = trim(table.cell(r, BacnetName));
+    if (int other = earlier_row(table, r, [&](int o) { return trim(table.cell(o, BacnetName)) == name; }))
+        return fail(kMsgSameName, std::to_string(other));
     return Status::success();
 }
 
@@ -88,14 +88,14 @@ std::optional<BACnetObjectType> bacnet_object_type(std::string_view name)
 TableSpec bacnet_table_spec()
 {
     TableSpec shape;
-    shape.rule_rows = BACnet_Rule_Rows;
-    shape.key_column = BACnet_Name;
+    shape.rule_rows = kBacnetRuleRows;
+    shape.key_column = BacnetName;
     shape.columns = {
         row_number_column(1516, 40),
-        make_column(CellKind::CheckBox, 1517, 1525, 55, "Enable").with_reset(Check_Yes).with_missing(Check_No),
+        make_column(CellKind::CheckBox, 1517, 1525, 55, "Enable").with_reset(kCheckYes).with_missing(kCheckNo),
         make_column(CellKind::List, 1518, 1526, 130, "ObjectType").with_items(object_type_items()),
         make_column(CellKind::Text, 1519, 1527, 70, "Instance"),
-        make_column(CellKind::Text, 1520, 1528, 160, "Name").with_max_length(BACnet_Name_Max_Length),
+        make_column(CellKind::Text, 1520, 1528, 160, "Name").with_max_length(kBacnetNameMaxLength),
         make_column(CellKind::Text, 1521, 1529, 60, "Position"),
         make_column(CellKind::Text, 1522, 1530, 55, "Length"),
         make_column(CellKind::Text, 1523, 1531, 150, "EngUnit"),
@@ -106,7 +106,7 @@ TableSpec bacnet_table_spec()
 
 RuleFileSpec bacnet_file_spec()
 {
-    return {"BACnet_Slave_SetAccess", BACnet_Version_Comment, {RuleFileTable{}}};
+    return {"BACnet_Slave_SetAccess", kBacnetVersionComment, {RuleFileTable{}}};
 }
 
 Status read_bacnet_objects(const std::filesystem::path& file, RuleTable& table)
@@ -129,7 +129,7 @@ TableEditorSpec bacnet_editor_spec()
     spec.texts = {1500, 1501, 1502, 1508, 1514};
     spec.tables = {EditorTable{bacnet_table_spec(), "ACG_BACnet", {}, kNoMessage}};
     spec.file = bacnet_file_spec();
-    spec.file_path = &ProjectFiles::BACnet_Slave_SetAccess_File;
+    spec.file_path = &ProjectFiles::bacnet_access_file;
     spec.check = single_table_check(check_bacnet_objects);
     return spec;
 }
@@ -137,7 +137,7 @@ TableEditorSpec bacnet_editor_spec()
 Status check_bacnet_objects(const RuleTable& table, const MessageTable& texts)
 {
     for (int r = 1; r < table.row_count(); ++r) {
-        if (trim(table.cell(r, BACnet_Name)).empty()) break;
+        if (trim(table.cell(r, BacnetName)).empty()) break;
         if (!table.row_enabled(r)) continue;
         if (Status status = check_row(table, r, texts); !status) return status;
     }

@@ -16,21 +16,21 @@ namespace mirvane {
 
 // Columns of the BACnet object table (real indices).
 enum BACnetColumn : int {
-    BACnet_Enable = 1,
-    BACnet_Object_Type = 2,
-    BACnet_Instance = 3,
-    BACnet_Name = 4, // the key: a row is saved while its name is not blank
-    BACnet_Position = 5,
-    BACnet_Length = 6,
-    BACnet_Eng_Unit = 7,
-    BACnet_Mnemonic = 8,
+    BacnetEnable = 1,
+    BacnetObjectType = 2,
+    BacnetInstance = 3,
+    BacnetName = 4, // the key: a row is saved while its name is not blank
+    BacnetPosition = 5,
+    BacnetLength = 6,
+    BacnetEngUnit = 7,
+    BacnetMnemonic = 8,
 };
 
-inline constexpr int BACnet_Rule_Rows = 256;
-inline constexpr int BACnet_Name_Max_Length = 64;
-inline constexpr std::int32_t BACnet_Array_Size = 1440;
-inline constexpr std::int32_t BACnet_Max_Instance = 4194302;
-inline constexpr const char* BACnet_Version_Comment = "SW_VERSION = 1.001";
+inline constexpr int kBacnetRuleRows = 256;
+inline constexpr int kBacnetNameMaxLength = 64;
+inline constexpr std::int32_t kBacnetArraySize = 1440;
+inline constexpr std::int32_t kBacnetMaxInstance = 4194302;
+inline constexpr const char* kBacnetVersionComment = "SW_VERSION = 1.001";
 
 // An object type the device exposes: its text in the table, its BACnet code
 // and the abbreviation EDE key names use.

@@ -40,27 +40,27 @@ std::string joined(const std::vector<std::string>& fields)
 
 std::string object_line(const RuleTable& table, int r, const BACnetObjectType& type)
 {
-    const std::string name = field(table.cell(r, BACnet_Name));
-    const std::string instance = field(table.cell(r, BACnet_Instance));
+    const std::string name = field(table.cell(r, BacnetName));
+    const std::string instance = field(table.cell(r, BacnetInstance));
     std::string unit_code;
     const bool analog = type.abbreviation.front() == 'A';
-    if (const auto code = engineering_unit_code(trim(table.cell(r, BACnet_Eng_Unit))); analog && code)
+    if (const auto code = engineering_unit_code(trim(table.cell(r, BacnetEngUnit))); analog && code)
         unit_code = std::to_string(*code);
-    return joined({name, std::to_string(EDE_Device_Instance), name, std::to_string(type.code), instance,
-                   field(table.cell(r, BACnet_Mnemonic)), "", "", "", "", "", "", "", "", unit_code,
-                   field(table.cell(r, BACnet_Position))});
+    return joined({name, std::to_string(kEdeDeviceInstance), name, std::to_string(type.code), instance,
+                   field(table.cell(r, BacnetMnemonic)), "", "", "", "", "", "", "", "", unit_code,
+                   field(table.cell(r, BacnetPosition))});
 }
 
 } // namespace
 
-std::string EDE_File_Name(std::string_view chosen)
+std::string ede_file_name(std::string_view chosen)
 {
     const std::string upper = to_upper_ascii(chosen);
     const bool has_suffix = upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".CSV") == 0;
     return has_suffix ? std::string(chosen) : std::string(chosen) + ".csv";
 }
 
-std::string EDE_Text(const RuleTable& table, std::string_view project_name, const generators::LocalDateTime& now)
+std::string ede_text(const RuleTable& table, std::string_view project_name, const generators::LocalDateTime& now)
 {
     generators::TextLines lines;
     lines.add("PROJECT_NAME;" + field(project_name))
@@ -75,20 +75,20 @@ std::string EDE_Text(const RuleTable& table, std::string_view project_name, cons
              "present-value-default;min-present-value;max-present-value;settable;supports COV;hi-limit;low-limit;"
              "state-text-reference;unit-code;vendor-specific-address");
     for (int r = 1; r < table.row_count(); ++r) {
-        if (trim(table.cell(r, BACnet_Name)).empty()) break;
+        if (trim(table.cell(r, BacnetName)).empty()) break;
         if (!table.row_enabled(r)) continue;
-        if (const auto type = bacnet_object_type(trim(table.cell(r, BACnet_Object_Type))))
+        if (const auto type = bacnet_object_type(trim(table.cell(r, BacnetObjectType))))
             lines.add(object_line(table, r, *type));
     }
     return utf8_to_cp1252(lines.joined());
 }
 
-generators::GeneratedFile Make_EDE_File(const ProjectFiles& files, std::string_view project_name,
-                                        const generators::LocalDateTime& now)
+generators::GeneratedFile make_bacnet_ede(const ProjectFiles& files, std::string_view project_name,
+                                          const generators::LocalDateTime& now)
 {
     RuleTable table(bacnet_table_spec());
-    if (Status read = read_bacnet_objects(files.BACnet_Slave_SetAccess_File, table); !read) return {read, {}};
-    return {Status::success(), EDE_Text(table, project_name, now)};
+    if (Status read = read_bacnet_objects(files.bacnet_access_file, table); !read) return {read, {}};
+    return {Status::success(), ede_text(table, project_name, now)};
 }
 
 } // namespace mirvane

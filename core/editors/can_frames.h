@@ -8,12 +8,12 @@ namespace mirvane {
 // data array (receive), and which array positions fill each sent frame and
 // when it is sent (transmit).
 
-inline constexpr int CAN_Frame_Rows = 512;
-inline constexpr int MAX_Byte = 1500; // size of the data array: positions 0..1499
-inline constexpr const char* CAN_Type_11_Bits = "2.0A (11 bits)";
-inline constexpr const char* CAN_Type_29_Bits = "2.0B (29 bits)";
-inline constexpr const char* CAN_Byte_None = "None";
-inline constexpr const char* CAN_Version_Comment = "SW_VERSION = 1.000";
+inline constexpr int kCanFrameRows = 512;
+inline constexpr int kMaxByte = 1500; // size of the data array: positions 0..1499
+inline constexpr const char* kCanType11Bits = "2.0A (11 bits)";
+inline constexpr const char* kCanType29Bits = "2.0B (29 bits)";
+inline constexpr const char* kCanByteNone = "None";
+inline constexpr const char* kCanVersionComment = "SW_VERSION = 1.000";
 
 namespace receive_can {
 

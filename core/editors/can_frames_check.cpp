@@ -35,7 +35,7 @@ constexpr std::int32_t kMax_Time = 100000000;
 
 bool ticked(const std::string& cell)
 {
-    return to_upper_ascii(trim(cell)) == Check_Yes;
+    return to_upper_ascii(trim(cell)) == kCheckYes;
 }
 
 Status check_row(const RuleTable& table, int r, const CanCheckLayout& layout, const MessageTable& texts)
@@ -43,20 +43,20 @@ Status check_row(const RuleTable& table, int r, const CanCheckLayout& layout, co
     auto fail = [&](int msg, std::string_view suffix = {}) {
         return row_failure(texts, layout.prefix_msg, r, msg, suffix);
     };
-    const bool eleven_bits = trim(table.cell(r, kType)) == CAN_Type_11_Bits;
+    const bool eleven_bits = trim(table.cell(r, kType)) == kCanType11Bits;
     if (eleven_bits && !int_in_range(table.cell(r, kCobID), 0, kMax_CobID_11)) return fail(layout.cobid_11_msg);
     if (!eleven_bits && !int_in_range(table.cell(r, kCobID), 0, kMax_CobID_29)) return fail(layout.cobid_29_msg);
     if (!int_in_range(table.cell(r, kDimension), 1, 8)) return fail(layout.dimension_msg);
     const bool time_used = !layout.timer_column || ticked(table.cell(r, *layout.timer_column));
     if (time_used && !int_in_range(table.cell(r, layout.time_column), 0, kMax_Time)) return fail(layout.time_msg);
-    const int dimension = Int_Or_Default(table.cell(r, kDimension), -1);
+    const int dimension = parse_int_or(table.cell(r, kDimension), -1);
     for (int k = 1; k <= dimension; ++k) {
         const std::string& cell = table.cell(r, layout.first_byte_column + k - 1);
         const std::string_view position = trim(cell);
-        if (position.empty() || position == CAN_Byte_None) continue;
-        if (!int_in_range(cell, 0, MAX_Byte - 1)) {
+        if (position.empty() || position == kCanByteNone) continue;
+        if (!int_in_range(cell, 0, kMaxByte - 1)) {
             const int msg = k == 1 ? layout.byte1_msg : layout.byte2_msg + k - 2;
-            return fail(msg, std::to_string(MAX_Byte - 1) + texts[layout.byte_suffix_msg]);
+            return fail(msg, std::to_string(kMaxByte - 1) + texts[layout.byte_suffix_msg]);
         }
     }
     return Status::success();

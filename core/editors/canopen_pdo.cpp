@@ -10,7 +10,7 @@ namespace mirvane {
 
 namespace {
 
-constexpr int Msg_Error_Row = 2068;
+constexpr int kMsgErrorRow = 2068;
 
 // Message indices of one table's rules.
 struct PdoMessages {
@@ -42,7 +42,7 @@ void add_frame_columns(TableSpec& shape, int first_header, int first_hint)
 TableSpec receive_spec()
 {
     TableSpec shape;
-    shape.rule_rows = PDO_Rule_Rows;
+    shape.rule_rows = kPdoRuleRows;
     shape.columns.push_back(row_number_column(2016, 32));
     add_frame_columns(shape, 2017, 2043);
     shape.columns.push_back(text_column(2027, 2053, 62, "TimeOut"));
@@ -53,7 +53,7 @@ TableSpec receive_spec()
 TableSpec transmit_spec()
 {
     TableSpec shape;
-    shape.rule_rows = PDO_Rule_Rows;
+    shape.rule_rows = kPdoRuleRows;
     shape.columns.push_back(row_number_column(2029, 32));
     add_frame_columns(shape, 2030, 2055);
     shape.columns.push_back(text_column(2040, 2065, 70, "Send_Time"));
@@ -67,16 +67,16 @@ Status check_table(const RuleTable& table, const PdoMessages& messages, std::int
     for (int r = 1; r < table.row_count(); ++r) {
         if (trim(table.cell(r, PDO_COB_ID)).empty()) break;
         auto fail = [&](int message, std::int32_t high) {
-            return canopen_range_failure(texts, Msg_Error_Row, r, message, high);
+            return canopen_range_failure(texts, kMsgErrorRow, r, message, high);
         };
         if (!int_in_range(table.cell(r, PDO_COB_ID), 0, 2047)) return fail(messages.cob_id, 2047);
-        if (!int_in_range(table.cell(r, PDO_Dimension), 1, 8)) return fail(messages.dimension, 8);
-        const int dimension = Int_Or_Default(table.cell(r, PDO_Dimension), -1);
+        if (!int_in_range(table.cell(r, PdoDimension), 1, 8)) return fail(messages.dimension, 8);
+        const int dimension = parse_int_or(table.cell(r, PdoDimension), -1);
         for (int k = 0; k < dimension; ++k) {
-            if (!int_in_range(table.cell(r, PDO_Address_B1 + k), 0, size - 1))
+            if (!int_in_range(table.cell(r, PdoAddressB1 + k), 0, size - 1))
                 return fail(messages.first_address + k, size - 1);
         }
-        if (!int_in_range(table.cell(r, PDO_TimeOut), 0, messages.time_limit))
+        if (!int_in_range(table.cell(r, PdoTimeOut), 0, messages.time_limit))
             return fail(messages.time, messages.time_limit);
     }
     return Status::success();
@@ -90,8 +90,8 @@ TableEditorSpec pdo_editor_spec()
         canopen_editor_spec("pdo", "FSet_PDO_Access", 798, {2000, 2001, 2002, 2008, 2091},
                             {EditorTable{receive_spec(), "sga", "TS_Receive_PDO", 2014},
                              EditorTable{transmit_spec(), "sgb", "TS_Transmit_PDO", 2015}},
-                            {"PDO_CANopen", CANopen_Version_Comment, {{"Receive_PDO", {}}, {"Transmit_PDO", {}}}},
-                            &ProjectFiles::PDO_CANopen_File);
+                            {"PDO_CANopen", kCanopenVersionComment, {{"Receive_PDO", {}}, {"Transmit_PDO", {}}}},
+                            &ProjectFiles::canopen_pdo_file);
     spec.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
         return check_pdo_tables(*tables.at(0), *tables.at(1), context.limits, context.texts);
     };

@@ -7,16 +7,16 @@ namespace mirvane {
 // Columns of the receive table and the transmit table; real indices.
 enum PdoColumn : int {
     PDO_COB_ID = 1,
-    PDO_Dimension = 2,
-    PDO_Address_B1 = 3, // Add B1 .. Add B8 are columns 3 .. 10
-    PDO_TimeOut = 11,   // receive
-    PDO_Send_Time = 11, // transmit
-    PDO_Receive_Mnemonic = 12,
-    PDO_On_Change = 12, // transmit
-    PDO_Transmit_Mnemonic = 13,
+    PdoDimension = 2,
+    PdoAddressB1 = 3, // Add B1 .. Add B8 are columns 3 .. 10
+    PdoTimeOut = 11,  // receive
+    PdoSendTime = 11, // transmit
+    PdoReceiveMnemonic = 12,
+    PdoOnChange = 12, // transmit
+    PdoTransmitMnemonic = 13,
 };
 
-inline constexpr int PDO_Rule_Rows = 30;
+inline constexpr int kPdoRuleRows = 30;
 
 // The PDO editor: "Receive PDO" and "Transmit PDO", 30 rules each, file
 // PDO_CANopen.xml (root PDO_CANopen, groups Receive_PDO and Transmit_PDO).

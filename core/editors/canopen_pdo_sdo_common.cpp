@@ -32,7 +32,7 @@ TableEditorSpec canopen_editor_spec(std::string id, std::string dialog_name, int
     spec.file_path = file_path;
     spec.insert_enables = false;
     spec.prepare = [](const PrepareContext& context) {
-        context.limits = CANopen_Limits;
+        context.limits = kCanopenLimits;
         return Status::success();
     };
     return spec;

@@ -12,13 +12,13 @@ namespace mirvane {
 // two tables on two tabs, no enable column (every row up to the first empty
 // column 1 is a rule), a file with the version comment after the root.
 
-inline constexpr const char* CANopen_Version_Comment = "SW_VERSION = 1.001";
+inline constexpr const char* kCanopenVersionComment = "SW_VERSION = 1.001";
 // Size of the internal data array both tables address; reset at each opening.
-inline constexpr std::int32_t CANopen_Array_Size = 1440;
+inline constexpr std::int32_t kCanopenArraySize = 1440;
 
 // The sizes both tables are checked against (bytes_in for the first table,
 // bytes_out for the second): the array size, settled at each opening.
-inline constexpr EditorLimits CANopen_Limits{CANopen_Array_Size, CANopen_Array_Size};
+inline constexpr EditorLimits kCanopenLimits{kCanopenArraySize, kCanopenArraySize};
 
 // What the three editors' descriptions share: the texts, the two tables on
 // their tabs, the file with its two groups, no enable flag on inserted rows,

@@ -10,8 +10,8 @@ namespace mirvane {
 
 namespace {
 
-constexpr int Msg_Client_Error_Row = 2160;
-constexpr int Msg_Server_Error_Row = 2250;
+constexpr int kMsgClientErrorRow = 2160;
+constexpr int kMsgServerErrorRow = 2250;
 constexpr std::int32_t kMaxPollTime = 100000000;
 
 // Where one SDO table keeps its values and which messages its rules give.
@@ -29,10 +29,10 @@ struct SdoLayout {
     std::int32_t poll_low; // client only
 };
 
-constexpr SdoLayout kClientRead{1, 2, SDO_Client_Read_Address_B1, 2161, 2162, 2166, 0x1000, 0xFFFF, 1};
-constexpr SdoLayout kClientWrite{1, 2, SDO_Client_Write_Address_B1, 2170, 2171, 2175, 0x1000, 0xFFFF, 0};
-constexpr SdoLayout kServerRead{0, 1, SDO_Server_Address_B1, kNoMessage, 2251, 2254, 0x2000, 0x5FFF, 0};
-constexpr SdoLayout kServerWrite{0, 1, SDO_Server_Address_B1, kNoMessage, 2258, 2261, 0x2000, 0x5FFF, 0};
+constexpr SdoLayout kClientRead{1, 2, SdoClientReadAddressB1, 2161, 2162, 2166, 0x1000, 0xFFFF, 1};
+constexpr SdoLayout kClientWrite{1, 2, SdoClientWriteAddressB1, 2170, 2171, 2175, 0x1000, 0xFFFF, 0};
+constexpr SdoLayout kServerRead{0, 1, SdoServerAddressB1, kNoMessage, 2251, 2254, 0x2000, 0x5FFF, 0};
+constexpr SdoLayout kServerWrite{0, 1, SdoServerAddressB1, kNoMessage, 2258, 2261, 0x2000, 0x5FFF, 0};
 
 ColumnSpec text_column(int header, int hint, int width, std::string attribute)
 {
@@ -50,7 +50,7 @@ void add_addresses(TableSpec& shape, int first_header, int first_hint)
 TableSpec client_spec(int first_header, int first_hint, bool on_change)
 {
     TableSpec shape;
-    shape.rule_rows = SDO_Client_Rule_Rows;
+    shape.rule_rows = kSdoClientRuleRows;
     shape.columns.push_back(row_number_column(first_header - 1, 36));
     shape.columns.push_back(text_column(first_header, first_hint, 70, "Device_ID"));
     shape.columns.push_back(text_column(first_header + 1, first_hint + 1, 62, "Index"));
@@ -72,7 +72,7 @@ TableSpec client_spec(int first_header, int first_hint, bool on_change)
 TableSpec server_spec(int first_header, int first_hint)
 {
     TableSpec shape;
-    shape.rule_rows = SDO_Server_Rule_Rows;
+    shape.rule_rows = kSdoServerRuleRows;
     shape.columns.push_back(row_number_column(first_header - 1, 36));
     shape.columns.push_back(text_column(first_header, first_hint, 62, "Index"));
     shape.columns.push_back(text_column(first_header + 1, first_hint + 1, 62, "SubIndex"));
@@ -98,7 +98,7 @@ Status check_table(const RuleTable& table, const SdoLayout& layout, std::int32_t
         if (!int_in_range(table.cell(r, layout.index_column), layout.index_low, layout.index_high))
             return fail(layout.index_msg, layout.index_high);
         if (!int_in_range(table.cell(r, subindex), 0, 255)) return fail(layout.index_msg + 1, 255);
-        const std::int32_t bytes = Int_Or_Default(table.cell(r, nbyte), -1);
+        const std::int32_t bytes = parse_int_or(table.cell(r, nbyte), -1);
         if (bytes != 1 && bytes != 2 && bytes != 4) return fail(layout.index_msg + 2, 4);
         if (client && !int_in_range(table.cell(r, poll_time), layout.poll_low, kMaxPollTime))
             return fail(layout.index_msg + 3, kMaxPollTime);
@@ -118,8 +118,8 @@ TableEditorSpec sdo_client_editor_spec()
         canopen_editor_spec("sdo_client", "FSet_SDO_Client_Access", 798, {2100, 2101, 2102, 2108, 2179},
                             {EditorTable{client_spec(2117, 2139, false), "sga", "TS_SDO_Read", 2114},
                              EditorTable{client_spec(2128, 2149, true), "sgb", "TS_SDO_Write", 2115}},
-                            {"SDO_Client_CANopen", CANopen_Version_Comment, {{"SDO_Read", {}}, {"SDO_Write", {}}}},
-                            &ProjectFiles::SDO_Client_CANopen_File);
+                            {"SDO_Client_CANopen", kCanopenVersionComment, {{"SDO_Read", {}}, {"SDO_Write", {}}}},
+                            &ProjectFiles::canopen_sdo_client_file);
     spec.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
         return check_sdo_client_tables(*tables.at(0), *tables.at(1), context.limits, context.texts);
     };
@@ -132,8 +132,8 @@ TableEditorSpec sdo_server_editor_spec()
         canopen_editor_spec("sdo_server", "FSet_SDO_Server_Access", 749, {2200, 2201, 2202, 2208, 2265},
                             {EditorTable{server_spec(2217, 2234), "sga", "TS_SDO_Read", 2214},
                              EditorTable{server_spec(2226, 2242), "sgb", "TS_SDO_Write", 2215}},
-                            {"SDO_Server_CANopen", CANopen_Version_Comment, {{"SDO_Read", {}}, {"SDO_Write", {}}}},
-                            &ProjectFiles::SDO_Server_CANopen_File);
+                            {"SDO_Server_CANopen", kCanopenVersionComment, {{"SDO_Read", {}}, {"SDO_Write", {}}}},
+                            &ProjectFiles::canopen_sdo_server_file);
     spec.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
         return check_sdo_server_tables(*tables.at(0), *tables.at(1), context.limits, context.texts);
     };
@@ -143,17 +143,17 @@ TableEditorSpec sdo_server_editor_spec()
 Status check_sdo_client_tables(const RuleTable& read, const RuleTable& write, const EditorLimits& limits,
                                const MessageTable& texts)
 {
-    if (Status status = check_table(read, kClientRead, limits.bytes_in, Msg_Client_Error_Row, texts); !status)
+    if (Status status = check_table(read, kClientRead, limits.bytes_in, kMsgClientErrorRow, texts); !status)
         return status;
-    return check_table(write, kClientWrite, limits.bytes_out, Msg_Client_Error_Row, texts);
+    return check_table(write, kClientWrite, limits.bytes_out, kMsgClientErrorRow, texts);
 }
 
 Status check_sdo_server_tables(const RuleTable& read, const RuleTable& write, const EditorLimits& limits,
                                const MessageTable& texts)
 {
-    if (Status status = check_table(read, kServerRead, limits.bytes_in, Msg_Server_Error_Row, texts); !status)
+    if (Status status = check_table(read, kServerRead, limits.bytes_in, kMsgServerErrorRow, texts); !status)
         return status;
-    return check_table(write, kServerWrite, limits.bytes_out, Msg_Server_Error_Row, texts);
+    return check_table(write, kServerWrite, limits.bytes_out, kMsgServerErrorRow, texts);
 }
 
 } // namespace mirvane

@@ -7,29 +7,29 @@ namespace mirvane {
 // Columns of the SDO client tables (real indices); the write table has its
 // On Change check box in column 6, so its addresses start one column later.
 enum SdoClientColumn : int {
-    SDO_Client_Device_ID = 1,
-    SDO_Client_Index = 2,
-    SDO_Client_SubIndex = 3,
-    SDO_Client_NByte = 4,
-    SDO_Client_Poll_Time = 5,
-    SDO_Client_Read_Address_B1 = 6,
-    SDO_Client_Read_Mnemonic = 10,
-    SDO_Client_On_Change = 6,
-    SDO_Client_Write_Address_B1 = 7,
-    SDO_Client_Write_Mnemonic = 11,
+    SdoClientDeviceId = 1,
+    SdoClientIndex = 2,
+    SdoClientSubIndex = 3,
+    SdoClientNByte = 4,
+    SdoClientPollTime = 5,
+    SdoClientReadAddressB1 = 6,
+    SdoClientReadMnemonic = 10,
+    SdoClientOnChange = 6,
+    SdoClientWriteAddressB1 = 7,
+    SdoClientWriteMnemonic = 11,
 };
 
 // Columns of both SDO server tables.
 enum SdoServerColumn : int {
-    SDO_Server_Index = 1,
-    SDO_Server_SubIndex = 2,
-    SDO_Server_NByte = 3,
-    SDO_Server_Address_B1 = 4,
-    SDO_Server_Mnemonic = 8,
+    SdoServerIndex = 1,
+    SdoServerSubIndex = 2,
+    SdoServerNByte = 3,
+    SdoServerAddressB1 = 4,
+    SdoServerMnemonic = 8,
 };
 
-inline constexpr int SDO_Client_Rule_Rows = 256;
-inline constexpr int SDO_Server_Rule_Rows = 500;
+inline constexpr int kSdoClientRuleRows = 256;
+inline constexpr int kSdoServerRuleRows = 500;
 
 // The SDO client editor: "SDO Read" and "SDO Write", 256 rules each, file
 // SDO_Client_CANopen.xml (root SDO_Client_CANopen, groups SDO_Read and SDO_Write).

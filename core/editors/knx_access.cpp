@@ -23,11 +23,11 @@ bool known_priority(std::string_view text)
 TableSpec table_spec()
 {
     TableSpec shape;
-    shape.rule_rows = Rule_Rows;
-    shape.key_column = Source_Address;
+    shape.rule_rows = kRuleRows;
+    shape.key_column = SourceAddress;
     shape.columns = {
         row_number_column(1714, 40),
-        column(CellKind::CheckBox, 1715, 1731, 50, "Enable").with_reset(Check_Yes).with_missing(Check_Yes),
+        column(CellKind::CheckBox, 1715, 1731, 50, "Enable").with_reset(kCheckYes).with_missing(kCheckYes),
         column(CellKind::Text, 1716, 1732, 75, "Source_Address"),
         column(CellKind::Text, 1717, 1733, 75, "Destination_Address"),
         column(CellKind::EditableList, 1718, 1734, 60, "APCI").with_items({"Read", "Write"}),
@@ -40,9 +40,9 @@ TableSpec table_spec()
             .with_missing("None"),
         column(CellKind::CheckBox, 1721, 1737, 60, "Extended"),
         column(CellKind::CheckBox, 1722, 1738, 55, "ReTest"),
-        column(CellKind::CheckBox, 1723, 1740, 55, "On_Command").with_missing(Check_No),
+        column(CellKind::CheckBox, 1723, 1740, 55, "On_Command").with_missing(kCheckNo),
         column(CellKind::CheckBox, 1724, 1741, 65, "On_Change"),
-        column(CellKind::CheckBox, 1725, 1742, 60, "On_Timer").with_missing(Check_No),
+        column(CellKind::CheckBox, 1725, 1742, 60, "On_Timer").with_missing(kCheckNo),
         column(CellKind::Text, 1726, 1743, 65, "Poll_Time"),
         column(CellKind::List, 1727, 1744, 60, "Position"),
         column(CellKind::List, 1728, 1745, 60, "Bit_Mode").with_items(number_items(8, {"No"})),
@@ -67,10 +67,10 @@ TableEditorSpec editor_spec()
         if (!known_priority(table.cell(r, Priority))) table.set_cell(r, Priority, kPriorityNormal);
     };
     shape.file = RuleFileSpec{"BACnet_to_KNX", "SW_VERSION = 1.000", {rows}};
-    shape.file_path = &ProjectFiles::KNX_SetAccess_File;
-    // Max_Num_Byte is set at each opening, and with it the Position choices.
+    shape.file_path = &ProjectFiles::knx_access_file;
+    // kMaxNumByte is set at each opening, and with it the Position choices.
     shape.prepare = [](const PrepareContext& context) {
-        context.tables.at(0)->set_items(Position, number_items(Max_Num_Byte));
+        context.tables.at(0)->set_items(Position, number_items(kMaxNumByte));
         return Status::success();
     };
     shape.check = single_table_check(check_table);

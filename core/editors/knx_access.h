@@ -11,25 +11,25 @@ namespace mirvane::knx {
 // the data array its data come from. Saved in KNX_SetAccess.xml (root
 // `BACnet_to_KNX`, rows under `KNX_in_Write`).
 
-inline constexpr int Rule_Rows = 1024;
-inline constexpr int Max_Num_Byte = 1560; // size of the data array addressed by Position
+inline constexpr int kRuleRows = 1024;
+inline constexpr int kMaxNumByte = 1560; // size of the data array addressed by Position
 
 // Columns of ACG_KNX_in_Write (real indices).
 enum Column : int {
     Enable = 1,
-    Source_Address = 2,
-    Destination_Address = 3,
+    SourceAddress = 2,
+    DestinationAddress = 3,
     APCI = 4,
     Priority = 5,
     Format = 6,
     Extended = 7,
     ReTest = 8,
-    On_Command = 9,
-    On_Change = 10,
-    On_Timer = 11,
-    Poll_Time = 12,
+    OnCommand = 9,
+    OnChange = 10,
+    OnTimer = 11,
+    PollTime = 12,
     Position = 13,
-    Bit_Mode = 14,
+    BitMode = 14,
     Length = 15,
     Mnemonic = 16,
 };

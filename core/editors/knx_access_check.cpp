@@ -29,7 +29,7 @@ constexpr std::int32_t kMaxPollTime = 100000000;
 
 bool is_yes(const std::string& cell)
 {
-    return to_upper_ascii(cell) == Check_Yes;
+    return to_upper_ascii(cell) == kCheckYes;
 }
 
 // Longest Length: in bits for a row in bit mode, else in bytes; an extended
@@ -45,28 +45,28 @@ Status check_row(const RuleTable& table, int r, const MessageTable& texts)
     auto fail = [&](int msg, std::string_view suffix = {}) { return row_failure(texts, kPrefixMsg, r, msg, suffix); };
     const auto cell = [&](int c) -> const std::string& { return table.cell(r, c); };
 
-    if (Check_KNX_Address(trim(cell(Source_Address)), false, true)) return fail(kSourceMsg);
-    const std::string_view destination = trim(cell(Destination_Address));
-    if (Has_No_Dot(destination)) {
-        if (Check_KNX_Address(destination, true, true)) return fail(kDestinationGroupMsg);
-    } else if (Check_KNX_Address(destination, false, true)) {
+    if (check_knx_address(trim(cell(SourceAddress)), false, true)) return fail(kSourceMsg);
+    const std::string_view destination = trim(cell(DestinationAddress));
+    if (has_no_dot(destination)) {
+        if (check_knx_address(destination, true, true)) return fail(kDestinationGroupMsg);
+    } else if (check_knx_address(destination, false, true)) {
         return fail(kDestinationIndividualMsg);
     }
     const std::string apci = to_upper_ascii(cell(APCI));
     if (apci != "READ" && apci != "WRITE" && !int_in_range(cell(APCI), 0, kMaxApci)) return fail(kApciMsg);
     if (!known_priority(cell(Priority))) return fail(kPriorityMsg);
     if (trim(cell(Format)).empty()) return fail(kFormatMsg);
-    if (is_yes(cell(On_Timer)) && !int_in_range(cell(Poll_Time), 1, kMaxPollTime)) return fail(kPollTimeMsg);
-    if (!int_in_range(cell(Position), 0, Max_Num_Byte - 1)) return fail(kPositionMsg, std::to_string(Max_Num_Byte - 1));
-    const bool bit_mode = to_upper_ascii(cell(Bit_Mode)) != "NO";
-    if (bit_mode && !int_in_range(cell(Bit_Mode), 0, 7)) return fail(kBitModeMsg);
+    if (is_yes(cell(OnTimer)) && !int_in_range(cell(PollTime), 1, kMaxPollTime)) return fail(kPollTimeMsg);
+    if (!int_in_range(cell(Position), 0, kMaxNumByte - 1)) return fail(kPositionMsg, std::to_string(kMaxNumByte - 1));
+    const bool bit_mode = to_upper_ascii(cell(BitMode)) != "NO";
+    if (bit_mode && !int_in_range(cell(BitMode), 0, 7)) return fail(kBitModeMsg);
     const std::int32_t limit = length_limit(bit_mode, is_yes(cell(Extended)));
     if (!int_in_range(cell(Length), 1, limit)) return fail(kLengthMsg, std::to_string(limit));
 
-    const std::int32_t length = Int_Or_Default(cell(Length), -1);
-    const std::int32_t bytes_used = bit_mode ? (Int_Or_Default(cell(Bit_Mode), -1) + length + 7) / 8 : length;
-    if (Int_Or_Default(cell(Position), -1) + bytes_used > Max_Num_Byte)
-        return fail(kArraySizeMsg, std::to_string(Max_Num_Byte));
+    const std::int32_t length = parse_int_or(cell(Length), -1);
+    const std::int32_t bytes_used = bit_mode ? (parse_int_or(cell(BitMode), -1) + length + 7) / 8 : length;
+    if (parse_int_or(cell(Position), -1) + bytes_used > kMaxNumByte)
+        return fail(kArraySizeMsg, std::to_string(kMaxNumByte));
     return Status::success();
 }
 
@@ -75,8 +75,8 @@ Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 Status check_table(const RuleTable& table, const MessageTable& texts)
 {
     for (int r = 1; r < table.row_count(); ++r) {
-        if (trim(table.cell(r, Source_Address)).empty()) break;
-        if (trim(table.cell(r, Enable)) != Check_Yes) continue;
+        if (trim(table.cell(r, SourceAddress)).empty()) break;
+        if (trim(table.cell(r, Enable)) != kCheckYes) continue;
         if (Status row = check_row(table, r, texts); !row) return row;
     }
     return Status::success();

@@ -10,7 +10,7 @@ namespace mirvane {
 
 namespace {
 
-constexpr int Msg_Error_Row = 1851;
+constexpr int kMsgErrorRow = 1851;
 
 const std::vector<std::string> kQoS = {"0", "1", "2"};
 const std::vector<std::string> kDataTypes = {"Int", "Float", "String", "Base64"};
@@ -24,7 +24,7 @@ ColumnSpec column(CellKind kind, int header, int hint, int width, std::string at
 TableSpec publish_spec()
 {
     TableSpec shape;
-    shape.rule_rows = MQTT_Rule_Rows;
+    shape.rule_rows = kMqttRuleRows;
     shape.columns = {
         row_number_column(1814, 40),
         column(CellKind::Text, 1815, 1819, 250, "Topic"),
@@ -36,7 +36,7 @@ TableSpec publish_spec()
         column(CellKind::Text, 1862, 1864, 100, "IPAddress").with_hidden(),
         column(CellKind::Text, 1863, 1865, 150, "InputTemplate").with_hidden(),
         column(CellKind::EditableList, 1835, 1836, 250, "Template").with_items(kTemplates),
-        column(CellKind::CheckBox, 1881, 1882, 70, "OnChange").with_hidden().with_missing(Check_No),
+        column(CellKind::CheckBox, 1881, 1882, 70, "OnChange").with_hidden().with_missing(kCheckNo),
         column(CellKind::Text, 1818, 1822, 230, "Mnemonic"),
     };
     return shape;
@@ -45,7 +45,7 @@ TableSpec publish_spec()
 TableSpec subscribe_spec()
 {
     TableSpec shape;
-    shape.rule_rows = MQTT_Rule_Rows;
+    shape.rule_rows = kMqttRuleRows;
     shape.columns = {
         row_number_column(1824, 40),
         column(CellKind::Text, 1825, 1829, 250, "Topic"),
@@ -96,17 +96,17 @@ Status check_table(const RuleTable& table, int data_type_col, int template_col, 
     auto shown = [&](int c) { return !table.column(c).hidden; };
     for (int r = 1; r < table.row_count(); ++r) {
         if (trim(table.cell(r, 1)).empty()) break;
-        auto fail = [&](int message) { return row_failure(texts, Msg_Error_Row, r, message); };
+        auto fail = [&](int message) { return row_failure(texts, kMsgErrorRow, r, message); };
         const std::string data_type = to_upper_ascii(trim(table.cell(r, data_type_col)));
         if (shown(data_type_col)) {
             if (data_type.empty()) return fail(messages.data_type);
             if (shown(dimension_col)) {
                 const int failure =
-                    dimension_failure(data_type, Int_Or_Default(table.cell(r, dimension_col), -1), messages);
+                    dimension_failure(data_type, parse_int_or(table.cell(r, dimension_col), -1), messages);
                 if (failure != kNoMessage) return fail(failure);
             }
         }
-        if (shown(position_col) && !int_in_range(table.cell(r, position_col), 0, MQTT_Max_Position))
+        if (shown(position_col) && !int_in_range(table.cell(r, position_col), 0, kMqttMaxPosition))
             return fail(messages.position);
         if (shown(template_col) && topic_template_unbalanced(trim(table.cell(r, template_col))))
             return fail(messages.template_msg);
@@ -127,7 +127,7 @@ TableEditorSpec mqtt_topics_editor_spec()
     spec.tables = {EditorTable{publish_spec(), "ACG_Pub", "TS_MQTT_Publish", 1833},
                    EditorTable{subscribe_spec(), "ACG_Sub", "TS_MQTT_Subscribe", 1834}};
     spec.file = {"MQTT_Set_Topic", "", {{"MQTT_Publish", {}}, {"MQTT_Subscribe", {}}}};
-    spec.file_path = &ProjectFiles::MQTT_Set_Topic_File;
+    spec.file_path = &ProjectFiles::mqtt_topics_file;
     spec.insert_enables = false;
     spec.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
         return check_mqtt_topics(*tables.at(0), *tables.at(1), context.texts);
@@ -137,7 +137,7 @@ TableEditorSpec mqtt_topics_editor_spec()
 
 int mqtt_template_column(int pub_sub)
 {
-    return pub_sub == 0 ? static_cast<int>(MQTT_Pub_Template) : static_cast<int>(MQTT_Sub_Template);
+    return pub_sub == 0 ? static_cast<int>(MqttPubTemplate) : static_cast<int>(MqttSubTemplate);
 }
 
 bool topic_template_unbalanced(std::string_view text)
@@ -147,15 +147,15 @@ bool topic_template_unbalanced(std::string_view text)
 
 Status check_mqtt_topics(const RuleTable& publish, const RuleTable& subscribe, const MessageTable& texts)
 {
-    if (Status status = check_table(publish, MQTT_Pub_DataType, MQTT_Pub_Template, kPublishMessages, texts); !status)
+    if (Status status = check_table(publish, MqttPubDataType, MqttPubTemplate, kPublishMessages, texts); !status)
         return status;
-    return check_table(subscribe, MQTT_Sub_DataType, MQTT_Sub_Template, kSubscribeMessages, texts);
+    return check_table(subscribe, MqttSubDataType, MqttSubTemplate, kSubscribeMessages, texts);
 }
 
 std::vector<TopicKeyword> topic_keywords(int working_mode, bool topic_template, int pub_sub)
 {
     std::vector<TopicKeyword> keywords;
-    if (working_mode != MQTT_Working_Mode || !topic_template) return keywords;
+    if (working_mode != kMqttWorkingMode || !topic_template) return keywords;
     keywords.push_back({"$VALUE$", 1912});
     if (pub_sub == 0) {
         keywords.push_back({"$DESC$", 1914});

@@ -10,47 +10,47 @@ namespace mirvane {
 
 // Columns of the publish table ACG_Pub (real indices).
 enum MqttPubColumn : int {
-    MQTT_Pub_Topic = 1,
-    MQTT_Pub_Retained = 2,
-    MQTT_Pub_QoS = 3,
-    MQTT_Pub_DataType = 4,
-    MQTT_Pub_Dimension = 5,
-    MQTT_Pub_Position = 6,
-    MQTT_Pub_IPAddress = 7,
-    MQTT_Pub_InputTemplate = 8,
-    MQTT_Pub_Template = 9,
-    MQTT_Pub_OnChange = 10,
-    MQTT_Pub_Mnemonic = 11,
+    MqttPubTopic = 1,
+    MqttPubRetained = 2,
+    MqttPubQoS = 3,
+    MqttPubDataType = 4,
+    MqttPubDimension = 5,
+    MqttPubPosition = 6,
+    MqttPubIpAddress = 7,
+    MqttPubInputTemplate = 8,
+    MqttPubTemplate = 9,
+    MqttPubOnChange = 10,
+    MqttPubMnemonic = 11,
 };
 
 // Columns of the subscribe table ACG_Sub.
 enum MqttSubColumn : int {
-    MQTT_Sub_Topic = 1,
-    MQTT_Sub_Retained = 2,
-    MQTT_Sub_QoS = 3,
-    MQTT_Sub_DataType = 4,
-    MQTT_Sub_Dimension = 5,
-    MQTT_Sub_Position = 6,
-    MQTT_Sub_IPAddress = 7,
-    MQTT_Sub_Port = 8,
-    MQTT_Sub_EthType = 9,
-    MQTT_Sub_InputTemplate = 10,
-    MQTT_Sub_Template = 11,
-    MQTT_Sub_Mnemonic = 12,
+    MqttSubTopic = 1,
+    MqttSubRetained = 2,
+    MqttSubQoS = 3,
+    MqttSubDataType = 4,
+    MqttSubDimension = 5,
+    MqttSubPosition = 6,
+    MqttSubIpAddress = 7,
+    MqttSubPort = 8,
+    MqttSubEthType = 9,
+    MqttSubInputTemplate = 10,
+    MqttSubTemplate = 11,
+    MqttSubMnemonic = 12,
 };
 
-inline constexpr int MQTT_Rule_Rows = 1024;
+inline constexpr int kMqttRuleRows = 1024;
 // The mode whose columns the editor shows; set at every opening.
-inline constexpr int MQTT_Working_Mode = 1;
+inline constexpr int kMqttWorkingMode = 1;
 // Largest index of the internal data array a topic may start at.
-inline constexpr std::int32_t MQTT_Max_Position = 1569;
+inline constexpr std::int32_t kMqttMaxPosition = 1569;
 
 // The MQTT topics editor: "MQTT Publish" and "MQTT Subscribe", 1024 topics
 // each, the columns of working mode 1 shown and the others hidden (but kept in
 // the file), file MQTT_Set_Topic.xml without version comment.
 TableEditorSpec mqtt_topics_editor_spec();
 
-// The column of the template in the publish (Pub_Sub 0) or subscribe (1) table.
+// The column of the template in the publish (table_kind 0) or subscribe (1) table.
 int mqtt_template_column(int pub_sub);
 
 // True when the text holds an odd number of "$".

@@ -11,14 +11,14 @@ ColumnSpec column(CellKind kind, int header_msg, int hint_msg, int width, const 
 
 ColumnSpec enable_column(int header_msg, int hint_msg)
 {
-    return column(CellKind::CheckBox, header_msg, hint_msg, 50, "Enable").with_reset(Check_Yes).with_missing(Check_Yes);
+    return column(CellKind::CheckBox, header_msg, hint_msg, 50, "Enable").with_reset(kCheckYes).with_missing(kCheckYes);
 }
 
 ColumnSpec community_name_column(int header_msg, int hint_msg)
 {
     return column(CellKind::EditableList, header_msg, hint_msg, 130, "Community_Name")
         .with_items({"Public", "Private"})
-        .with_max_length(Max_Name_Length);
+        .with_max_length(kMaxNameLength);
 }
 
 ColumnSpec type_column(int header_msg, int hint_msg)
@@ -33,7 +33,7 @@ ColumnSpec start_bit_column(int header_msg, int hint_msg)
 
 ColumnSpec description_column(int header_msg, int hint_msg)
 {
-    return column(CellKind::Text, header_msg, hint_msg, 130, "Description").with_max_length(Max_Name_Length);
+    return column(CellKind::Text, header_msg, hint_msg, 130, "Description").with_max_length(kMaxNameLength);
 }
 
 ColumnSpec conversion_column(int header_msg, int hint_msg)
@@ -46,7 +46,7 @@ ColumnSpec conversion_column(int header_msg, int hint_msg)
 TableSpec table(std::vector<ColumnSpec> columns)
 {
     TableSpec shape;
-    shape.rule_rows = Rule_Rows;
+    shape.rule_rows = kRuleRows;
     shape.key_column = 2; // Community Name
     shape.numbering = RowNumbering::EnabledOnly;
     shape.columns = std::move(columns);
@@ -62,9 +62,9 @@ TableSpec read_table_spec()
         enable_column(1217, 1239),
         community_name_column(1218, 1240),
         type_column(1219, 1241),
-        column(CellKind::CheckBox, 1220, 1242, 75, "On_Change").with_missing(Check_No),
-        column(CellKind::CheckBox, 1221, 1243, 50, "On_Command").with_missing(Check_No),
-        column(CellKind::CheckBox, 1222, 1244, 60, "On_Timer").with_missing(Check_No),
+        column(CellKind::CheckBox, 1220, 1242, 75, "On_Change").with_missing(kCheckNo),
+        column(CellKind::CheckBox, 1221, 1243, 50, "On_Command").with_missing(kCheckNo),
+        column(CellKind::CheckBox, 1222, 1244, 60, "On_Timer").with_missing(kCheckNo),
         column(CellKind::Text, 1223, 1245, 65, "Time"),
         column(CellKind::List, 1224, 1246, 60, "Position"),
         start_bit_column(1225, 1247),
@@ -106,15 +106,15 @@ TableEditorSpec editor_spec()
     };
     shape.file = RuleFileSpec{
         "SNMP_Trap", "SW_VERSION = 1.000", {RuleFileTable{"SNMP_Trap_Read", {}}, RuleFileTable{"SNMP_Trap_Write", {}}}};
-    shape.file_path = &ProjectFiles::SNMP_Trap_File;
-    // NByte_IN and NByte_OUT are set at each opening, and with them the Position choices.
+    shape.file_path = &ProjectFiles::snmp_trap_file;
+    // kReadPositions and kWritePositions are set at each opening, and with them the Position choices.
     shape.prepare = [](const PrepareContext& context) {
-        context.tables.at(Read_Table)->set_items(Read_Position, number_items(NByte_IN));
-        context.tables.at(Write_Table)->set_items(Write_Position, number_items(NByte_OUT));
+        context.tables.at(kReadTable)->set_items(ReadPosition, number_items(kReadPositions));
+        context.tables.at(kWriteTable)->set_items(WritePosition, number_items(kWritePositions));
         return Status::success();
     };
     shape.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {
-        return check_tables(*tables.at(Read_Table), *tables.at(Write_Table), context.texts);
+        return check_tables(*tables.at(kReadTable), *tables.at(kWriteTable), context.texts);
     };
     return shape;
 }

@@ -41,35 +41,19 @@ struct TableRules {
     int conversion_msg;
 };
 
-const TableRules kReadRules{Read_Type,
-                            Read_On_Timer,
-                            Read_Time,
-                            Read_Position,
-                            Read_Bit,
-                            Read_NumBits,
-                            Read_Description,
-                            Read_IP_Address,
-                            Read_Conversion,
-                            1276,
-                            1261,
-                            1262,
-                            1263,
-                            1264,
-                            1265,
-                            1266,
-                            1267,
-                            1277,
-                            1268,
-                            1285};
-const TableRules kWriteRules{Write_Type,
+const TableRules kReadRules{
+    ReadType,      ReadOnTimer,    ReadTime, ReadPosition, ReadBit, ReadNumBits, ReadDescription,
+    ReadIpAddress, ReadConversion, 1276,     1261,         1262,    1263,        1264,
+    1265,          1266,           1267,     1277,         1268,    1285};
+const TableRules kWriteRules{WriteType,
                              std::nullopt,
                              std::nullopt,
-                             Write_Position,
-                             Write_Bit,
-                             Write_NumBits,
-                             Write_Description,
+                             WritePosition,
+                             WriteBit,
+                             WriteNumBits,
+                             WriteDescription,
                              std::nullopt,
-                             Write_Conversion,
+                             WriteConversion,
                              1278,
                              1269,
                              kNoMessage,
@@ -98,9 +82,9 @@ Status check_row(const RuleTable& table, int r, const TableRules& rules, const M
     auto fail = [&](int msg) { return row_failure(texts, kPrefixMsg, r, msg); };
     const auto cell = [&](int c) -> const std::string& { return table.cell(r, c); };
 
-    if (breaks_name_rule(cell(2), NameRule::Community_Name)) return fail(rules.community_msg);
+    if (breaks_name_rule(cell(2), NameRule::CommunityName)) return fail(rules.community_msg);
     if (blank(cell(rules.type_column))) return fail(rules.type_msg);
-    if (rules.timer_column && to_upper_ascii(cell(*rules.timer_column)) == Check_Yes &&
+    if (rules.timer_column && to_upper_ascii(cell(*rules.timer_column)) == kCheckYes &&
         !int_in_range(cell(*rules.time_column), 1, kMaxTime))
         return fail(rules.time_msg);
     if (blank(cell(rules.position_column))) return fail(rules.position_msg);
@@ -112,7 +96,7 @@ Status check_row(const RuleTable& table, int r, const TableRules& rules, const M
     if (breaks_name_rule(cell(rules.description_column), NameRule::Description)) return fail(rules.description_msg);
     descriptions.push_back(cell(rules.description_column));
     std::string part1, part2, part3, part4;
-    if (rules.ip_column && !Split_IP_Address(cell(*rules.ip_column), part1, part2, part3, part4))
+    if (rules.ip_column && !split_ip_address(cell(*rules.ip_column), part1, part2, part3, part4))
         return fail(rules.ip_msg);
     if (blank(cell(rules.conversion_column))) return fail(rules.conversion_msg);
     return Status::success();

@@ -67,9 +67,9 @@ std::vector<Pdo> read_pdos(pugi::xml_node table)
     for (pugi::xml_node row : element_children(table)) {
         if (pdos.size() == kMaxPdosPerTable) break;
         Pdo pdo;
-        pdo.cob_id = Int_Or_Default(xml::attribute_text(row, "COB-ID"), 0);
+        pdo.cob_id = parse_int_or(xml::attribute_text(row, "COB-ID"), 0);
         // A PDO carries at most 8 bytes; the editor allows no more.
-        pdo.dimension = std::clamp(Int_Or_Default(xml::attribute_text(row, "Dimension"), 8), 0, 8);
+        pdo.dimension = std::clamp(parse_int_or(xml::attribute_text(row, "Dimension"), 8), 0, 8);
         pdos.push_back(pdo);
     }
     return pdos;
@@ -77,33 +77,33 @@ std::vector<Pdo> read_pdos(pugi::xml_node table)
 
 // Index, SubIndex and NByte of a server row; nothing when one is not a number
 // or out of range.
-std::optional<std::pair<int, SDO_Sub_Type>> read_sdo_row(pugi::xml_node row, bool read_only)
+std::optional<std::pair<int, SdoSubIndex>> read_sdo_row(pugi::xml_node row, bool read_only)
 {
-    const int index = Int_Or_Default(xml::attribute_text(row, "Index"), -1);
-    const int sub = Int_Or_Default(xml::attribute_text(row, "SubIndex"), -1);
-    const int bytes = Int_Or_Default(xml::attribute_text(row, "NByte"), -1);
+    const int index = parse_int_or(xml::attribute_text(row, "Index"), -1);
+    const int sub = parse_int_or(xml::attribute_text(row, "SubIndex"), -1);
+    const int bytes = parse_int_or(xml::attribute_text(row, "NByte"), -1);
     if (index < 0 || index > 0xFFFF || sub < 0 || sub > 0xFF || bytes < 0 || bytes > 0xFF) return std::nullopt;
-    return std::make_pair(index, SDO_Sub_Type{sub, bytes, read_only, {}});
+    return std::make_pair(index, SdoSubIndex{sub, bytes, read_only, {}});
 }
 
-void read_sdo_table(pugi::xml_node table, bool read_only, std::vector<SDO_Index>& indexes)
+void read_sdo_table(pugi::xml_node table, bool read_only, std::vector<SdoIndex>& indexes)
 {
     for (pugi::xml_node row : element_children(table)) {
         const auto entry = read_sdo_row(row, read_only);
         if (!entry) continue;
         auto found = std::find_if(indexes.begin(), indexes.end(),
-                                  [&](const SDO_Index& record) { return record.Index == entry->first; });
-        if (found == indexes.end()) found = indexes.insert(indexes.end(), SDO_Index{entry->first, {}});
-        found->Sub_Indexs.push_back(entry->second);
+                                  [&](const SdoIndex& record) { return record.Index == entry->first; });
+        if (found == indexes.end()) found = indexes.insert(indexes.end(), SdoIndex{entry->first, {}});
+        found->sub_indices.push_back(entry->second);
     }
 }
 
 void add_file_and_device_info(TextLines& lines, const CanopenEdsData& data, const LocalDateTime& now)
 {
-    const std::string time = EDS_Time(now);
-    const std::string date = EDS_Date(now);
+    const std::string time = eds_time(now);
+    const std::string date = eds_date(now);
     lines.add("[FileInfo]")
-        .add(std::string("FileName=") + EDS_Product_File_Name)
+        .add(std::string("FileName=") + kEdsProductFileName)
         .add("FileVersion=1")
         .add("FileRevision=0")
         .add("EDSVersion=4.0")
@@ -238,19 +238,19 @@ void add_application_objects(TextLines& lines, const std::vector<Pdo>& pdos, std
     }
 }
 
-void add_manufacturer_objects(TextLines& lines, const std::vector<SDO_Index>& indexes)
+void add_manufacturer_objects(TextLines& lines, const std::vector<SdoIndex>& indexes)
 {
-    for (const SDO_Index& record : indexes) {
-        if (record.Sub_Indexs.empty()) continue;
+    for (const SdoIndex& record : indexes) {
+        if (record.sub_indices.empty()) continue;
         const std::string s = hex4(static_cast<std::uint32_t>(record.Index));
-        const int smallest = record.Sub_Indexs.front().Sub;
-        const int largest = record.Sub_Indexs.back().Sub;
-        const int count = static_cast<int>(record.Sub_Indexs.size()) + (smallest != 0 ? 1 : 0);
+        const int smallest = record.sub_indices.front().Sub;
+        const int largest = record.sub_indices.back().Sub;
+        const int count = static_cast<int>(record.sub_indices.size()) + (smallest != 0 ? 1 : 0);
         add_record(lines, s, count, "App Vars", "0x9");
         if (smallest != 0)
             add_entry(lines, {s + "sub0", "Largest Sub-Index supported", "0x7", "0x0005", "ro",
                               "0x" + hex_upper(static_cast<std::uint32_t>(largest), 2)});
-        for (const SDO_Sub_Type& sub : record.Sub_Indexs) {
+        for (const SdoSubIndex& sub : record.sub_indices) {
             lines.add("[" + s + "sub" + std::to_string(sub.Sub) + "]")
                 .add("ParameterName=Application Variable")
                 .add("ObjectType=0x7");
@@ -271,36 +271,36 @@ void add_manufacturer_objects(TextLines& lines, const std::vector<SDO_Index>& in
 
 } // namespace
 
-Status Read_EDS_Data(const ProjectFiles& files, CanopenEdsData& data)
+Status read_eds_data(const ProjectFiles& files, CanopenEdsData& data)
 {
     data = {};
     xml::Document pdo;
-    if (Status status = load_project_file(files.PDO_CANopen_File, pdo); !status) return status;
+    if (Status status = load_project_file(files.canopen_pdo_file, pdo); !status) return status;
     if (!pdo.missing()) {
         data.receive = read_pdos(pdo.root().child("Receive_PDO"));
         data.transmit = read_pdos(pdo.root().child("Transmit_PDO"));
     }
     xml::Document sdo;
-    if (Status status = load_project_file(files.SDO_Server_CANopen_File, sdo); !status) return status;
+    if (Status status = load_project_file(files.canopen_sdo_server_file, sdo); !status) return status;
     if (!sdo.missing()) {
         read_sdo_table(sdo.root().child("SDO_Read"), true, data.sdo_indexes);
         read_sdo_table(sdo.root().child("SDO_Write"), false, data.sdo_indexes);
     }
     // Stable: equal sub-indices keep their file order.
-    for (SDO_Index& record : data.sdo_indexes)
-        std::stable_sort(record.Sub_Indexs.begin(), record.Sub_Indexs.end(),
-                         [](const SDO_Sub_Type& a, const SDO_Sub_Type& b) { return a.Sub < b.Sub; });
+    for (SdoIndex& record : data.sdo_indexes)
+        std::stable_sort(record.sub_indices.begin(), record.sub_indices.end(),
+                         [](const SdoSubIndex& a, const SdoSubIndex& b) { return a.Sub < b.Sub; });
     return Status::success();
 }
 
-std::string EDS_Date(const LocalDateTime& now)
+std::string eds_date(const LocalDateTime& now)
 {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d", now.month, now.day, now.year);
     return buffer;
 }
 
-std::string EDS_Time(const LocalDateTime& now)
+std::string eds_time(const LocalDateTime& now)
 {
     int hour = now.hour;
     const char* half = "AM";
@@ -316,7 +316,7 @@ std::string EDS_Time(const LocalDateTime& now)
     return buffer;
 }
 
-std::string EDS_Text(const CanopenEdsData& data, const LocalDateTime& now)
+std::string eds_text(const CanopenEdsData& data, const LocalDateTime& now)
 {
     TextLines lines;
     add_file_and_device_info(lines, data, now);
@@ -333,11 +333,11 @@ std::string EDS_Text(const CanopenEdsData& data, const LocalDateTime& now)
     return lines.joined();
 }
 
-GeneratedFile Make_EDS_File(const ProjectFiles& files, const LocalDateTime& now)
+GeneratedFile make_canopen_eds(const ProjectFiles& files, const LocalDateTime& now)
 {
     CanopenEdsData data;
-    if (Status status = Read_EDS_Data(files, data); !status) return {status, {}};
-    return {Status::success(), EDS_Text(data, now)};
+    if (Status status = read_eds_data(files, data); !status) return {status, {}};
+    return {Status::success(), eds_text(data, now)};
 }
 
 } // namespace mirvane::generators

@@ -118,7 +118,7 @@ void add_general_keywords(TextLines& lines)
         .add(std::string("Vendor_Name = \"") + maker::Name + "\"")
         .add(std::string("Model_Name = \"") + kModel + "\"")
         .add("Revision = \"1.00\"")
-        .add(std::string("Ident_Number = ") + maker::GSD_Ident_Number)
+        .add(std::string("Ident_Number = ") + maker::kGsdIdentNumber)
         .add("Protocol_Ident = 0")
         .add("Station_Type = 0")
         .add("FMS_supp = 0")
@@ -154,7 +154,7 @@ int module_count(int length)
 
 void add_slave_values(TextLines& lines, const GsdLengths& lengths)
 {
-    const int modules = module_count(lengths.GSD_Input_Len) + module_count(lengths.GSD_Output_Len);
+    const int modules = module_count(lengths.gsd_input_len) + module_count(lengths.gsd_output_len);
     add_section(lines, "Slave specific values");
     lines.add(std::string("OrderNumber=\"") + kModel + "\"")
         .add(std::string("Slave_Family=9@") + maker::Name + "@" + kModel)
@@ -174,9 +174,9 @@ void add_slave_values(TextLines& lines, const GsdLengths& lengths)
         .add("Modular_Station=1")
         .add("Max_Module=" + std::to_string(modules))
         .add("Modul_Offset=1")
-        .add("Max_Input_Len=" + std::to_string(lengths.GSD_Input_Len))
-        .add("Max_Output_Len=" + std::to_string(lengths.GSD_Output_Len))
-        .add("Max_Data_Len=" + std::to_string(static_cast<long long>(lengths.GSD_Input_Len) + lengths.GSD_Output_Len))
+        .add("Max_Input_Len=" + std::to_string(lengths.gsd_input_len))
+        .add("Max_Output_Len=" + std::to_string(lengths.gsd_output_len))
+        .add("Max_Data_Len=" + std::to_string(static_cast<long long>(lengths.gsd_input_len) + lengths.gsd_output_len))
         .add("Max_Diag_Data_Len=15")
         .blank()
         .add("WD_Base_1ms_supp = 1")
@@ -225,8 +225,8 @@ void add_modules_and_slots(TextLines& lines, const GsdLengths& lengths)
     add_section(lines, "Module-Definition-List");
     lines.blank();
     int number = 1;
-    add_modules(lines, "DI", "0x42", lengths.GSD_Input_Len, number);
-    add_modules(lines, "DO", "0x82", lengths.GSD_Output_Len, number);
+    add_modules(lines, "DI", "0x42", lengths.gsd_input_len, number);
+    add_modules(lines, "DO", "0x82", lengths.gsd_output_len, number);
     lines.blank(3).add("SlotDefinition");
     for (int s = 1; s < number; ++s) {
         const std::string n = std::to_string(s);
@@ -237,29 +237,29 @@ void add_modules_and_slots(TextLines& lines, const GsdLengths& lengths)
 
 } // namespace
 
-Status Read_GSD_Lengths(const std::filesystem::path& pargen_file, GsdLengths& lengths)
+Status read_gsd_lengths(const std::filesystem::path& pargen_file, GsdLengths& lengths)
 {
     lengths = {};
     xml::Document doc;
     if (Status status = load_project_file(pargen_file, doc); !status) return status;
     const pugi::xml_node root = doc.root();
-    lengths.GSD_Output_Len = Int_Or_Default(xml::child_text(root, "PROFINET_NB_IN"), 0);
-    lengths.GSD_Input_Len = Int_Or_Default(xml::child_text(root, "PROFINET_NB_OUT"), 0);
+    lengths.gsd_output_len = parse_int_or(xml::child_text(root, "PROFINET_NB_IN"), 0);
+    lengths.gsd_input_len = parse_int_or(xml::child_text(root, "PROFINET_NB_OUT"), 0);
     return Status::success();
 }
 
-Status Check_GSD_Lengths(const GsdLengths& lengths, const std::filesystem::path& pargen_file)
+Status check_gsd_lengths(const GsdLengths& lengths, const std::filesystem::path& pargen_file)
 {
     // Checked before any line is built: a hand-edited length must not make the file explode.
-    if (module_count(lengths.GSD_Input_Len) + module_count(lengths.GSD_Output_Len) <= kMaxModules)
+    if (module_count(lengths.gsd_input_len) + module_count(lengths.gsd_output_len) <= kMaxModules)
         return Status::success();
     using namespace file_messages;
-    return Status::failure({path_text(pargen_file), Reason, "PROFINET_NB_OUT " + std::to_string(lengths.GSD_Input_Len),
-                            And, "PROFINET_NB_IN " + std::to_string(lengths.GSD_Output_Len), Need_More_Than,
-                            std::to_string(kMaxModules), Gsd_Modules});
+    return Status::failure({path_text(pargen_file), Reason, "PROFINET_NB_OUT " + std::to_string(lengths.gsd_input_len),
+                            And, "PROFINET_NB_IN " + std::to_string(lengths.gsd_output_len), kNeedMoreThan,
+                            std::to_string(kMaxModules), kGsdModules});
 }
 
-std::string GSD_Text(const GsdLengths& lengths)
+std::string gsd_text(const GsdLengths& lengths)
 {
     TextLines lines;
     add_banner(lines);
@@ -274,7 +274,7 @@ std::string GSD_Text(const GsdLengths& lengths)
     return utf8_to_cp1252(lines.joined());
 }
 
-std::string GSD_File_Name(const std::string& chosen)
+std::string gsd_file_name(const std::string& chosen)
 {
     // Only the name counts: a folder such as "old.gsd" must not hide a missing extension.
     const std::size_t name_start = chosen.find_last_of("/\\") + 1; // 0 when there is no folder

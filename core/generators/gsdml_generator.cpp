@@ -66,8 +66,8 @@ void add_header(TextLines& lines)
         .add("\t\t</ISO15745Reference>")
         .add("\t</ProfileHeader>")
         .add("\t<ProfileBody>")
-        .add(std::string("\t\t<DeviceIdentity VendorID=\"") + maker::GSDML_Vendor_ID + "\" DeviceID=\"" +
-             maker::GSDML_Device_ID + "\">")
+        .add(std::string("\t\t<DeviceIdentity VendorID=\"") + maker::kGsdmlVendorId + "\" DeviceID=\"" +
+             maker::kGsdmlDeviceId + "\">")
         .add("\t\t\t<InfoText TextId=\"IDT_INFO_Device\"/>")
         .add(std::string("\t\t\t<VendorName Value=\"") + maker::Name + "\"/>")
         .add("\t\t</DeviceIdentity>")
@@ -79,7 +79,7 @@ void add_header(TextLines& lines)
 
 void add_access_point(TextLines& lines, const GsdmlData& data)
 {
-    const std::string station = attribute_value(data.Station_Name);
+    const std::string station = attribute_value(data.station_name);
     lines.add("\t\t\t<DeviceAccessPointList>")
         .add("\t\t\t\t<DeviceAccessPointItem PNIO_Version=\"V2.3\" RequiredSchemaVersion=\"V2.25\" ID=\"IDD_1\" "
              "PhysicalSlots=\"0..127\" ModuleIdentNumber=\"0x00000001\" MinDeviceInterval=\"64\" "
@@ -102,7 +102,7 @@ void add_access_point(TextLines& lines, const GsdmlData& data)
         .add("\t\t\t\t\t</SubslotList>")
         .add("\t\t\t\t\t<IOConfigData MaxInputLength=\"1440\" MaxOutputLength=\"1440\" MaxDataLength=\"2880\"/>")
         .add("\t\t\t\t\t<UseableModules>");
-    for (int j = 1; j <= data.Module_Count; ++j)
+    for (int j = 1; j <= data.module_count; ++j)
         lines.add("\t\t\t\t\t\t<ModuleItemRef ModuleItemTarget=\"IDM_" + std::to_string(j) + "\" FixedInSlots=\"" +
                   std::to_string(j) + "\"/>");
     lines.add("\t\t\t\t\t</UseableModules>")
@@ -278,61 +278,61 @@ void add_text_list(TextLines& lines, int module_count)
 
 } // namespace
 
-Status Read_GSDML_Data(const ProjectFiles& files, GsdmlData& data)
+Status read_gsdml_data(const ProjectFiles& files, GsdmlData& data)
 {
     data = {};
     xml::Document pargen;
-    if (Status status = load_project_file(files.ParGen_File, pargen); !status) return status;
-    if (!pargen.missing()) data.Station_Name = xml::child_text(pargen.root(), "PROFINET_NAME_STA");
+    if (Status status = load_project_file(files.par_gen_file, pargen); !status) return status;
+    if (!pargen.missing()) data.station_name = xml::child_text(pargen.root(), "PROFINET_NAME_STA");
 
     xml::Document rules;
-    if (Status status = load_project_file(files.EtherNetIP_Master_Rules_File, rules); !status) return status;
+    if (Status status = load_project_file(files.ethernetip_rules_file, rules); !status) return status;
     if (!rules.missing()) {
         for (pugi::xml_node row : element_children(rules.root())) {
-            if (data.Module_Count == kMaxGsdmlModules) break;
-            GsdmlModuleSize& size = data.Module_Sizes[static_cast<std::size_t>(data.Module_Count++)];
-            size.input = Int_Or_Default(xml::attribute_text(row, "Num_Input"), 0);
-            size.output = Int_Or_Default(xml::attribute_text(row, "Num_Output"), 0);
+            if (data.module_count == kMaxGsdmlModules) break;
+            GsdmlModuleSize& size = data.module_sizes[static_cast<std::size_t>(data.module_count++)];
+            size.input = parse_int_or(xml::attribute_text(row, "Num_Input"), 0);
+            size.output = parse_int_or(xml::attribute_text(row, "Num_Output"), 0);
         }
     }
-    if (trim(data.Station_Name).empty()) data.Station_Name = "SERIAL";
+    if (trim(data.station_name).empty()) data.station_name = "SERIAL";
     // Written into an attribute: a control character or a byte that is not UTF-8 would make the file ill-formed.
-    if (!xml::is_plain_text(data.Station_Name))
+    if (!xml::is_plain_text(data.station_name))
         return Status::failure("The GSDML file is not written: the station name \"" +
-                               xml::shown_value(data.Station_Name) + "\" (PROFINET_NAME_STA in " +
-                               path_text(files.ParGen_File.filename()) +
+                               xml::shown_value(data.station_name) + "\" (PROFINET_NAME_STA in " +
+                               path_text(files.par_gen_file.filename()) +
                                ") holds a control character or a byte that is not UTF-8.");
     return Status::success();
 }
 
-std::string GSDML_Text(const GsdmlData& data)
+std::string gsdml_text(const GsdmlData& data)
 {
     TextLines lines;
     add_header(lines);
     add_access_point(lines, data);
     lines.add("\t\t\t<ModuleList>").add("\t\t\t\t<!--The \"normal\" module carrying the FAP.-->");
-    for (int j = 1; j <= data.Module_Count; ++j)
-        add_module(lines, j, data.Module_Sizes[static_cast<std::size_t>(j - 1)]);
+    for (int j = 1; j <= data.module_count; ++j)
+        add_module(lines, j, data.module_sizes[static_cast<std::size_t>(j - 1)]);
     lines.add("\t\t\t</ModuleList>");
     add_value_and_category_lists(lines);
-    add_text_list(lines, data.Module_Count);
+    add_text_list(lines, data.module_count);
     lines.add("\t\t</ApplicationProcess>").add("\t</ProfileBody>").add("</ISO15745Profile>");
     return lines.joined();
 }
 
-GeneratedFile Make_GSDML(const ProjectFiles& files)
+GeneratedFile make_gsdml(const ProjectFiles& files)
 {
     GsdmlData data;
-    if (Status status = Read_GSDML_Data(files, data); !status) return {status, {}};
-    return {Status::success(), GSDML_Text(data)};
+    if (Status status = read_gsdml_data(files, data); !status) return {status, {}};
+    return {Status::success(), gsdml_text(data)};
 }
 
-std::string GSDML_Fixed_Part1()
+std::string gsdml_fixed_part1()
 {
     return "GSDML-V2.31-Talvenor-HD40377";
 }
 
-std::string GSDML_Fixed_Part2(const LocalDateTime& date)
+std::string gsdml_fixed_part2(const LocalDateTime& date)
 {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "-%d%02d%02d.xml", date.year, date.month, date.day);
@@ -344,11 +344,11 @@ bool is_valid_gsdml_user_part(const std::string& user_part)
     return trim(user_part).empty() || is_portable_name(user_part);
 }
 
-std::string GSDML_File_Name(const std::string& user_part, const LocalDateTime& date)
+std::string gsdml_file_name(const std::string& user_part, const LocalDateTime& date)
 {
-    if (trim(user_part).empty()) return GSDML_Fixed_Part1() + GSDML_Fixed_Part2(date);
-    if (user_part.front() == '_') return GSDML_Fixed_Part1() + user_part + GSDML_Fixed_Part2(date);
-    return GSDML_Fixed_Part1() + "_" + user_part + GSDML_Fixed_Part2(date);
+    if (trim(user_part).empty()) return gsdml_fixed_part1() + gsdml_fixed_part2(date);
+    if (user_part.front() == '_') return gsdml_fixed_part1() + user_part + gsdml_fixed_part2(date);
+    return gsdml_fixed_part1() + "_" + user_part + gsdml_fixed_part2(date);
 }
 
 } // namespace mirvane::generators

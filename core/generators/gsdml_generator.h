@@ -17,24 +17,24 @@ struct GsdmlModuleSize {
 
 // What the GSDML file takes from the project.
 struct GsdmlData {
-    std::string Station_Name;
-    int Module_Count = 0;
-    std::array<GsdmlModuleSize, kMaxGsdmlModules> Module_Sizes{};
+    std::string station_name;
+    int module_count = 0;
+    std::array<GsdmlModuleSize, kMaxGsdmlModules> module_sizes{};
 };
 
 // Station name from ParGen.xml (PROFINET_NAME_STA, else "SERIAL") and one
 // module per row of the rules file, at most ten, enabled or not.
-Status Read_GSDML_Data(const ProjectFiles& files, GsdmlData& data);
+Status read_gsdml_data(const ProjectFiles& files, GsdmlData& data);
 
 // The GSDML text (UTF-8 without byte-order mark, CR LF line ends).
-std::string GSDML_Text(const GsdmlData& data);
+std::string gsdml_text(const GsdmlData& data);
 
-// Read_GSDML_Data, then GSDML_Text.
-GeneratedFile Make_GSDML(const ProjectFiles& files);
+// read_gsdml_data, then gsdml_text.
+GeneratedFile make_gsdml(const ProjectFiles& files);
 
 // The two fixed parts of the file name around the user part.
-std::string GSDML_Fixed_Part1();
-std::string GSDML_Fixed_Part2(const LocalDateTime& date); // "-YYYYMMDD.xml"
+std::string gsdml_fixed_part1();
+std::string gsdml_fixed_part2(const LocalDateTime& date); // "-YYYYMMDD.xml"
 
 // Message shown when the user part would make a file name that cannot travel
 // between file systems or would leave the chosen folder.
@@ -45,6 +45,6 @@ bool is_valid_gsdml_user_part(const std::string& user_part);
 
 // The composed file name: an empty (after trimming) user part is left out;
 // otherwise it is joined with one "_" unless it already starts with one.
-std::string GSDML_File_Name(const std::string& user_part, const LocalDateTime& date);
+std::string gsdml_file_name(const std::string& user_part, const LocalDateTime& date);
 
 } // namespace mirvane::generators

@@ -7,7 +7,7 @@
 namespace mirvane::maker {
 
 inline constexpr const char* Name = "Talvenor";
-inline constexpr const char* Web_Address = "www.talvenor.example";
+inline constexpr const char* kWebAddress = "www.talvenor.example";
 inline constexpr const char* Street = "Via dei Salici 14";
 inline constexpr const char* Town = "20999 Ombrevalle (OV)";
 inline constexpr const char* Country = "Lunaria";
@@ -16,9 +16,9 @@ inline constexpr const char* Fax = "+00 555 0100 201";
 inline constexpr const char* Email = "info@talvenor.example";
 
 // PROFIBUS ident number of the GSD model HD40388.
-inline constexpr const char* GSD_Ident_Number = "0x4388";
+inline constexpr const char* kGsdIdentNumber = "0x4388";
 // PROFINET vendor and device identifiers of the GSDML model HD40377.
-inline constexpr const char* GSDML_Vendor_ID = "0x7A1E";
-inline constexpr const char* GSDML_Device_ID = "0x4377";
+inline constexpr const char* kGsdmlVendorId = "0x7A1E";
+inline constexpr const char* kGsdmlDeviceId = "0x4377";
 
 } // namespace mirvane::maker

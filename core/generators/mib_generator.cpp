@@ -59,7 +59,7 @@ void add_module_identity(TextLines& lines)
         .blank()
         .add("identity MODULE-IDENTITY")
         .add("    LAST-UPDATED \"201701310000Z\"")
-        .add(std::string("    ORGANIZATION \"") + maker::Web_Address + "\"")
+        .add(std::string("    ORGANIZATION \"") + maker::kWebAddress + "\"")
         .add("    CONTACT-INFO")
         .add(std::string("\t \"") + maker::Street)
         .add(std::string("\t  ") + maker::Town)
@@ -88,19 +88,19 @@ void add_module_identity(TextLines& lines)
 
 } // namespace
 
-Status Collect_SNMP_Objects(const std::filesystem::path& snmp_trap_file, SnmpObjects& objects)
+Status collect_snmp_objects(const std::filesystem::path& snmp_trap_file, SnmpObjects& objects)
 {
     objects = {};
     xml::Document doc;
     if (Status status = load_project_file(snmp_trap_file, doc); !status) return status;
     if (doc.missing()) return Status::success();
     const pugi::xml_node root = doc.root();
-    collect_table(root.child("SNMP_Trap_Read"), objects.SNMP_Read_Descs, objects.Read_Int_Flags);
-    collect_table(root.child("SNMP_Trap_Write"), objects.SNMP_Write_Descs, objects.Write_Int_Flags);
+    collect_table(root.child("SNMP_Trap_Read"), objects.snmp_read_descs, objects.read_int_flags);
+    collect_table(root.child("SNMP_Trap_Write"), objects.snmp_write_descs, objects.write_int_flags);
     return Status::success();
 }
 
-std::string MIB_Text(const SnmpObjects& objects)
+std::string mib_text(const SnmpObjects& objects)
 {
     TextLines lines;
     add_module_identity(lines);
@@ -108,28 +108,28 @@ std::string MIB_Text(const SnmpObjects& objects)
     lines.add("bufferin OBJECT IDENTIFIER::= { data 4 }");
     add_block_lines(lines, "bufferin", "read-only");
     lines.add(" bufferinval OBJECT IDENTIFIER::= { bufferin 9 }");
-    for (std::size_t i = 0; i < objects.SNMP_Read_Descs.size(); ++i)
-        lines.add(object_line(kReadObject, objects.SNMP_Read_Descs[i], objects.Read_Int_Flags[i], i + 1));
+    for (std::size_t i = 0; i < objects.snmp_read_descs.size(); ++i)
+        lines.add(object_line(kReadObject, objects.snmp_read_descs[i], objects.read_int_flags[i], i + 1));
 
     lines.add("bufferout OBJECT IDENTIFIER::= { data 5 }");
     add_block_lines(lines, "bufferout", "read-write");
     lines.add(" bufferoutval OBJECT IDENTIFIER::= { bufferout 9 }");
-    for (std::size_t i = 0; i < objects.SNMP_Write_Descs.size(); ++i)
-        lines.add(object_line(kWriteObject, objects.SNMP_Write_Descs[i], objects.Write_Int_Flags[i], i + 1));
+    for (std::size_t i = 0; i < objects.snmp_write_descs.size(); ++i)
+        lines.add(object_line(kWriteObject, objects.snmp_write_descs[i], objects.write_int_flags[i], i + 1));
 
     lines.add("traps OBJECT IDENTIFIER::= { application 2 }");
     lines.add(" trapsval OBJECT IDENTIFIER::= { traps 1 }");
-    for (std::size_t i = 0; i < objects.SNMP_Read_Descs.size(); ++i)
-        lines.add(object_line(kNotification, objects.SNMP_Read_Descs[i], objects.Read_Int_Flags[i], i + 1));
+    for (std::size_t i = 0; i < objects.snmp_read_descs.size(); ++i)
+        lines.add(object_line(kNotification, objects.snmp_read_descs[i], objects.read_int_flags[i], i + 1));
     lines.add("END");
     return utf8_to_cp1252(lines.joined());
 }
 
-GeneratedFile Make_MIB(const ProjectFiles& files)
+GeneratedFile make_mib(const ProjectFiles& files)
 {
     SnmpObjects objects;
-    if (Status status = Collect_SNMP_Objects(files.SNMP_Trap_File, objects); !status) return {status, {}};
-    return {Status::success(), MIB_Text(objects)};
+    if (Status status = collect_snmp_objects(files.snmp_trap_file, objects); !status) return {status, {}};
+    return {Status::success(), mib_text(objects)};
 }
 
 } // namespace mirvane::generators

@@ -21,7 +21,7 @@ int line_index(std::string_view line, std::size_t equals)
     if (equals < 4) return -1;
     const std::string_view index_text = trim(line.substr(3, equals - 1 - 3));
     if (index_text.empty() || index_text.find_first_not_of("0123456789") != std::string_view::npos) return -1;
-    return Int_Or_Default(index_text, -1);
+    return parse_int_or(index_text, -1);
 }
 
 bool plain_file_name(const std::string& name)
@@ -56,7 +56,7 @@ void apply_language_text(MessageTable& table, std::string_view text)
     }
 }
 
-Status Load_Language_File(MessageTable& table, const std::filesystem::path& file)
+Status load_language_file(MessageTable& table, const std::filesystem::path& file)
 {
     const FileRead read = read_bounded_file(file, kLanguageFileLimit);
     if (read.state != FileReadState::Read) return file_read_problem(file, read, kLanguageFileLimit);
@@ -64,12 +64,12 @@ Status Load_Language_File(MessageTable& table, const std::filesystem::path& file
     return Status::success();
 }
 
-Status Load_Language(MessageTable& table, const std::filesystem::path& language_dir, std::string& language_name)
+Status load_language(MessageTable& table, const std::filesystem::path& language_dir, std::string& language_name)
 {
-    return Load_Language(table, std::vector<std::filesystem::path>{language_dir}, language_name);
+    return load_language(table, std::vector<std::filesystem::path>{language_dir}, language_name);
 }
 
-Status Load_Language(MessageTable& table, const std::vector<std::filesystem::path>& language_dirs,
+Status load_language(MessageTable& table, const std::vector<std::filesystem::path>& language_dirs,
                      std::string& language_name)
 {
     table.fill_english();
@@ -85,10 +85,10 @@ Status Load_Language(MessageTable& table, const std::vector<std::filesystem::pat
     if (plain_file_name(language_name))
         if (const auto file = present_in(language_name)) {
             table.set_language(language_name);
-            return Load_Language_File(table, *file);
+            return load_language_file(table, *file);
         }
     language_name = "English";
-    if (const auto english = present_in(language_name)) return Load_Language_File(table, *english);
+    if (const auto english = present_in(language_name)) return load_language_file(table, *english);
     return Status::success();
 }
 

@@ -15,7 +15,7 @@ const std::vector<std::string>& english_entries()
         for (const std::string& line : split_lines(english_text_table())) {
             const auto tab = line.find('\t');
             if (tab == std::string::npos) continue;
-            const int index = Int_Or_Default(line.substr(0, tab), -1);
+            const int index = parse_int_or(line.substr(0, tab), -1);
             if (index < 0 || index >= MessageTable::kSize) continue;
             std::string text = line.substr(tab + 1);
             result[static_cast<std::size_t>(index)] = text.empty() ? " " : std::move(text);

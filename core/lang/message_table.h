@@ -5,14 +5,14 @@
 
 namespace mirvane {
 
-// Lang_List: every user-visible text, addressed by a fixed index.
+// messages: every user-visible text, addressed by a fixed index.
 class MessageTable {
 public:
     static constexpr int kSize = 2400;
 
     MessageTable();
 
-    // Fill_Lang_List: the built-in English texts; unused indices hold " ".
+    // The built-in English texts; unused indices hold " ".
     void fill_english();
 
     // Index 0..kSize-1; anything else gives a blank (never throws).

@@ -23,7 +23,7 @@ constexpr int kMaxDataBytes = 455;
 // fails its range check.
 bool in_range(const std::string& text, int max)
 {
-    const int value = Int_Or_Default(text, -1);
+    const int value = parse_int_or(text, -1);
     return value >= 0 && value <= max;
 }
 
@@ -45,17 +45,17 @@ Status check_bytes(const std::array<std::string, 4>& bytes, int first_message, i
 
 Status check_parameters(const ParGenValues& values, const MessageTable& texts)
 {
-    if (Status s = check_bytes(values.ip, kIpMessage, Field_Ip, texts); !s) return s;
-    if (Status s = check_bytes(values.mask, kMaskMessage, Field_Mask, texts); !s) return s;
+    if (Status s = check_bytes(values.ip, kIpMessage, FieldIp, texts); !s) return s;
+    if (Status s = check_bytes(values.mask, kMaskMessage, FieldMask, texts); !s) return s;
     if (values.gateway_enabled)
-        if (Status s = check_bytes(values.gateway, kGatewayMessage, Field_Gateway, texts); !s) return s;
-    if (!in_range(values.device_id, kMaxDeviceId)) return field_failure(texts, kDeviceIdMessage, Field_Device_Id);
-    if (!in_range(values.bytes_in, kMaxDataBytes)) return field_failure(texts, kBytesInMessage, Field_Bytes_In);
-    if (!in_range(values.bytes_out, kMaxDataBytes)) return field_failure(texts, kBytesOutMessage, Field_Bytes_Out);
+        if (Status s = check_bytes(values.gateway, kGatewayMessage, FieldGateway, texts); !s) return s;
+    if (!in_range(values.device_id, kMaxDeviceId)) return field_failure(texts, kDeviceIdMessage, FieldDeviceId);
+    if (!in_range(values.bytes_in, kMaxDataBytes)) return field_failure(texts, kBytesInMessage, FieldBytesIn);
+    if (!in_range(values.bytes_out, kMaxDataBytes)) return field_failure(texts, kBytesOutMessage, FieldBytesOut);
     return Status::success();
 }
 
-bool Check_Device_Name(std::string_view text)
+bool check_device_name(std::string_view text)
 {
     for (const char c : text) {
         const bool digit = c >= '0' && c <= '9';

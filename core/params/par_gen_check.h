@@ -18,15 +18,15 @@ Status check_parameters(const ParGenValues& values, const MessageTable& texts);
 // The checked fields in check order: the four bytes of the IP address, of
 // the subnet mask and of the gateway, then node ID, bytes in, bytes out.
 enum ParGenField : int {
-    Field_Ip = 0,      // 0..3
-    Field_Mask = 4,    // 4..7
-    Field_Gateway = 8, // 8..11
-    Field_Device_Id = 12,
-    Field_Bytes_In = 13,
-    Field_Bytes_Out = 14,
+    FieldIp = 0,      // 0..3
+    FieldMask = 4,    // 4..7
+    FieldGateway = 8, // 8..11
+    FieldDeviceId = 12,
+    FieldBytesIn = 13,
+    FieldBytesOut = 14,
 };
 
 // True when `text` holds a character other than an ASCII digit or letter.
-bool Check_Device_Name(std::string_view text);
+bool check_device_name(std::string_view text);
 
 } // namespace mirvane

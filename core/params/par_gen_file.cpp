@@ -36,18 +36,18 @@ void add_bytes(pugi::xml_node root, const std::array<const char*, 4>& names, con
 // The list holds three items; any other number selects none of them.
 int baud_item(const std::string& text)
 {
-    const int index = Int_Or_Default(text, ParGenValues::kBaud500K);
+    const int index = parse_int_or(text, ParGenValues::kBaud500K);
     return index >= ParGenValues::kBaud125K && index <= ParGenValues::kBaud500K ? index : -1;
 }
 
 void build_document(pugi::xml_document& doc, const ParGenValues& values)
 {
-    const pugi::xml_node root = xml::reset_with_root(doc, ParGen_Root, ParGen_Version_Comment);
+    const pugi::xml_node root = xml::reset_with_root(doc, kParGenRoot, kParGenVersionComment);
     add_bytes(root, kIpElements, values.ip);
     add_bytes(root, kMaskElements, values.mask);
     add_bytes(root, kGatewayElements, values.gateway);
     xml::add_text_element(root, kGatewayEnabled, values.gateway_enabled ? "1" : "0");
-    xml::add_text_element(root, kPort, EtherNetIP_Port_Text);
+    xml::add_text_element(root, kPort, kEtherNetIpPortText);
     xml::add_text_element(root, kDeviceId, values.device_id);
     xml::add_text_element(root, kBaudRate, std::to_string(values.baud_index));
     xml::add_text_element(root, kBytesIn, values.bytes_in);

@@ -29,9 +29,9 @@ struct ParGenValues {
     bool operator==(const ParGenValues&) const = default;
 };
 
-inline constexpr const char* ParGen_Root = "Par_Gen";
-inline constexpr const char* ParGen_Version_Comment = "SW_VERSION = 1.001";
-inline constexpr const char* EtherNetIP_Port_Text = "44818"; // the port is fixed
+inline constexpr const char* kParGenRoot = "Par_Gen";
+inline constexpr const char* kParGenVersionComment = "SW_VERSION = 1.001";
+inline constexpr const char* kEtherNetIpPortText = "44818"; // the port is fixed
 
 // Reads `file` the way the communication parameters dialog does: `values`
 // first takes every default, then each element found replaces its own field.

@@ -23,7 +23,7 @@ Status keep_unreadable_copy(const std::filesystem::path& file, std::filesystem::
     const std::filesystem::path candidate = unreadable_copy_path(file);
     std::error_code ec;
     if (!std::filesystem::copy_file(file, candidate, std::filesystem::copy_options::none, ec))
-        return Status::failure({file_messages::The_File, path_text(file), file_messages::Cannot_Be_Kept_As,
+        return Status::failure({file_messages::kTheFile, path_text(file), file_messages::kCannotBeKeptAs,
                                 path_text(candidate), file_messages::Reason, ec.message()});
     kept = candidate;
     return Status::success();
@@ -33,8 +33,8 @@ Status unreadable_file_notice(const Status& read_error, const std::filesystem::p
 {
     std::vector<MessagePiece> pieces = read_error.pieces;
     if (pieces.empty()) pieces.emplace_back(read_error.message);
-    pieces.insert(pieces.end(), {"\n\n", file_messages::Defaults_Shown, path_text(unreadable_copy_path(file)),
-                                 file_messages::Then_Writes_New});
+    pieces.insert(pieces.end(), {"\n\n", file_messages::kDefaultsShown, path_text(unreadable_copy_path(file)),
+                                 file_messages::kThenWritesNew});
     return Status::failure(std::move(pieces));
 }
 

@@ -11,10 +11,10 @@ namespace mirvane {
 // Message indices of the slave check.
 namespace check_msg {
 inline constexpr int Button = 861;
-inline constexpr int Button_Hint = 862;
+inline constexpr int kButtonHint = 862;
 inline constexpr int Notice = 863;
 inline constexpr int Progress = 864; // slave %1 of %2
-inline constexpr int Copy_As_Text = 865;
+inline constexpr int kCopyAsText = 865;
 } // namespace check_msg
 
 // `text` with %1..%9 replaced by `args` in order.

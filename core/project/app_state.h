@@ -11,41 +11,41 @@
 
 namespace mirvane {
 
-inline constexpr const char* SW_Code = "SW40312";
-inline constexpr const char* SW_Desc = "ZazadIvu/VU Rivode / VadiruZad Uduri - Converter";
-inline constexpr const char* SW_Title = "Talvenor - Configurator SW40312 - ZazadIvu/VU Rivode / VadiruZad Uduri ";
+inline constexpr const char* kSwCode = "SW40312";
+inline constexpr const char* kSwDesc = "ZazadIvu/VU Rivode / VadiruZad Uduri - Converter";
+inline constexpr const char* kSwTitle = "Talvenor - Configurator SW40312 - ZazadIvu/VU Rivode / VadiruZad Uduri ";
 // The maker's web site; settable with --web-base or MIRVANE_WEB_BASE so tests
 // never leave this machine.
-inline constexpr const char* Default_Web_Base = "http://www.talvenor.example";
+inline constexpr const char* kDefaultWebBase = "http://www.talvenor.example";
 
 // The program state: owned by the main window (or the CLI) for the whole run
 // and handed to every dialog by reference.
 struct AppState {
     // The base folder: the program's folder when portable, --base-dir, or the
     // user's data folder. MASTER, PROJECTS, LANGUAGE and the job file live here.
-    std::filesystem::path Exe_Dir;
-    std::filesystem::path Master_Dir;
-    std::filesystem::path Projects_Dir;
-    std::filesystem::path Language_Dir;
-    std::filesystem::path Settings_Dir;              // holds Mirvane.xml; Exe_Dir when portable
-    std::vector<std::filesystem::path> Shipped_Dirs; // installed with the program, read after Exe_Dir
+    std::filesystem::path base_dir;
+    std::filesystem::path master_dir;
+    std::filesystem::path projects_dir;
+    std::filesystem::path language_dir;
+    std::filesystem::path settings_dir;              // holds Mirvane.xml; base_dir when portable
+    std::vector<std::filesystem::path> shipped_dirs; // installed with the program, read after base_dir
 
-    Settings settings;                 // Project_Name, Last_IP_Address, Language_Name and the four flags
-    std::filesystem::path Project_Dir; // empty while no project is open
-    ProjectFiles files;                // Set_Files(Project_Dir)
+    Settings settings;                 // project_name, last_ip_address, language_name and the four flags
+    std::filesystem::path project_dir; // empty while no project is open
+    ProjectFiles files;                // project_files_in(project_dir)
 
-    bool Read_Back = true;
-    int Update_Option = 0;
+    bool read_back = true;
+    int update_option = 0;
 
-    MessageTable Lang_List;
-    std::vector<std::string> Copy_Row_List;
+    MessageTable messages;
+    std::vector<std::string> row_clipboard;
 
-    std::string Web_Base = Default_Web_Base;
+    std::string web_base = kDefaultWebBase;
 
-    bool project_open() const { return !Project_Dir.empty(); }
-    const std::string& msg(int index) const { return Lang_List[index]; }
+    bool project_open() const { return !project_dir.empty(); }
+    const std::string& msg(int index) const { return messages[index]; }
 
-    // Everything in one folder (portable layout): Exe_Dir, the three folders
+    // Everything in one folder (portable layout): base_dir, the three folders
     // under it and the settings file (not created here).
     void set_base_dir(const std::filesystem::path& exe_dir);
     // The folders chosen at start-up (see choose_data_folders).
@@ -56,13 +56,13 @@ struct AppState {
     void create_folders() const;
     // The user's LANGUAGE folder, then the shipped ones.
     std::vector<std::filesystem::path> language_dirs() const;
-    // `relative` under Exe_Dir when it exists there, else under the first
-    // shipped folder that has it, else under Exe_Dir.
+    // `relative` under base_dir when it exists there, else under the first
+    // shipped folder that has it, else under base_dir.
     std::filesystem::path installed_file(const std::filesystem::path& relative) const;
-    // Project_Dir from Project_Name when that folder exists (and the name is one
-    // plain folder name inside PROJECTS), then Set_Files.
+    // project_dir from project_name when that folder exists (and the name is one
+    // plain folder name inside PROJECTS), then project_files_in.
     void open_remembered_project();
-    void refresh_files() { files = Set_Files(Project_Dir); }
+    void refresh_files() { files = project_files_in(project_dir); }
 };
 
 } // namespace mirvane

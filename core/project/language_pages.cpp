@@ -78,7 +78,7 @@ std::string language_display_name(const std::string& file_name)
 
 int language_page_count(std::size_t count)
 {
-    return static_cast<int>((count + Languages_Per_Page - 1) / Languages_Per_Page);
+    return static_cast<int>((count + kLanguagesPerPage - 1) / kLanguagesPerPage);
 }
 
 std::string language_page_text(const MessageTable& texts, int page, int pages)
@@ -89,7 +89,7 @@ std::string language_page_text(const MessageTable& texts, int page, int pages)
 std::filesystem::path language_flag_file(const std::filesystem::path& language_dir, const std::string& display_name)
 {
     std::error_code ec;
-    for (const auto& candidate : {language_dir / (display_name + ".bmp"), language_dir / Default_Flag_File})
+    for (const auto& candidate : {language_dir / (display_name + ".bmp"), language_dir / kDefaultFlagFile})
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     return {};
 }
@@ -98,7 +98,7 @@ std::filesystem::path language_flag_file(const std::vector<std::filesystem::path
                                          const std::string& display_name)
 {
     std::error_code ec;
-    for (const char* name : {"", Default_Flag_File})
+    for (const char* name : {"", kDefaultFlagFile})
         for (const auto& dir : language_dirs) {
             const auto candidate = dir / (*name ? std::string(name) : display_name + ".bmp");
             if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
@@ -113,8 +113,8 @@ LanguagePage language_page(const std::vector<std::string>& files, int page)
     view.pages = language_page_count(files.size());
     view.prev_visible = page != 1;
     view.next_visible = page != view.pages;
-    view.first_index = (page - 1) * Languages_Per_Page;
-    const int end = view.first_index + Languages_Per_Page;
+    view.first_index = (page - 1) * kLanguagesPerPage;
+    const int end = view.first_index + kLanguagesPerPage;
     for (int i = std::max(view.first_index, 0); i < static_cast<int>(files.size()) && i < end; ++i)
         view.languages.push_back(language_display_name(files[static_cast<std::size_t>(i)]));
     return view;

@@ -8,10 +8,10 @@
 
 namespace mirvane {
 
-inline constexpr int Languages_Per_Page = 6;
-inline constexpr const char* Default_Flag_File = "DefaultFlag.bmp";
+inline constexpr int kLanguagesPerPage = 6;
+inline constexpr const char* kDefaultFlagFile = "DefaultFlag.bmp";
 
-// Create_Lang_List: the names of the language files ("*.lng") offered in
+// list_languages: the names of the language files ("*.lng") offered in
 // `language_dir`, sorted without regard to case. Folders, read-only files and
 // anything that is not a file are left out; a missing folder gives none.
 std::vector<std::string> list_language_files(const std::filesystem::path& language_dir);
@@ -40,7 +40,7 @@ std::filesystem::path language_flag_file(const std::filesystem::path& language_d
 std::filesystem::path language_flag_file(const std::vector<std::filesystem::path>& language_dirs,
                                          const std::string& display_name);
 
-// One page of the language chooser (Update_Lang_Page): the languages on it
+// One page of the language chooser (show_language_page): the languages on it
 // fill slots 1 to 6 in order (left column top-down, then the right one).
 struct LanguagePage {
     int page = 1;

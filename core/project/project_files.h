@@ -4,21 +4,21 @@
 
 namespace mirvane {
 
-// Paths of the project's files, computed from Project_Dir by Set_Files.
+// Paths of the project's files, computed from project_dir by project_files_in.
 struct ProjectFiles {
-    std::filesystem::path ParGen_File;
-    std::filesystem::path EtherNetIP_Master_Rules_File;
-    std::filesystem::path SNMP_Trap_File;
-    std::filesystem::path CAN_Rec_Frames_File;
-    std::filesystem::path CAN_Send_Frames_File;
-    std::filesystem::path BACnet_Slave_SetAccess_File;
-    std::filesystem::path KNX_SetAccess_File;
-    std::filesystem::path MQTT_Set_Topic_File;
-    std::filesystem::path SDO_Server_CANopen_File;
-    std::filesystem::path SDO_Client_CANopen_File;
-    std::filesystem::path PDO_CANopen_File;
+    std::filesystem::path par_gen_file;
+    std::filesystem::path ethernetip_rules_file;
+    std::filesystem::path snmp_trap_file;
+    std::filesystem::path can_receive_frames_file;
+    std::filesystem::path can_transmit_frames_file;
+    std::filesystem::path bacnet_access_file;
+    std::filesystem::path knx_access_file;
+    std::filesystem::path mqtt_topics_file;
+    std::filesystem::path canopen_sdo_server_file;
+    std::filesystem::path canopen_sdo_client_file;
+    std::filesystem::path canopen_pdo_file;
 };
 
-ProjectFiles Set_Files(const std::filesystem::path& project_dir);
+ProjectFiles project_files_in(const std::filesystem::path& project_dir);
 
 } // namespace mirvane

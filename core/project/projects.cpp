@@ -64,7 +64,7 @@ std::vector<std::string> list_projects(const std::filesystem::path& projects_dir
     return names;
 }
 
-int Search_Open_Conf(const std::vector<std::string>& names, const std::string& current)
+int find_project_name(const std::vector<std::string>& names, const std::string& current)
 {
     const auto wanted = to_upper_ascii(current);
     for (std::size_t i = 0; i < names.size(); ++i)

@@ -6,13 +6,13 @@ namespace mirvane {
 
 // Values remembered from one run to the next in Mirvane.xml.
 struct Settings {
-    std::string Project_Name;
-    std::string Last_IP_Address = "192.168.2.205";
-    std::string Language_Name = "English";
-    bool Internet_Enabled = false;
-    bool Update_Check_Enabled = false;
-    bool Enter_Jumps_Field = false;
-    bool Auto_Size_On_Double_Click = false;
+    std::string project_name;
+    std::string last_ip_address = "192.168.2.205";
+    std::string language_name = "English";
+    bool internet_enabled = false;
+    bool update_check_enabled = false;
+    bool enter_jumps_field = false;
+    bool auto_size_on_double_click = false;
 };
 
 } // namespace mirvane

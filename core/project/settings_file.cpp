@@ -24,33 +24,33 @@ Settings read_settings(const std::filesystem::path& exe_dir)
 {
     Settings s;
     xml::Document file;
-    xml::load(exe_dir / Settings_File_Name, file);
+    xml::load(exe_dir / kSettingsFileName, file);
     if (file.state != xml::LoadState::Loaded) return s;
 
     const pugi::xml_node root = file.root();
-    s.Project_Name = entry(root, "lastproj", "projectname", "");
-    s.Last_IP_Address = entry(root, "lastipadd", "ipaddress", s.Last_IP_Address);
-    s.Language_Name = entry(root, "lastlang", "language", s.Language_Name);
-    s.Internet_Enabled = entry(root, "lastinternet", "enable_internet", "") == "1";
-    s.Update_Check_Enabled = entry(root, "lastinternet", "enable_update", "") == "1";
-    s.Enter_Jumps_Field = entry(root, "lastinternet", "enable_jump_field_tables", "") == "1";
-    s.Auto_Size_On_Double_Click = entry(root, "lastinternet", "Double_Click_Auto_Size", "") == "1";
+    s.project_name = entry(root, "lastproj", "projectname", "");
+    s.last_ip_address = entry(root, "lastipadd", "ipaddress", s.last_ip_address);
+    s.language_name = entry(root, "lastlang", "language", s.language_name);
+    s.internet_enabled = entry(root, "lastinternet", "enable_internet", "") == "1";
+    s.update_check_enabled = entry(root, "lastinternet", "enable_update", "") == "1";
+    s.enter_jumps_field = entry(root, "lastinternet", "enable_jump_field_tables", "") == "1";
+    s.auto_size_on_double_click = entry(root, "lastinternet", "Double_Click_Auto_Size", "") == "1";
     return s;
 }
 
-Status Save_Setting(const Settings& s, const std::filesystem::path& exe_dir)
+Status write_settings(const Settings& s, const std::filesystem::path& exe_dir)
 {
     pugi::xml_document doc;
     pugi::xml_node root = xml::reset_with_root(doc, "Conf_Settings", "");
-    xml::add_text_element(root.append_child("lastproj"), "projectname", s.Project_Name);
-    xml::add_text_element(root.append_child("lastipadd"), "ipaddress", s.Last_IP_Address);
-    xml::add_text_element(root.append_child("lastlang"), "language", s.Language_Name);
+    xml::add_text_element(root.append_child("lastproj"), "projectname", s.project_name);
+    xml::add_text_element(root.append_child("lastipadd"), "ipaddress", s.last_ip_address);
+    xml::add_text_element(root.append_child("lastlang"), "language", s.language_name);
     pugi::xml_node internet = root.append_child("lastinternet");
-    xml::add_text_element(internet, "enable_internet", flag_text(s.Internet_Enabled));
-    xml::add_text_element(internet, "enable_update", flag_text(s.Update_Check_Enabled));
-    xml::add_text_element(internet, "enable_jump_field_tables", flag_text(s.Enter_Jumps_Field));
-    xml::add_text_element(internet, "Double_Click_Auto_Size", flag_text(s.Auto_Size_On_Double_Click));
-    return xml::save(doc, exe_dir / Settings_File_Name);
+    xml::add_text_element(internet, "enable_internet", flag_text(s.internet_enabled));
+    xml::add_text_element(internet, "enable_update", flag_text(s.update_check_enabled));
+    xml::add_text_element(internet, "enable_jump_field_tables", flag_text(s.enter_jumps_field));
+    xml::add_text_element(internet, "Double_Click_Auto_Size", flag_text(s.auto_size_on_double_click));
+    return xml::save(doc, exe_dir / kSettingsFileName);
 }
 
 } // namespace mirvane

@@ -1,7 +1,7 @@
 #include "core/project/version_check.h"
 
-#include "core/project/app_state.h"
 #include "core/base/text_codec.h"
+#include "core/project/app_state.h"
 
 namespace mirvane {
 namespace {
@@ -46,7 +46,7 @@ std::string escape_html(std::string_view text)
 
 } // namespace
 
-int Conv_Version(std::string_view ver_str)
+int version_number(std::string_view ver_str)
 {
     const std::size_t blank = ver_str.find(' ');
     const std::string_view version = trim(blank == std::string_view::npos ? ver_str : ver_str.substr(blank + 1));
@@ -64,14 +64,14 @@ bool reply_reports_newer_version(std::string_view reply, std::string_view progra
 {
     const std::string_view text = trim(reply);
     if (text.empty() || to_upper_ascii(text) == "VER. 0.000") return false;
-    const int local = Conv_Version(program_version);
-    const int remote = Conv_Version(text);
+    const int local = version_number(program_version);
+    const int remote = version_number(text);
     return local != -1 && remote != -1 && remote > local;
 }
 
 std::string version_query_url(std::string_view web_base)
 {
-    return std::string(site(web_base)) + "/home/download/GetversionSW.asp?nomesw=" + SW_Code;
+    return std::string(site(web_base)) + "/home/download/GetversionSW.asp?nomesw=" + kSwCode;
 }
 
 std::string download_page_url(std::string_view web_base)
@@ -81,7 +81,7 @@ std::string download_page_url(std::string_view web_base)
 
 std::string home_page_url(std::string_view web_base)
 {
-    return std::string(site(web_base)) + "/HOME/default.asp?frompg=" + SW_Code;
+    return std::string(site(web_base)) + "/HOME/default.asp?frompg=" + kSwCode;
 }
 
 std::string update_link_text(std::string_view web_base, std::string_view message)

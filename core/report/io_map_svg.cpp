@@ -9,13 +9,13 @@
 namespace mirvane {
 namespace {
 
-constexpr int Msg_Row_Number = 814;
-constexpr int Msg_Num_Input = 818;
-constexpr int Msg_Num_Output = 820;
-constexpr int Msg_Number_Byte_In = 548;
-constexpr int Msg_Number_Byte_Out = 550;
-constexpr int Msg_DeviceNet_Bytes = 894;
-constexpr int Msg_Slave_Bytes = 895;
+constexpr int kMsgRowNumber = 814;
+constexpr int kMsgNumInput = 818;
+constexpr int kMsgNumOutput = 820;
+constexpr int kMsgNumberByteIn = 548;
+constexpr int kMsgNumberByteOut = 550;
+constexpr int kMsgDeviceNetBytes = 894;
+constexpr int kMsgSlaveBytes = 895;
 
 // Drawing units: the bar spans the width whatever the byte count.
 constexpr double kWidth = 1000;
@@ -68,18 +68,18 @@ std::string io_bar_caption(const IoMap& map, bool inputs, const MessageTable& te
 {
     const IoTotal& total = map.total(inputs);
     // The inputs fill the converter's produced data, sized by its "Number Byte Out", and the other way round.
-    return texts[inputs ? Msg_Num_Input : Msg_Num_Output] + " \u2192 " +
-           texts[inputs ? Msg_Number_Byte_Out : Msg_Number_Byte_In] + ": " + std::to_string(total.used) + " / " +
+    return texts[inputs ? kMsgNumInput : kMsgNumOutput] + " \u2192 " +
+           texts[inputs ? kMsgNumberByteOut : kMsgNumberByteIn] + ": " + std::to_string(total.used) + " / " +
            std::to_string(total.limit);
 }
 
 std::string io_slice_description(const IoMapEntry& entry, bool inputs, const MessageTable& texts)
 {
     const IoSlice& slice = entry.slice(inputs);
-    std::string head = texts[Msg_Row_Number] + " " + std::to_string(entry.row) + " \u00B7 " + dotted(entry.ip);
+    std::string head = texts[kMsgRowNumber] + " " + std::to_string(entry.row) + " \u00B7 " + dotted(entry.ip);
     if (!entry.mnemonic.empty()) head += " \u00B7 " + entry.mnemonic;
-    return head + "\n" + texts[Msg_Slave_Bytes] + ": " + byte_range(slice.slave_start, slice.count) + "\n" +
-           texts[Msg_DeviceNet_Bytes] + ": " + byte_range(slice.devicenet_offset, slice.count);
+    return head + "\n" + texts[kMsgSlaveBytes] + ": " + byte_range(slice.slave_start, slice.count) + "\n" +
+           texts[kMsgDeviceNetBytes] + ": " + byte_range(slice.devicenet_offset, slice.count);
 }
 
 std::string io_bar_svg(const SlaveIoMap& checked, bool inputs, const MessageTable& texts)
@@ -98,7 +98,7 @@ std::string io_bar_svg(const SlaveIoMap& checked, bool inputs, const MessageTabl
         const double width = std::max(x_of(segment.end, bar) - x, 1.0);
         if (segment.kind == BarSegment::Kind::Unused) {
             rect(svg, x, width, html_colour(kUnusedColour),
-                 texts[Msg_DeviceNet_Bytes] + ": " + byte_range(segment.first, segment.end - segment.first));
+                 texts[kMsgDeviceNetBytes] + ": " + byte_range(segment.first, segment.end - segment.first));
             continue;
         }
         const IoMapEntry& entry = checked.map.entries[static_cast<std::size_t>(segment.entry)];

@@ -19,27 +19,27 @@
 namespace mirvane {
 namespace {
 
-constexpr int Msg_Slave_Table = 801;
-constexpr int Msg_EtherNetIP_Master = 406;
-constexpr int Msg_IP_Address = 407;
-constexpr int Msg_Subnet_Mask = 412;
-constexpr int Msg_Gateway = 417;
-constexpr int Msg_Port = 423;
-constexpr int Msg_DeviceNet_Slave = 543;
-constexpr int Msg_Device_Id = 544;
-constexpr int Msg_Baud_Rate = 546;
-constexpr int Msg_Number_Byte_In = 548;
-constexpr int Msg_Number_Byte_Out = 550;
-constexpr int Msg_Row_Number = 814;
-constexpr int Msg_Slave_IP_Address = 816;
-constexpr int Msg_Num_Input = 818;
-constexpr int Msg_Num_Output = 820;
-constexpr int Msg_Mnemonic = 822;
-constexpr int Msg_Io_Map = 888;
-constexpr int Msg_Image = 889;
-constexpr int Msg_Report = 893;
-constexpr int Msg_DeviceNet_Bytes = 894;
-constexpr int Msg_Slave_Bytes = 895;
+constexpr int kMsgSlaveTable = 801;
+constexpr int kMsgEtherNetIpMaster = 406;
+constexpr int kMsgIpAddress = 407;
+constexpr int kMsgSubnetMask = 412;
+constexpr int kMsgGateway = 417;
+constexpr int kMsgPort = 423;
+constexpr int kMsgDeviceNetSlave = 543;
+constexpr int kMsgDeviceId = 544;
+constexpr int kMsgBaudRate = 546;
+constexpr int kMsgNumberByteIn = 548;
+constexpr int kMsgNumberByteOut = 550;
+constexpr int kMsgRowNumber = 814;
+constexpr int kMsgSlaveIpAddress = 816;
+constexpr int kMsgNumInput = 818;
+constexpr int kMsgNumOutput = 820;
+constexpr int kMsgMnemonic = 822;
+constexpr int kMsgIoMap = 888;
+constexpr int kMsgImage = 889;
+constexpr int kMsgReport = 893;
+constexpr int kMsgDeviceNetBytes = 894;
+constexpr int kMsgSlaveBytes = 895;
 
 constexpr std::string_view kStyle = R"css(
 :root { font-family: "DejaVu Sans", Verdana, Arial, sans-serif; font-size: 10pt; color: #222; }
@@ -138,16 +138,16 @@ void parameters_section(Html& html, const ParGenValues& params, const MessageTab
 {
     html.raw("<section class=\"params\">");
     const std::string gateway = joined(params.gateway) + (params.gateway_enabled ? "  \u2611" : "  \u2610");
-    field_table(html, texts[Msg_EtherNetIP_Master],
-                {{texts[Msg_IP_Address], joined(params.ip)},
-                 {texts[Msg_Subnet_Mask], joined(params.mask)},
-                 {texts[Msg_Gateway], gateway},
-                 {texts[Msg_Port], EtherNetIP_Port_Text}});
-    field_table(html, texts[Msg_DeviceNet_Slave],
-                {{texts[Msg_Device_Id], params.device_id},
-                 {texts[Msg_Baud_Rate], baud_rate_text(params.baud_index)},
-                 {texts[Msg_Number_Byte_In], params.bytes_in},
-                 {texts[Msg_Number_Byte_Out], params.bytes_out}});
+    field_table(html, texts[kMsgEtherNetIpMaster],
+                {{texts[kMsgIpAddress], joined(params.ip)},
+                 {texts[kMsgSubnetMask], joined(params.mask)},
+                 {texts[kMsgGateway], gateway},
+                 {texts[kMsgPort], kEtherNetIpPortText}});
+    field_table(html, texts[kMsgDeviceNetSlave],
+                {{texts[kMsgDeviceId], params.device_id},
+                 {texts[kMsgBaudRate], baud_rate_text(params.baud_index)},
+                 {texts[kMsgNumberByteIn], params.bytes_in},
+                 {texts[kMsgNumberByteOut], params.bytes_out}});
     html.raw("</section>");
 }
 
@@ -155,14 +155,14 @@ void parameters_section(Html& html, const ParGenValues& params, const MessageTab
 int saved_rows(const RuleTable& table)
 {
     int rows = 0;
-    while (table.is_data_row(rows + 1) && !trim(table.cell(rows + 1, Slave_IP_Address)).empty())
+    while (table.is_data_row(rows + 1) && !trim(table.cell(rows + 1, SlaveIpAddress)).empty())
         ++rows;
     return rows;
 }
 
 bool numeric_column(int column)
 {
-    return column != Slave_Enable && column != Slave_IP_Address && column != Slave_Mnemonic;
+    return column != SlaveEnable && column != SlaveIpAddress && column != SlaveMnemonic;
 }
 
 // The slave table in two halves, so every column fits a portrait page.
@@ -174,7 +174,8 @@ void slave_table_part(Html& html, const ProjectReport& report, const std::vector
         html.raw("<col style=\"width:" + std::to_string(percent) + "%\">");
     html.raw("</colgroup><thead><tr>");
     for (const auto& [column, percent] : columns)
-        html.element("th", texts[report.slaves.column(column).header_msg], numeric_column(column) ? " class=\"num\"" : "");
+        html.element("th", texts[report.slaves.column(column).header_msg],
+                     numeric_column(column) ? " class=\"num\"" : "");
     html.raw("</tr></thead><tbody>");
     for (int r = 1; r <= saved_rows(report.slaves); ++r) {
         html.raw(report.io.refused(r) ? "<tr class=\"refused\">" : "<tr>");
@@ -190,26 +191,26 @@ void slave_table_part(Html& html, const ProjectReport& report, const std::vector
 void slaves_section(Html& html, const ProjectReport& report, const MessageTable& texts)
 {
     html.raw("<section>");
-    html.element("h2", texts[Msg_Slave_Table]);
+    html.element("h2", texts[kMsgSlaveTable]);
     slave_table_part(html, report,
                      {{0, 5},
-                      {Slave_Enable, 9},
-                      {Slave_IP_Address, 15},
-                      {Slave_Start_Input, 10},
-                      {Slave_Num_Input, 10},
-                      {Slave_Start_Output, 10},
-                      {Slave_Num_Output, 10},
-                      {Slave_Time_Poll, 10},
-                      {Slave_Mnemonic, 21}},
+                      {SlaveEnable, 9},
+                      {SlaveIpAddress, 15},
+                      {SlaveStartInput, 10},
+                      {SlaveNumInput, 10},
+                      {SlaveStartOutput, 10},
+                      {SlaveNumOutput, 10},
+                      {SlaveTimePoll, 10},
+                      {SlaveMnemonic, 21}},
                      texts);
     slave_table_part(html, report,
                      {{0, 5},
-                      {Slave_Instance_T_O, 16},
-                      {Slave_Connection_Point_T_O, 16},
-                      {Slave_Instance_O_T, 16},
-                      {Slave_Connection_Point_O_T, 16},
-                      {Slave_Dim_Header_T_O, 15},
-                      {Slave_Dim_Header_O_T, 16}},
+                      {SlaveInstanceTO, 16},
+                      {SlaveConnectionPointTO, 16},
+                      {SlaveInstanceOT, 16},
+                      {SlaveConnectionPointOT, 16},
+                      {SlaveDimHeaderTO, 15},
+                      {SlaveDimHeaderOT, 16}},
                      texts);
     html.raw("</section>");
 }
@@ -222,10 +223,10 @@ void map_direction(Html& html, const SlaveIoMap& io, bool inputs, const MessageT
     html.raw("<table class=\"map\"><colgroup><col style=\"width:8%\"><col style=\"width:20%\"><col "
              "style=\"width:27%\"><col style=\"width:15%\"><col style=\"width:15%\"><col "
              "style=\"width:15%\"></colgroup><thead><tr>");
-    for (const int header : {Msg_Row_Number, Msg_Slave_IP_Address, Msg_Mnemonic, Msg_Slave_Bytes, Msg_DeviceNet_Bytes,
-                             inputs ? Msg_Num_Input : Msg_Num_Output})
+    for (const int header : {kMsgRowNumber, kMsgSlaveIpAddress, kMsgMnemonic, kMsgSlaveBytes, kMsgDeviceNetBytes,
+                             inputs ? kMsgNumInput : kMsgNumOutput})
         html.element("th", texts[header],
-                     header == Msg_Slave_IP_Address || header == Msg_Mnemonic ? "" : " class=\"num\"");
+                     header == kMsgSlaveIpAddress || header == kMsgMnemonic ? "" : " class=\"num\"");
     html.raw("</tr></thead><tbody>");
     for (const IoMapEntry& entry : io.map.entries) {
         const IoSlice& slice = entry.slice(inputs);
@@ -263,23 +264,23 @@ Status finish_loading(const std::filesystem::path& project_dir, const BankImageB
 
 Status load_project_report(const std::filesystem::path& project_dir, const MessageTable& texts, ProjectReport& out)
 {
-    const ProjectFiles files = Set_Files(project_dir);
-    if (Status read = read_par_gen(files.ParGen_File, out.params); !read) return read;
+    const ProjectFiles files = project_files_in(project_dir);
+    if (Status read = read_par_gen(files.par_gen_file, out.params); !read) return read;
     out.slaves.reset();
-    if (Status read = read_ethernetip_rules(files.EtherNetIP_Master_Rules_File, out.slaves); !read) return read;
+    if (Status read = read_ethernetip_rules(files.ethernetip_rules_file, out.slaves); !read) return read;
     if (Status read = load_slave_io_map(files, texts, out.io); !read) return read;
-    return finish_loading(project_dir, Build_Bank_Image(files.ParGen_File, files.EtherNetIP_Master_Rules_File), out);
+    return finish_loading(project_dir, build_bank_image(files.par_gen_file, files.ethernetip_rules_file), out);
 }
 
 Status load_project_report(const std::filesystem::path& project_dir, const RuleTable& slaves, const SlaveLimits& limits,
                            const MessageTable& texts, ProjectReport& out)
 {
-    const ProjectFiles files = Set_Files(project_dir);
-    if (Status read = read_par_gen(files.ParGen_File, out.params); !read) return read;
+    const ProjectFiles files = project_files_in(project_dir);
+    if (Status read = read_par_gen(files.par_gen_file, out.params); !read) return read;
     out.slaves = slaves;
     out.io = slave_io_map_of_table(slaves, limits, texts);
     const std::string rules_text = rule_file_text(ethernetip_rules_file_spec(), {&slaves});
-    return finish_loading(project_dir, build_bank_image_with_rules_text(files.ParGen_File, rules_text), out);
+    return finish_loading(project_dir, build_bank_image_with_rules_text(files.par_gen_file, rules_text), out);
 }
 
 std::string project_report_html(const ProjectReport& report, const MessageTable& texts)
@@ -287,23 +288,23 @@ std::string project_report_html(const ProjectReport& report, const MessageTable&
     Html html;
     html.raw("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
-    html.element("title", report.project_name + " \u2013 " + texts[Msg_Report]);
+    html.element("title", report.project_name + " \u2013 " + texts[kMsgReport]);
     html.raw("<style>");
     html.raw(kStyle);
     html.raw("</style></head>\n<body>\n<header>");
     html.element("h1", report.project_name);
-    html.element("p", texts[Msg_Report] + " \u00B7 " + report.date, " class=\"subtitle\"");
+    html.element("p", texts[kMsgReport] + " \u00B7 " + report.date, " class=\"subtitle\"");
     html.raw("</header>\n");
     parameters_section(html, report.params, texts);
     html.raw("\n");
     slaves_section(html, report, texts);
     html.raw("\n<section>");
-    html.element("h2", texts[Msg_Io_Map]);
+    html.element("h2", texts[kMsgIoMap]);
     map_direction(html, report.io, true, texts);
     map_direction(html, report.io, false, texts);
     html.raw("</section>\n<section>");
     html.element(
-        "p", with_args(texts[Msg_Image], {std::to_string(report.image_size), checksum_text(report.image_checksum)}));
+        "p", with_args(texts[kMsgImage], {std::to_string(report.image_size), checksum_text(report.image_checksum)}));
     html.raw("</section>\n");
     if (const std::vector<std::string> complaints = io_map_complaints(report.io, texts); !complaints.empty()) {
         html.raw("<section class=\"complaints\"><ul>");

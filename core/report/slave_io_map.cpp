@@ -10,13 +10,13 @@
 namespace mirvane {
 namespace {
 
-constexpr int Msg_Input_Total = 838;
-constexpr int Msg_Output_Total = 839;
-constexpr int Msg_Row_Beyond_Capacity = 890;
+constexpr int kMsgInputTotal = 838;
+constexpr int kMsgOutputTotal = 839;
+constexpr int kMsgRowBeyondCapacity = 890;
 
 IoLimits io_limits(const SlaveLimits& limits)
 {
-    return {limits.Num_Byte_In, limits.Num_Byte_Out};
+    return {limits.num_byte_in, limits.num_byte_out};
 }
 
 std::vector<SlaveRowTexts> row_texts(pugi::xml_node root)
@@ -38,12 +38,12 @@ bool SlaveIoMap::refused(int row) const
 Status load_slave_io_map(const ProjectFiles& files, const MessageTable& texts, SlaveIoMap& out)
 {
     SlaveLimits limits;
-    if (Status read = read_slave_limits(files.ParGen_File, limits); !read) return read;
+    if (Status read = read_slave_limits(files.par_gen_file, limits); !read) return read;
     xml::Document rules;
-    xml::load(files.EtherNetIP_Master_Rules_File, rules);
+    xml::load(files.ethernetip_rules_file, rules);
     if (rules.malformed()) return rules.error;
     RuleTable table(ethernetip_rules_table_spec());
-    if (Status read = read_ethernetip_rules(files.EtherNetIP_Master_Rules_File, table); !read) return read;
+    if (Status read = read_ethernetip_rules(files.ethernetip_rules_file, table); !read) return read;
 
     out.map =
         compute_io_map(rules.missing() ? std::vector<SlaveRowTexts>{} : row_texts(rules.root()), io_limits(limits));
@@ -66,7 +66,7 @@ std::string total_complaint(const IoMap& map, bool inputs, const MessageTable& t
 {
     const IoTotal& total = map.total(inputs);
     if (!total.over()) return {};
-    return texts[inputs ? Msg_Input_Total : Msg_Output_Total] + std::to_string(total.limit);
+    return texts[inputs ? kMsgInputTotal : kMsgOutputTotal] + std::to_string(total.limit);
 }
 
 std::vector<std::string> io_map_complaints(const SlaveIoMap& checked, const MessageTable& texts)
@@ -78,7 +78,7 @@ std::vector<std::string> io_map_complaints(const SlaveIoMap& checked, const Mess
         if (std::string total = total_complaint(checked.map, inputs, texts); !total.empty())
             complaints.push_back(std::move(total));
     for (const int row : checked.map.rows_beyond_capacity)
-        complaints.push_back(with_args(texts[Msg_Row_Beyond_Capacity], {std::to_string(row)}));
+        complaints.push_back(with_args(texts[kMsgRowBeyondCapacity], {std::to_string(row)}));
     return complaints;
 }
 

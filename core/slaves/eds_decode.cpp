@@ -27,27 +27,27 @@ std::string_view path_text(std::string_view rest)
 
 } // namespace
 
-std::optional<TConnData> DecodeConnStr(std::string_view entry, const EdsParamDefaults& params)
+std::optional<EdsConnection> DecodeConnStr(std::string_view entry, const EdsParamDefaults& params)
 {
     EdsFields fields(entry);
     fields.skip(1); // trigger and transport
 
-    TConnData conn;
-    const std::int32_t parameters = Int_Or_Default(fields.take(), -1);
-    conn.DimHeaderOT = header_size(parameters, 8);
-    conn.DimHeaderTO = header_size(parameters, 12);
+    EdsConnection conn;
+    const std::int32_t parameters = parse_int_or(fields.take(), -1);
+    conn.header_size_ot = header_size(parameters, 8);
+    conn.header_size_to = header_size(parameters, 12);
 
     fields.skip(kUnusedFieldsBeforeName);
-    conn.ConnName = std::string(fields.take());
-    conn.HelpStr = std::string(fields.take());
+    conn.name = std::string(fields.take());
+    conn.help = std::string(fields.take());
 
     const auto points = decode_eds_path(eds_path_bytes(path_text(fields.rest()), params));
     if (!points) return std::nullopt;
-    conn.NumClass = points->NumClass;
-    conn.InstanceOT = points->InstanceOT;
-    conn.InstanceTO = points->InstanceTO;
-    conn.ConnPointOT = points->ConnPointOT;
-    conn.ConnPointTO = points->ConnPointTO;
+    conn.class_number = points->class_number;
+    conn.instance_ot = points->instance_ot;
+    conn.instance_to = points->instance_to;
+    conn.point_ot = points->point_ot;
+    conn.point_to = points->point_to;
     return conn;
 }
 

@@ -12,7 +12,7 @@ namespace mirvane {
 // "ConnectionN ="): the header sizes from field 2, the name and help text
 // from fields 13 and 14, the instances and connection points from the path
 // after them. `params` resolves "[ParamN]" pieces of the path. Nothing when
-// the entry names no usable path. ConnIndex is left 0 for the caller.
-std::optional<TConnData> DecodeConnStr(std::string_view entry, const EdsParamDefaults& params);
+// the entry names no usable path. index is left 0 for the caller.
+std::optional<EdsConnection> DecodeConnStr(std::string_view entry, const EdsParamDefaults& params);
 
 } // namespace mirvane

@@ -16,17 +16,17 @@ std::string header_text(std::uint8_t size, std::uint8_t usual)
 
 } // namespace
 
-EdsConnectionRow connection_row_cells(const TConnData& conn)
+EdsConnectionRow connection_row_cells(const EdsConnection& conn)
 {
-    return {"Connection" + std::to_string(conn.ConnIndex),
-            conn.ConnName,
-            conn.HelpStr,
-            std::to_string(conn.InstanceOT),
-            std::to_string(conn.ConnPointOT),
-            std::to_string(conn.InstanceTO),
-            std::to_string(conn.ConnPointTO),
-            header_text(conn.DimHeaderOT, kDefaultHeaderOT),
-            header_text(conn.DimHeaderTO, kDefaultHeaderTO)};
+    return {"Connection" + std::to_string(conn.index),
+            conn.name,
+            conn.help,
+            std::to_string(conn.instance_ot),
+            std::to_string(conn.point_ot),
+            std::to_string(conn.instance_to),
+            std::to_string(conn.point_to),
+            header_text(conn.header_size_ot, kDefaultHeaderOT),
+            header_text(conn.header_size_to, kDefaultHeaderTO)};
 }
 
 std::array<EdsImportCell, 6> eds_import_cells(const EdsConnectionRow& row)

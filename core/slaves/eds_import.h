@@ -14,7 +14,7 @@ namespace mirvane {
 // Instance T > O, Conn. Point T > O, Dim Header O > T ("Default" for 4),
 // Dim Header T > O ("Default" for 0).
 using EdsConnectionRow = std::array<std::string, 9>;
-EdsConnectionRow connection_row_cells(const TConnData& conn);
+EdsConnectionRow connection_row_cells(const EdsConnection& conn);
 
 // One cell of the slave table that an import fills.
 struct EdsImportCell {

@@ -58,7 +58,7 @@ EdsParamDefaults read_eds_param_defaults(std::string_view eds_text)
         body = body.substr(0, find_unquoted(body, ';'));
         EdsFields fields(body);
         fields.skip(kDefaultValueField - 1);
-        defaults.insert_or_assign(*number, Int_Or_Default(fields.take(), -1));
+        defaults.insert_or_assign(*number, parse_int_or(fields.take(), -1));
     }
     return defaults;
 }

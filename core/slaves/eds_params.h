@@ -7,7 +7,7 @@
 
 namespace mirvane {
 
-// Default value (field 12, read with Int_Or_Default, -1 when it is not a
+// Default value (field 12, read with parse_int_or, -1 when it is not a
 // number) of each ParamN entry of the [Params] section, by N. A later entry
 // with the same N replaces an earlier one.
 using EdsParamDefaults = std::unordered_map<std::uint32_t, std::int32_t>;

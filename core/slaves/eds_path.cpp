@@ -26,7 +26,7 @@ int piece_value(std::string_view piece, const EdsParamDefaults& params, std::str
     }
     scratch.assign("0x");
     scratch.append(piece);
-    const std::int32_t value = Int_Or_Default(scratch, -1);
+    const std::int32_t value = parse_int_or(scratch, -1);
     return value >= 0 && value <= 255 ? value : -1;
 }
 
@@ -79,7 +79,7 @@ std::optional<EdsPathPoints> decode_eds_path(const std::vector<std::uint8_t>& b)
     const std::size_t n = b.size();
     if (n < kMinPathBytes || b[0] != kClass8) return std::nullopt;
     EdsPathPoints points;
-    points.NumClass = b[1];
+    points.class_number = b[1];
 
     // k: the last byte of the instance segment (or of the class segment's
     // second byte when there is none); the scan goes on after it.
@@ -96,23 +96,23 @@ std::optional<EdsPathPoints> decode_eds_path(const std::vector<std::uint8_t>& b)
         instance = little_endian(b, 4, 4);
         k = 7;
     }
-    points.InstanceOT = instance;
-    points.InstanceTO = instance;
+    points.instance_ot = instance;
+    points.instance_to = instance;
 
     const auto m = find_byte(b, k + 1, kConnPoint8, kConnPoint8);
     if (!m || *m + 1 >= n) return std::nullopt;
-    points.ConnPointOT = b[*m + 1];
+    points.point_ot = b[*m + 1];
 
     const auto p = find_byte(b, *m + 2, kInstance8, kConnPoint8);
     if (!p || *p + 1 >= n) return std::nullopt;
     if (b[*p] == kConnPoint8) {
-        points.ConnPointTO = b[*p + 1];
+        points.point_to = b[*p + 1];
         return points;
     }
-    points.InstanceTO = b[*p + 1];
+    points.instance_to = b[*p + 1];
     const auto q = find_byte(b, *p + 2, kConnPoint8, kConnPoint8);
     if (!q || *q + 1 >= n) return std::nullopt;
-    points.ConnPointTO = b[*q + 1];
+    points.point_to = b[*q + 1];
     return points;
 }
 

@@ -21,11 +21,11 @@ std::vector<std::uint8_t> eds_path_bytes(std::string_view path_text, const EdsPa
 
 // The instances and connection points a connection path names.
 struct EdsPathPoints {
-    std::uint8_t NumClass = 0;
-    std::uint32_t InstanceOT = 0;
-    std::uint32_t InstanceTO = 0;
-    std::uint8_t ConnPointOT = 0;
-    std::uint8_t ConnPointTO = 0;
+    std::uint8_t class_number = 0;
+    std::uint32_t instance_ot = 0;
+    std::uint32_t instance_to = 0;
+    std::uint8_t point_ot = 0;
+    std::uint8_t point_to = 0;
 };
 
 // Reads an 8-bit class segment, an optional instance segment (8, 16 or 32

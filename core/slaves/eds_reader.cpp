@@ -16,17 +16,17 @@ bool starts_connection_entry(std::string_view line)
 
 } // namespace
 
-std::vector<TConnData> decode_eds_connections(std::string_view eds_text)
+std::vector<EdsConnection> decode_eds_connections(std::string_view eds_text)
 {
     static constexpr EdsEntryRules rules{"[Connection Manager]", starts_connection_entry, nullptr};
     const std::vector<EdsEntry> entries = collect_eds_entries(eds_text, rules);
-    std::vector<TConnData> list;
+    std::vector<EdsConnection> list;
     if (entries.empty()) return list;
 
     const EdsParamDefaults params = read_eds_param_defaults(eds_text);
     for (const EdsEntry& entry : entries) {
         if (auto conn = DecodeConnStr(entry.text, params)) {
-            conn->ConnIndex = static_cast<std::int32_t>(list.size()) + 1;
+            conn->index = static_cast<std::int32_t>(list.size()) + 1;
             list.push_back(std::move(*conn));
         }
     }
@@ -42,7 +42,7 @@ EdsFileConnections read_eds_connections(const std::filesystem::path& file)
         result.status = file_read_problem(file, read, kEdsFileLimit);
         return result;
     }
-    result.List_Conn = decode_eds_connections(decode_text_file(read.bytes));
+    result.connections = decode_eds_connections(decode_text_file(read.bytes));
     return result;
 }
 

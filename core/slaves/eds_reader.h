@@ -11,11 +11,11 @@ namespace mirvane {
 
 // The connections of an EDS text (UTF-8) that decode, in file order,
 // numbered from 1. An entry that does not decode is left out.
-std::vector<TConnData> decode_eds_connections(std::string_view eds_text);
+std::vector<EdsConnection> decode_eds_connections(std::string_view eds_text);
 
 struct EdsFileConnections {
     Status status; // a failure names the file that could not be read
-    std::vector<TConnData> List_Conn;
+    std::vector<EdsConnection> connections;
 };
 
 // Reads and decodes an EDS file: a UTF-8 or UTF-16 byte-order mark selects

@@ -22,15 +22,15 @@ ColumnSpec dim_header(int header_msg, int hint_msg, const char* attribute)
 TableSpec ethernetip_rules_table_spec()
 {
     TableSpec shape;
-    shape.rule_rows = Slave_Rows;
-    shape.key_column = Slave_IP_Address;
+    shape.rule_rows = kSlaveRows;
+    shape.key_column = SlaveIpAddress;
     shape.numbering = RowNumbering::Plain;
     shape.columns = {
         row_number_column(814, 40),
         make_column(CellKind::CheckBox, 815, 823, 50, "Enable")
             .with_colour(0xFFD8B0)
-            .with_reset(Check_Yes)
-            .with_missing(Check_No),
+            .with_reset(kCheckYes)
+            .with_missing(kCheckNo),
         text(816, 824, 110, 0xE0FAFE, "IP_Address"),
         text(817, 825, 80, 0xFFFFA8, "Start_Input"),
         text(818, 826, 80, 0xFFFFA8, "Num_Input"),
@@ -50,7 +50,7 @@ TableSpec ethernetip_rules_table_spec()
 
 RuleFileSpec ethernetip_rules_file_spec()
 {
-    return RuleFileSpec{EtherNetIP_Rules_Root, EtherNetIP_Rules_Version_Comment, {RuleFileTable{}}};
+    return RuleFileSpec{kEtherNetIpRulesRoot, kEtherNetIpRulesVersionComment, {RuleFileTable{}}};
 }
 
 Status read_ethernetip_rules(const std::filesystem::path& file, RuleTable& table)

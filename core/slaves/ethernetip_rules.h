@@ -10,25 +10,25 @@ namespace mirvane {
 
 // Columns of the EtherNet/IP slave table (real indices).
 enum SlaveColumn : int {
-    Slave_Enable = 1,
-    Slave_IP_Address = 2,
-    Slave_Start_Input = 3,
-    Slave_Num_Input = 4,
-    Slave_Start_Output = 5,
-    Slave_Num_Output = 6,
-    Slave_Time_Poll = 7,
-    Slave_Instance_T_O = 8,
-    Slave_Connection_Point_T_O = 9,
-    Slave_Instance_O_T = 10,
-    Slave_Connection_Point_O_T = 11,
-    Slave_Dim_Header_T_O = 12,
-    Slave_Dim_Header_O_T = 13,
-    Slave_Mnemonic = 14,
+    SlaveEnable = 1,
+    SlaveIpAddress = 2,
+    SlaveStartInput = 3,
+    SlaveNumInput = 4,
+    SlaveStartOutput = 5,
+    SlaveNumOutput = 6,
+    SlaveTimePoll = 7,
+    SlaveInstanceTO = 8,
+    SlaveConnectionPointTO = 9,
+    SlaveInstanceOT = 10,
+    SlaveConnectionPointOT = 11,
+    SlaveDimHeaderTO = 12,
+    SlaveDimHeaderOT = 13,
+    SlaveMnemonic = 14,
 };
 
-inline constexpr int Slave_Rows = 10;
-inline constexpr const char* EtherNetIP_Rules_Root = "EtherNetIP_Master_Access";
-inline constexpr const char* EtherNetIP_Rules_Version_Comment = "SW_VERSION = 1.001";
+inline constexpr int kSlaveRows = 10;
+inline constexpr const char* kEtherNetIpRulesRoot = "EtherNetIP_Master_Access";
+inline constexpr const char* kEtherNetIpRulesVersionComment = "SW_VERSION = 1.001";
 
 // The slave table: ten rules, fifteen columns with their headers, hints,
 // editors, widths, colours, reset texts and file attributes; a row is saved

@@ -14,9 +14,9 @@ namespace mirvane {
 namespace {
 
 constexpr int kDefaultLimit = 455;
-constexpr int Msg_Error_Row = 831;
-constexpr int Msg_Input_Total = 838;
-constexpr int Msg_Output_Total = 839;
+constexpr int kMsgErrorRow = 831;
+constexpr int kMsgInputTotal = 838;
+constexpr int kMsgOutputTotal = 839;
 
 struct RangeRule {
     int column;
@@ -26,26 +26,26 @@ struct RangeRule {
 };
 
 constexpr std::array<RangeRule, 9> kRangeRules = {{
-    {Slave_Start_Input, 0, 65535, 833},
-    {Slave_Num_Input, 0, 65535, 834},
-    {Slave_Start_Output, 0, 65535, 835},
-    {Slave_Num_Output, 0, 65535, 836},
-    {Slave_Time_Poll, 1, 100000000, 837},
-    {Slave_Instance_T_O, 0, 65535, 845},
-    {Slave_Connection_Point_T_O, 0, 65535, 851},
-    {Slave_Instance_O_T, 0, 65535, 846},
-    {Slave_Connection_Point_O_T, 0, 65535, 852},
+    {SlaveStartInput, 0, 65535, 833},
+    {SlaveNumInput, 0, 65535, 834},
+    {SlaveStartOutput, 0, 65535, 835},
+    {SlaveNumOutput, 0, 65535, 836},
+    {SlaveTimePoll, 1, 100000000, 837},
+    {SlaveInstanceTO, 0, 65535, 845},
+    {SlaveConnectionPointTO, 0, 65535, 851},
+    {SlaveInstanceOT, 0, 65535, 846},
+    {SlaveConnectionPointOT, 0, 65535, 852},
 }};
 
 constexpr std::array<RangeRule, 2> kDimHeaderRules = {{
-    {Slave_Dim_Header_T_O, 0, 7, 857},
-    {Slave_Dim_Header_O_T, 0, 7, 858},
+    {SlaveDimHeaderTO, 0, 7, 857},
+    {SlaveDimHeaderOT, 0, 7, 858},
 }};
 
 bool valid_ip(const std::string& text)
 {
     std::string a, b, c, d;
-    return Split_IP_Address(text, a, b, c, d);
+    return split_ip_address(text, a, b, c, d);
 }
 
 bool is_default_word(const std::string& text)
@@ -56,15 +56,15 @@ bool is_default_word(const std::string& text)
 // The rules of one enabled row, in order.
 Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 {
-    if (!valid_ip(table.cell(r, Slave_IP_Address))) return cell_failure(texts, Msg_Error_Row, r, Slave_IP_Address, 832);
+    if (!valid_ip(table.cell(r, SlaveIpAddress))) return cell_failure(texts, kMsgErrorRow, r, SlaveIpAddress, 832);
     for (const RangeRule& rule : kRangeRules) {
         if (!int_in_range(table.cell(r, rule.column), rule.low, rule.high))
-            return cell_failure(texts, Msg_Error_Row, r, rule.column, rule.message);
+            return cell_failure(texts, kMsgErrorRow, r, rule.column, rule.message);
     }
     for (const RangeRule& rule : kDimHeaderRules) {
         const std::string& cell = table.cell(r, rule.column);
         if (!is_default_word(cell) && !int_in_range(cell, rule.low, rule.high))
-            return cell_failure(texts, Msg_Error_Row, r, rule.column, rule.message);
+            return cell_failure(texts, kMsgErrorRow, r, rule.column, rule.message);
     }
     return Status::success();
 }
@@ -75,8 +75,8 @@ Status read_slave_limits(const std::filesystem::path& par_gen_file, SlaveLimits&
 {
     ParGenValues values;
     const Status status = read_par_gen(par_gen_file, values);
-    limits.Num_Byte_In = Int_Or_Default(values.bytes_out, kDefaultLimit);
-    limits.Num_Byte_Out = Int_Or_Default(values.bytes_in, kDefaultLimit);
+    limits.num_byte_in = parse_int_or(values.bytes_out, kDefaultLimit);
+    limits.num_byte_out = parse_int_or(values.bytes_in, kDefaultLimit);
     return status;
 }
 
@@ -86,15 +86,15 @@ Status check_slave_table(const RuleTable& table, const SlaveLimits& limits, cons
     std::int64_t output_total = 0;
     for (int r = 1; r < table.row_count(); ++r) {
         if (!table.row_enabled(r)) continue;
-        if (trim(table.cell(r, Slave_IP_Address)).empty()) break;
+        if (trim(table.cell(r, SlaveIpAddress)).empty()) break;
         if (Status status = check_row(table, r, texts); !status) return status;
-        input_total += Int_Or_Default(table.cell(r, Slave_Num_Input), -1);
-        output_total += Int_Or_Default(table.cell(r, Slave_Num_Output), -1);
+        input_total += parse_int_or(table.cell(r, SlaveNumInput), -1);
+        output_total += parse_int_or(table.cell(r, SlaveNumOutput), -1);
     }
-    if (input_total > limits.Num_Byte_In)
-        return Status::failure(texts[Msg_Input_Total] + std::to_string(limits.Num_Byte_In));
-    if (output_total > limits.Num_Byte_Out)
-        return Status::failure(texts[Msg_Output_Total] + std::to_string(limits.Num_Byte_Out));
+    if (input_total > limits.num_byte_in)
+        return Status::failure(texts[kMsgInputTotal] + std::to_string(limits.num_byte_in));
+    if (output_total > limits.num_byte_out)
+        return Status::failure(texts[kMsgOutputTotal] + std::to_string(limits.num_byte_out));
     return Status::success();
 }
 
@@ -103,7 +103,7 @@ std::vector<SlaveRowComplaint> slave_row_complaints(const RuleTable& table, cons
     std::vector<SlaveRowComplaint> complaints;
     for (int r = 1; r < table.row_count(); ++r) {
         if (!table.row_enabled(r)) continue;
-        if (trim(table.cell(r, Slave_IP_Address)).empty()) break;
+        if (trim(table.cell(r, SlaveIpAddress)).empty()) break;
         if (Status status = check_row(table, r, texts); !status) complaints.push_back({r, std::move(status.message)});
     }
     return complaints;

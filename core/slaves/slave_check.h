@@ -13,11 +13,11 @@ namespace mirvane {
 
 // The largest totals of the Num Input and Num Output columns. They cross the
 // DeviceNet sizes: what the converter takes in from the slaves it sends out on
-// DeviceNet, so Num_Byte_In comes from DNETS_NB_OUT and Num_Byte_Out from
+// DeviceNet, so num_byte_in comes from DNETS_NB_OUT and num_byte_out from
 // DNETS_NB_IN.
 struct SlaveLimits {
-    std::int32_t Num_Byte_In = 455;
-    std::int32_t Num_Byte_Out = 455;
+    std::int32_t num_byte_in = 455;
+    std::int32_t num_byte_out = 455;
 };
 
 // Reads the limits from ParGen.xml (455 for a missing file or element); a file

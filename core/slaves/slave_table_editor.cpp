@@ -20,11 +20,11 @@ TableEditorSpec slave_table_editor_spec()
     spec.texts = {800, 801, 802, 808, 840};
     spec.tables = {EditorTable{ethernetip_rules_table_spec(), "ACG", {}, kNoMessage}};
     spec.file = ethernetip_rules_file_spec();
-    spec.file_path = &ProjectFiles::EtherNetIP_Master_Rules_File;
+    spec.file_path = &ProjectFiles::ethernetip_rules_file;
     spec.prepare = [](const PrepareContext& context) {
         SlaveLimits limits;
-        const Status read = read_slave_limits(context.files.ParGen_File, limits);
-        context.limits = {limits.Num_Byte_In, limits.Num_Byte_Out};
+        const Status read = read_slave_limits(context.files.par_gen_file, limits);
+        context.limits = {limits.num_byte_in, limits.num_byte_out};
         return read;
     };
     spec.check = [](const ConstRuleTablePtrs& tables, const CheckContext& context) {

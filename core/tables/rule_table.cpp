@@ -92,7 +92,7 @@ void RuleTable::set_width(int column, int width)
 
 bool RuleTable::row_enabled(int row) const
 {
-    return column_count() > 1 && to_upper_ascii(cell(row, 1)) == Check_Yes;
+    return column_count() > 1 && to_upper_ascii(cell(row, 1)) == kCheckYes;
 }
 
 ColumnSpec make_column(CellKind kind, int header_msg, int hint_msg, int width, std::string attribute)

@@ -19,8 +19,8 @@ enum class CellKind {
 };
 
 inline constexpr int kNoMessage = -1;
-inline constexpr const char* Check_Yes = "Y";
-inline constexpr const char* Check_No = "N";
+inline constexpr const char* kCheckYes = "Y";
+inline constexpr const char* kCheckNo = "N";
 
 // One column of a rule table, as the editor declares it. Column 0 of every
 // table is the row-number column: its `header_msg` and `width` are used, the
@@ -128,9 +128,9 @@ public:
 
     // Every data row: column 0 its number (then renumbered), the others their reset text.
     void reset();
-    // Index_Row_Build: renumbers column 0 as the shape says (Plain: 1..N).
+    // Renumbers column 0 as the shape says (Plain: 1..N).
     void renumber();
-    // Row 0 from the header messages and the hint list from the hint messages (Set_Lang).
+    // Row 0 from the header messages and the hint list from the hint messages (apply_texts).
     void apply_texts(const MessageTable& texts);
     // Header hint of column c (empty for column 0 and columns without one).
     const std::string& hint(int column) const;

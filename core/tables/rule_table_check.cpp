@@ -21,7 +21,7 @@ Status cell_failure(const MessageTable& texts, int prefix_msg, int row, int colu
 
 bool int_in_range(std::string_view text, std::int32_t low, std::int32_t high)
 {
-    const std::int32_t value = Int_Or_Default(text, -1);
+    const std::int32_t value = parse_int_or(text, -1);
     return value >= low && value <= high;
 }
 

@@ -9,7 +9,7 @@
 
 namespace mirvane {
 
-// Helpers the table checks (Controllo_dati) share.
+// Helpers the table checks share.
 
 // The failure of a row rule: the editor's "Error row " message, the row number
 // in decimal, the rule's message and an optional suffix (a limit), run together.
@@ -20,7 +20,7 @@ Status row_failure(const MessageTable& texts, int prefix_msg, int row, int rule_
 Status cell_failure(const MessageTable& texts, int prefix_msg, int row, int column, int rule_msg,
                     std::string_view suffix = {});
 
-// True when `text`, converted with Int_Or_Default and the default -1, lies in
+// True when `text`, converted with parse_int_or and the default -1, lies in
 // low..high (so a text that is no whole number fails every range from 0 up).
 bool int_in_range(std::string_view text, std::int32_t low, std::int32_t high);
 

@@ -40,7 +40,7 @@ void insert_row(RuleTable& table, int r, bool enable)
     for (int i = table.row_count() - 2; i >= r; --i)
         copy_values(table, i, i + 1);
     clear_values(table, r);
-    if (enable) table.set_cell(r, 1, Check_Yes);
+    if (enable) table.set_cell(r, 1, kCheckYes);
 }
 
 void copy_row(const RuleTable& table, int r, RowClipboard& clipboard)
@@ -69,11 +69,11 @@ int paste_message(PasteDecision decision)
 {
     switch (decision) {
     case PasteDecision::NotCopied:
-        return Msg_Paste_Not_Copied;
+        return kMsgPasteNotCopied;
     case PasteDecision::WrongShape:
-        return Msg_Paste_Wrong_Shape;
+        return kMsgPasteWrongShape;
     case PasteDecision::AskOverwrite:
-        return Msg_Paste_Overwrite;
+        return kMsgPasteOverwrite;
     case PasteDecision::Paste:
         break;
     }

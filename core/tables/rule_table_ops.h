@@ -32,9 +32,9 @@ enum class PasteDecision {
     AskOverwrite, // message 1100 (Yes/No): the row is in use
     Paste,        // go ahead
 };
-inline constexpr int Msg_Paste_Overwrite = 1100;
-inline constexpr int Msg_Paste_Wrong_Shape = 1101;
-inline constexpr int Msg_Paste_Not_Copied = 1102;
+inline constexpr int kMsgPasteOverwrite = 1100;
+inline constexpr int kMsgPasteWrongShape = 1101;
+inline constexpr int kMsgPasteNotCopied = 1102;
 
 PasteDecision paste_decision(const RuleTable& table, int r, bool copied, const RowClipboard& clipboard);
 

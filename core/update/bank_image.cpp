@@ -51,7 +51,7 @@ void set_record_defaults(Image& image)
 std::int32_t element_int(pugi::xml_node root, const char* key, std::int32_t fallback)
 {
     const pugi::xml_node element = root.child(key);
-    return element ? Int_Or_Default(element.text().get(), fallback) : fallback;
+    return element ? parse_int_or(element.text().get(), fallback) : fallback;
 }
 
 void read_address(Image& image, pugi::xml_node root, std::size_t at, const IpDefaults& keys)
@@ -97,7 +97,7 @@ void read_par_gen(Image& image, pugi::xml_node root)
 std::int32_t attribute_int(pugi::xml_node row, const char* name, std::int32_t fallback)
 {
     const pugi::xml_attribute attribute = row.attribute(name);
-    return attribute ? Int_Or_Default(attribute.value(), fallback) : fallback;
+    return attribute ? parse_int_or(attribute.value(), fallback) : fallback;
 }
 
 // A header size: "Default" in any letter case gives `fallback`, a number its low three bits.
@@ -105,7 +105,7 @@ std::uint32_t header_size(pugi::xml_node row, const char* name, std::int32_t fal
 {
     const std::string text = xml::attribute_text(row, name, "Default");
     if (to_upper_ascii(text) == "DEFAULT") return static_cast<std::uint32_t>(fallback);
-    return static_cast<std::uint32_t>(Int_Or_Default(text, fallback)) & 7u;
+    return static_cast<std::uint32_t>(parse_int_or(text, fallback)) & 7u;
 }
 
 void put_slice(Image& image, std::size_t start_at, std::size_t count_at, std::size_t offset_at, const IoSlice& slice)
@@ -185,7 +185,7 @@ BankImageBuild build_bank_image_from(const xml::Document& par_gen, const xml::Do
     return build;
 }
 
-BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file)
+BankImageBuild build_bank_image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file)
 {
     xml::Document rules;
     xml::load(rules_file, rules);
@@ -205,7 +205,7 @@ std::filesystem::path bank_file_path(const std::filesystem::path& project_dir)
     return project_dir / "bin" / "bank.bin";
 }
 
-Status Save_Bank_File(const std::filesystem::path& file, const bank::Image& image)
+Status save_bank_file(const std::filesystem::path& file, const bank::Image& image)
 {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec); // a failure shows in the write below

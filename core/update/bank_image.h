@@ -19,7 +19,7 @@ struct BankImageBuild {
 // Builds bank.bin from ParGen.xml and EtherNetIP_Master_Rules.xml. Missing
 // files, elements and attributes take the image's own defaults; enabled rows
 // after the tenth are ignored.
-BankImageBuild Build_Bank_Image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file);
+BankImageBuild build_bank_image(const std::filesystem::path& par_gen_file, const std::filesystem::path& rules_file);
 
 // The same with the rules given as the text the rules file would hold (the
 // slave table as it stands in its editor, before it is saved).
@@ -30,10 +30,10 @@ BankImageBuild build_bank_image_from(const xml::Document& par_gen, const xml::Do
 // Whether the image takes a rules row: its Enable, trimmed, is "Y" in any case.
 bool slave_row_used(pugi::xml_node row);
 
-// Project_Dir/bin/bank.bin.
+// project_dir/bin/bank.bin.
 std::filesystem::path bank_file_path(const std::filesystem::path& project_dir);
 
 // Writes `image` to `file` atomically, creating its folder when missing.
-Status Save_Bank_File(const std::filesystem::path& file, const bank::Image& image);
+Status save_bank_file(const std::filesystem::path& file, const bank::Image& image);
 
 } // namespace mirvane

@@ -62,7 +62,7 @@ public:
     EchoReply echo(const std::string& address, std::string_view payload, std::chrono::milliseconds timeout) override
     {
         const auto octets = parse_dotted_ipv4(address);
-        if (!octets) return unusable({"\"" + address + "\"", update_messages::Not_An_Ipv4_Address});
+        if (!octets) return unusable({"\"" + address + "\"", update_messages::kNotAnIpv4Address});
 
         // A datagram ICMP socket needs no privilege where ping_group_range
         // allows it; otherwise a raw socket (CAP_NET_RAW).
@@ -72,7 +72,7 @@ public:
             raw = true;
             fd = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
         }
-        if (fd < 0) return unusable({update_messages::No_Icmp_Socket, std::strerror(errno)});
+        if (fd < 0) return unusable({update_messages::kNoIcmpSocket, std::strerror(errno)});
         const Socket socket(fd);
 
         sockaddr_in target{};
@@ -97,7 +97,7 @@ public:
             const int error = errno;
             // No route to the device is the same outcome as silence.
             if (error == ENETUNREACH || error == EHOSTUNREACH || error == EHOSTDOWN) return {};
-            return unusable({update_messages::Cannot_Send_To, address, file_messages::Reason, std::strerror(error)});
+            return unusable({update_messages::kCannotSendTo, address, file_messages::Reason, std::strerror(error)});
         }
         return wait_for_reply(fd, raw, target.sin_addr.s_addr, id, sequence, timeout);
     }

@@ -18,7 +18,7 @@ std::optional<std::string> attribute(pugi::xml_node row, const char* name)
 // A 16-bit field of the entry: the number read with its default, low 16 bits.
 std::uint16_t low_16(const std::optional<std::string>& text, std::int32_t fallback)
 {
-    const std::int32_t value = text ? Int_Or_Default(*text, fallback) : fallback;
+    const std::int32_t value = text ? parse_int_or(*text, fallback) : fallback;
     return static_cast<std::uint16_t>(static_cast<std::uint32_t>(value));
 }
 
@@ -28,7 +28,7 @@ std::array<std::uint8_t, 4> address(const std::optional<std::string>& text)
     std::array<std::uint8_t, 4> ip{255, 255, 255, 255};
     if (text) {
         ip = {};
-        Parse_IP_Bytes(*text, ip[0], ip[1], ip[2], ip[3]);
+        parse_ip_bytes(*text, ip[0], ip[1], ip[2], ip[3]);
     }
     return ip;
 }

@@ -110,7 +110,7 @@ std::optional<std::filesystem::path> missing_job_file(const UpdateJob& job)
     return std::nullopt;
 }
 
-Status Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& exe_dir)
+Status write_job_file(const UpdateJob& job, const std::filesystem::path& exe_dir)
 {
     pugi::xml_document doc;
     build_job(doc, job);

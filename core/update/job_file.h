@@ -34,6 +34,6 @@ std::vector<std::filesystem::path> job_files(const UpdateJob& job);
 std::optional<std::filesystem::path> missing_job_file(const UpdateJob& job);
 
 // Writes Ethernet_Update.xml into `exe_dir`, atomically.
-Status Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& exe_dir);
+Status write_job_file(const UpdateJob& job, const std::filesystem::path& exe_dir);
 
 } // namespace mirvane

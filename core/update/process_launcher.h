@@ -43,15 +43,15 @@ enum class ToolWait { Exited, TimedOut, NotStarted };
 
 struct ToolRun {
     ToolWait outcome = ToolWait::NotStarted;
-    Status status;            // why it did not start
-    ToolExit exit;            // how it ended, for Exited
+    Status status;              // why it did not start
+    ToolExit exit;              // how it ended, for Exited
     std::int64_t waited_ms = 0; // from the start to the end of the wait
 };
 
 // Starts `program` and waits until it exits or `limit_ms` have passed, then
 // returns and leaves it running. `between_polls` runs every 10 ms and is
 // given the milliseconds waited so far.
-ToolRun Start_Program(ProcessLauncher& launcher, MsClock& clock, const std::filesystem::path& program,
+ToolRun start_program(ProcessLauncher& launcher, MsClock& clock, const std::filesystem::path& program,
                       std::int64_t limit_ms, const std::function<void(std::int64_t waited_ms)>& between_polls = {});
 
 // The update tool's path in `exe_dir`: Ethernet_Update.exe on Windows,

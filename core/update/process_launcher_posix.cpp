@@ -31,14 +31,14 @@ public:
 
         const std::string path = program.string();
         if (::access(path.c_str(), X_OK) != 0)
-            return Status::failure({update_messages::The_Update_Tool, path_text(program),
-                                    update_messages::Cannot_Be_Started, std::strerror(errno)});
+            return Status::failure({update_messages::kTheUpdateTool, path_text(program),
+                                    update_messages::kCannotBeStarted, std::strerror(errno)});
         std::vector<char*> argv{const_cast<char*>(path.c_str()), nullptr};
         pid_t pid = -1;
         const int error = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
         if (error != 0)
-            return Status::failure({update_messages::The_Update_Tool, path_text(program),
-                                    update_messages::Cannot_Be_Started, std::strerror(error)});
+            return Status::failure({update_messages::kTheUpdateTool, path_text(program),
+                                    update_messages::kCannotBeStarted, std::strerror(error)});
         pid_ = pid;
         exit_ = {};
         return Status::success();

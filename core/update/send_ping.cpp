@@ -4,7 +4,7 @@
 
 namespace mirvane {
 
-PingResult Send_Ping(EchoClient& client, MsClock& clock, const std::string& address)
+PingResult send_ping(EchoClient& client, MsClock& clock, const std::string& address)
 {
     PingResult result;
     const std::int64_t t0 = clock.now_ms();

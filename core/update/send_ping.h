@@ -28,6 +28,6 @@ struct PingResult {
 // echo that ends early without an answer is followed by a pause up to its
 // 400 ms, so no more than about twelve requests go out. The device counts as
 // found when the last echo was answered with data.
-PingResult Send_Ping(EchoClient& client, MsClock& clock, const std::string& address);
+PingResult send_ping(EchoClient& client, MsClock& clock, const std::string& address);
 
 } // namespace mirvane

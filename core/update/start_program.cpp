@@ -2,7 +2,7 @@
 
 namespace mirvane {
 
-ToolRun Start_Program(ProcessLauncher& launcher, MsClock& clock, const std::filesystem::path& program,
+ToolRun start_program(ProcessLauncher& launcher, MsClock& clock, const std::filesystem::path& program,
                       std::int64_t limit_ms, const std::function<void(std::int64_t waited_ms)>& between_polls)
 {
     ToolRun run;

@@ -9,13 +9,12 @@
 // equal).
 namespace mirvane::update_messages {
 
-inline constexpr MessageText The_Update_Tool{1038, "The update tool "};
-inline constexpr MessageText Cannot_Be_Started{1039, " cannot be started: "};
-inline constexpr MessageText No_Icmp_Socket{1040, "cannot open an ICMP socket: "};
-inline constexpr MessageText Cannot_Send_To{1041, "cannot send to "};
-inline constexpr MessageText Not_An_Ipv4_Address{1042, " is not an IPv4 address"};
+inline constexpr MessageText kTheUpdateTool{1038, "The update tool "};
+inline constexpr MessageText kCannotBeStarted{1039, " cannot be started: "};
+inline constexpr MessageText kNoIcmpSocket{1040, "cannot open an ICMP socket: "};
+inline constexpr MessageText kCannotSendTo{1041, "cannot send to "};
+inline constexpr MessageText kNotAnIpv4Address{1042, " is not an IPv4 address"};
 
-inline constexpr std::array all{The_Update_Tool, Cannot_Be_Started, No_Icmp_Socket, Cannot_Send_To,
-                                Not_An_Ipv4_Address};
+inline constexpr std::array all{kTheUpdateTool, kCannotBeStarted, kNoIcmpSocket, kCannotSendTo, kNotAnIpv4Address};
 
 } // namespace mirvane::update_messages

@@ -47,8 +47,8 @@ QLabel* label_at(QWidget* parent, const char* name, QPoint place, const QString&
 AboutDialog::AboutDialog(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QStringLiteral("FAbout"), parent)
 {
     // The About box has neither title nor button band.
-    P_Title->hide();
-    P_Button->hide();
+    title_band_->hide();
+    button_band_->hide();
     style::fix_client_size(this, kClientWidth, kClientHeight);
     setWindowTitle(QStringLiteral("About..."));
     QPalette text_palette = palette();
@@ -69,7 +69,7 @@ AboutDialog::AboutDialog(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, Q
     Label8 = label_at(this, "Label8", {128, 93}, QStringLiteral("Document Code :"));
     Label12 = label_at(this, "Label12", {240, 93});
 
-    Label4 = label_at(this, "Label4", {316, 131}, qstr(web_address_caption(ctx.state.Web_Base)));
+    Label4 = label_at(this, "Label4", {316, 131}, qstr(web_address_caption(ctx.state.web_base)));
     Label4->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
     Label4->adjustSize();
     // A long address stays inside the window.
@@ -78,7 +78,7 @@ AboutDialog::AboutDialog(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, Q
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
-    open_with_keyboard(Label4, [this] { Label4Click(); }); // the picture is the same link: one Tab stop
+    open_with_keyboard(Label4, [this] { maker_link_clicked(); }); // the picture is the same link: one Tab stop
 
     LbButton1 = new FlatButton(QStringLiteral("LbButton1"), this);
     LbButton1->setGeometry(32, 115, 81, 22);
@@ -88,31 +88,31 @@ AboutDialog::AboutDialog(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, Q
 
 void AboutDialog::setVisible(bool visible)
 {
-    if (visible && !isVisible()) FormShow();
+    if (visible && !isVisible()) prepare_showing();
     ConfigDialog::setVisible(visible);
 }
 
-void AboutDialog::FormShow()
+void AboutDialog::prepare_showing()
 {
-    Label2->setText(QString::fromLatin1(SW_Desc));
-    Label9->setText(QString::fromLatin1(SW_Code));
-    Label10->setText(QString::fromLatin1(Program_Version));
-    Label12->setText(QString::fromLatin1(Document_Code));
+    Label2->setText(QString::fromLatin1(kSwDesc));
+    Label9->setText(QString::fromLatin1(kSwCode));
+    Label10->setText(QString::fromLatin1(kProgramVersion));
+    Label12->setText(QString::fromLatin1(kDocumentCode));
     for (QLabel* label : {Label2, Label9, Label10, Label12})
         label->adjustSize();
     style::fix_client_size(this, kClientWidth, kClientHeight);
 }
 
-void AboutDialog::Label4Click()
+void AboutDialog::maker_link_clicked()
 {
-    ctx_.browser.open(qstr(home_page_url(ctx_.state.Web_Base)));
+    ctx_.browser.open(qstr(home_page_url(ctx_.state.web_base)));
 }
 
 bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == Image2 || watched == Label4) && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Label4Click();
+        maker_link_clicked();
         return true;
     }
     return ConfigDialog::eventFilter(watched, event);

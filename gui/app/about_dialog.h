@@ -14,8 +14,8 @@ class AboutDialog final : public ConfigDialog {
 public:
     AboutDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void Set_Lang() override {}             // no texts from the message table
-    void setVisible(bool visible) override; // FormShow runs before each showing
+    void apply_texts() override {}          // no texts from the message table
+    void setVisible(bool visible) override; // prepare_showing runs before each showing
 
     QLabel* Image2 = nullptr;
     QLabel* Label1 = nullptr;
@@ -30,8 +30,8 @@ public:
     QPushButton* LbButton1 = nullptr;
 
 private:
-    void FormShow();
-    void Label4Click();
+    void prepare_showing();
+    void maker_link_clicked();
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -124,12 +124,12 @@ void DialogSet::apply_language()
     };
     for (ConfigDialog* dialog : order) {
         if (!dialog) continue;
-        dialog->Set_Lang();
+        dialog->apply_texts();
         if (dialog->isVisible()) dialog->follow_texts(); // the others fit when they show
     }
     for (TableEditorDialog* editor : table_editors_) {
         if (!editor) continue;
-        editor->Set_Lang();
+        editor->apply_texts();
         if (editor->isVisible()) editor->follow_texts();
     }
 }

@@ -63,7 +63,7 @@ struct Parser {
 void set_application_identity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("mirvane"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(Program_Version));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QCoreApplication::setOrganizationDomain(QStringLiteral("talvenor.example"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.talvenor.Mirvane"));
 }
@@ -96,7 +96,7 @@ LaunchOptions parse_launch_options(const QStringList& arguments)
     options.base_dir = p.parser.value(base_dir_option());
     options.web_base = p.parser.isSet(web_base_option())
                            ? p.parser.value(web_base_option())
-                           : qEnvironmentVariable("MIRVANE_WEB_BASE", QString::fromLatin1(Default_Web_Base));
+                           : qEnvironmentVariable("MIRVANE_WEB_BASE", QString::fromLatin1(kDefaultWebBase));
     return options;
 }
 

@@ -53,11 +53,11 @@ struct GeneratorButton {
     void (MainWindow::*action)();
 };
 constexpr std::array<GeneratorButton, 5> generator_buttons{{
-    {"Btn_PROFINET_XML", 27, 0, &MainWindow::PROFINET_XML},
-    {"Btn_SNMP_MIB", 31, 2, &MainWindow::SNMP_MIB_File},
-    {"Btn_BACnet_EDE_File", 43, 8, &MainWindow::BACnet_EDE_File},
-    {"Btn_PROFIBUS_GSD", 45, 9, &MainWindow::PROFIBUS_GSD_File},
-    {"Btn_CANopen_EDS", 53, 13, &MainWindow::Build_EDS_File},
+    {"Btn_PROFINET_XML", 27, 0, &MainWindow::generate_gsdml},
+    {"Btn_SNMP_MIB", 31, 2, &MainWindow::generate_mib},
+    {"Btn_BACnet_EDE_File", 43, 8, &MainWindow::generate_bacnet_ede},
+    {"Btn_PROFIBUS_GSD", 45, 9, &MainWindow::generate_gsd},
+    {"Btn_CANopen_EDS", 53, 13, &MainWindow::generate_canopen_eds},
 }};
 
 QString without_trailing_slash(QString url)
@@ -89,23 +89,23 @@ void MainWindow::build_form()
     style::apply_form_style(this);
     build_layout();
     s.create_folders();
-    s.settings.Project_Name.clear();
-    s.Read_Back = true;
-    s.settings = read_settings(s.Settings_Dir);
+    s.settings.project_name.clear();
+    s.read_back = true;
+    s.settings = read_settings(s.settings_dir);
     std::error_code ec;
-    if (!std::filesystem::exists(s.Settings_Dir / Settings_File_Name, ec)) // first start: the user's own language
-        s.settings.Language_Name = language_for_locale(s.language_dirs(), sstr(QLocale().name()));
+    if (!std::filesystem::exists(s.settings_dir / kSettingsFileName, ec)) // first start: the user's own language
+        s.settings.language_name = language_for_locale(s.language_dirs(), sstr(QLocale().name()));
     apply_update_timer_rule();
-    setWindowTitle(QString::fromLatin1(SW_Title));
-    product_code_label_->setText(QString::fromLatin1(SW_Code));
-    product_description_label_->setText(QString::fromLatin1(SW_Desc));
+    setWindowTitle(QString::fromLatin1(kSwTitle));
+    product_code_label_->setText(QString::fromLatin1(kSwCode));
+    product_description_label_->setText(QString::fromLatin1(kSwDesc));
     product_code_label_->adjustSize();
     product_description_label_->adjustSize();
-    Load_Language(s.Lang_List, s.language_dirs(), s.settings.Language_Name);
-    s.open_remembered_project(); // keeps Project_Name even when its folder is gone
+    load_language(s.messages, s.language_dirs(), s.settings.language_name);
+    s.open_remembered_project(); // keeps project_name even when its folder is gone
     apply_texts();
     s.refresh_files();
-    s.Copy_Row_List.clear();
+    s.row_clipboard.clear();
 }
 
 // ---- layout ---------------------------------------------------------------
@@ -238,7 +238,7 @@ void MainWindow::build_layout()
 
 void MainWindow::apply_texts()
 {
-    qt_translations_->follow(ctx_.state.Lang_List.language());
+    qt_translations_->follow(ctx_.state.messages.language());
     begin_label_->setText(ctx_.msg(0));
     begin_label_->adjustSize();
     for (int i = 0; i < 8; ++i) {
@@ -263,8 +263,8 @@ void MainWindow::apply_texts()
         hidden_buttons_[i]->setText(ctx_.msg(hidden_captions_[i]));
         hidden_buttons_[i]->set_hint(ctx_.msg(hidden_captions_[i] + 1));
     }
-    const QUrl site(qstr(ctx_.state.Web_Base));
-    maker_link_->setText(site.host().isEmpty() ? qstr(ctx_.state.Web_Base) : site.host());
+    const QUrl site(qstr(ctx_.state.web_base));
+    maker_link_->setText(site.host().isEmpty() ? qstr(ctx_.state.web_base) : site.host());
     maker_link_->adjustSize();
     fit_texts(this, [this](int width) { style::fix_client_size(this, width, height()); });
     name_controls(this);
@@ -275,7 +275,7 @@ void MainWindow::show_configuration_lines()
     const AppState& s = ctx_.state;
     if (s.project_open()) {
         project_caption_label_->setText(ctx_.msg(11));
-        project_name_label_->setText(qstr(s.settings.Project_Name));
+        project_name_label_->setText(qstr(s.settings.project_name));
     } else {
         project_caption_label_->setText(ctx_.msg(9));
         project_name_label_->setText(ctx_.msg(10));
@@ -324,11 +324,11 @@ void MainWindow::open_project()
 {
     if (dialogs_->open_project().exec() != QDialog::Accepted) return;
     AppState& s = ctx_.state;
-    s.settings.Project_Name = sstr(dialogs_->open_project().Name_Conf);
-    if (s.settings.Project_Name.empty())
-        s.Project_Dir.clear();
+    s.settings.project_name = sstr(dialogs_->open_project().chosen_name);
+    if (s.settings.project_name.empty())
+        s.project_dir.clear();
     else
-        s.Project_Dir = s.Projects_Dir / fspath(dialogs_->open_project().Name_Conf);
+        s.project_dir = s.projects_dir / fspath(dialogs_->open_project().chosen_name);
     show_configuration_lines();
     s.refresh_files();
 }
@@ -345,7 +345,7 @@ void MainWindow::open_slave_table()
 
 void MainWindow::update_device()
 {
-    gui::Update_Device(ctx_, dialogs_->update_device(), this);
+    gui::update_device(ctx_, dialogs_->update_device(), this);
 }
 
 void MainWindow::show_about()
@@ -356,43 +356,43 @@ bool MainWindow::show_options()
 {
     return dialogs_->options().exec() == QDialog::Accepted;
 }
-void MainWindow::PROFINET_XML()
+void MainWindow::generate_gsdml()
 {
-    gui::PROFINET_XML(ctx_, this, dialogs_->gsdml_file_name());
+    gui::generate_gsdml(ctx_, this, dialogs_->gsdml_file_name());
 }
-void MainWindow::SNMP_MIB_File()
+void MainWindow::generate_mib()
 {
-    Make_SNMP_MIB(ctx_, this);
+    gui::generate_mib(ctx_, this);
 }
-void MainWindow::BACnet_EDE_File()
+void MainWindow::generate_bacnet_ede()
 {
-    gui::BACnet_EDE_File(ctx_, this);
+    gui::generate_bacnet_ede(ctx_, this);
 }
-void MainWindow::PROFIBUS_GSD_File()
+void MainWindow::generate_gsd()
 {
-    Make_GSD_File(ctx_, this);
+    gui::generate_gsd(ctx_, this);
 }
 void MainWindow::open_table_editor(std::size_t index)
 {
     dialogs_->table_editor(index).exec(); // the result does not matter here
 }
-void MainWindow::Build_EDS_File()
+void MainWindow::generate_canopen_eds()
 {
-    gui::Build_EDS_File(ctx_, this);
+    gui::generate_canopen_eds(ctx_, this);
 }
 
 // ---- settings, timer, links --------------------------------------------------
 
 void MainWindow::save_settings()
 {
-    const Status saved = mirvane::Save_Setting(ctx_.state.settings, ctx_.state.Settings_Dir);
+    const Status saved = mirvane::write_settings(ctx_.state.settings, ctx_.state.settings_dir);
     if (!saved) ctx_.prompts.error(this, ctx_.text(saved));
 }
 
 void MainWindow::apply_update_timer_rule()
 {
     const Settings& s = ctx_.state.settings;
-    if (!(s.Internet_Enabled && s.Update_Check_Enabled))
+    if (!(s.internet_enabled && s.update_check_enabled))
         update_timer_->stop();
     else if (!update_timer_->isActive())
         update_timer_->start(); // a running timer keeps its count-down
@@ -402,7 +402,7 @@ void MainWindow::on_update_timer()
 {
     run_update_timer_tick(*update_timer_, *version_query_, ctx_.state.settings, [this](bool newer) {
         if (newer) {
-            update_link_->setText(qstr(update_link_text(ctx_.state.Web_Base, ctx_.state.msg(19))));
+            update_link_->setText(qstr(update_link_text(ctx_.state.web_base, ctx_.state.msg(19))));
             update_link_->adjustSize();
         }
         update_link_->setVisible(newer);
@@ -411,13 +411,13 @@ void MainWindow::on_update_timer()
 
 void MainWindow::on_update_link()
 {
-    ctx_.browser.open(qstr(download_page_url(ctx_.state.Web_Base)));
+    ctx_.browser.open(qstr(download_page_url(ctx_.state.web_base)));
 }
 
 void MainWindow::on_maker_link()
 {
-    ctx_.browser.open(without_trailing_slash(qstr(ctx_.state.Web_Base)) + QStringLiteral("/HOME/default.asp?frompg=") +
-                      QString::fromLatin1(SW_Code));
+    ctx_.browser.open(without_trailing_slash(qstr(ctx_.state.web_base)) + QStringLiteral("/HOME/default.asp?frompg=") +
+                      QString::fromLatin1(kSwCode));
 }
 
 // ---- window events -----------------------------------------------------------

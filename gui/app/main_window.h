@@ -49,11 +49,11 @@ public:
 
     // Actions of the buttons this product keeps hidden: the generators, and
     // the table editor at an index of the registry.
-    void PROFINET_XML();
-    void SNMP_MIB_File();
-    void BACnet_EDE_File();
-    void PROFIBUS_GSD_File();
-    void Build_EDS_File();
+    void generate_gsdml();
+    void generate_mib();
+    void generate_bacnet_ede();
+    void generate_gsd();
+    void generate_canopen_eds();
     void open_table_editor(std::size_t index);
 
     // One tick of the update timer: the version check it runs.
@@ -102,7 +102,7 @@ private:
     std::array<std::function<void()>, 14> hidden_actions_{};
     std::array<int, 14> hidden_captions_{};
     QTimer* update_timer_ = nullptr;
-    VersionQuery* version_query_ = nullptr; // Version_Query of the maker's web site
+    VersionQuery* version_query_ = nullptr; // asks the maker's web site for the newest version
 };
 
 } // namespace mirvane::gui

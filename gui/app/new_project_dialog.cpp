@@ -17,54 +17,54 @@ NewProjectDialog::NewProjectDialog(GuiContext& ctx, QWidget* parent)
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(16, 76, 297, 16);
-    E_New_Proj = new QLineEdit(this);
-    E_New_Proj->setObjectName(QStringLiteral("E_New_Proj"));
-    E_New_Proj->setGeometry(16, 94, 297, 21);
+    name_edit_ = new QLineEdit(this);
+    name_edit_->setObjectName(QStringLiteral("E_New_Proj"));
+    name_edit_->setGeometry(16, 94, 297, 21);
 
     const auto buttons = add_ok_cancel(this);
-    Btn_OK = buttons.Btn_OK;
-    Btn_Cancel = buttons.Btn_Cancel;
+    ok_button_ = buttons.ok;
+    cancel_button_ = buttons.cancel;
     // Enter in the edit reaches OK as the dialog's default button.
-    connect(Btn_OK, &QPushButton::clicked, this, &NewProjectDialog::Btn_OKClick);
+    connect(ok_button_, &QPushButton::clicked, this, &NewProjectDialog::ok_clicked);
 
-    Set_Lang();
+    apply_texts();
 }
 
-void NewProjectDialog::Set_Lang()
+void NewProjectDialog::apply_texts()
 {
     setWindowTitle(msg(100));
-    L_SW_Desc->setText(msg(101));
+    subtitle_label_->setText(msg(101));
     Label1->setText(msg(102));
-    Btn_OK->setText(msg(103));
-    Btn_Cancel->setText(msg(104));
-    E_New_Proj->setToolTip(msg(108));
-    Btn_OK->set_hint(msg(109));
-    Btn_Cancel->set_hint(msg(110));
+    ok_button_->setText(msg(103));
+    cancel_button_->setText(msg(104));
+    name_edit_->setToolTip(msg(108));
+    ok_button_->set_hint(msg(109));
+    cancel_button_->set_hint(msg(110));
 }
 
 void NewProjectDialog::setVisible(bool visible)
 {
-    if (visible && !isVisible()) FormShow();
+    if (visible && !isVisible()) prepare_showing();
     ConfigDialog::setVisible(visible);
 }
 
-void NewProjectDialog::FormShow()
+void NewProjectDialog::prepare_showing()
 {
-    E_New_Proj->clear();
-    E_New_Proj->setFocus();
+    name_edit_->clear();
+    name_edit_->setFocus();
 }
 
-void NewProjectDialog::Btn_OKClick()
+void NewProjectDialog::ok_clicked()
 {
     AppState& s = ctx_.state;
-    const QString name = E_New_Proj->text(); // exactly as typed
-    const Status created = create_project(s.Projects_Dir, sstr(name), s.Lang_List);
+    const QString name = name_edit_->text(); // exactly as typed
+    const Status created = create_project(s.projects_dir, sstr(name), s.messages);
     if (!created) {
         ctx_.prompts.error(this, ctx_.text(created));
         return;
     }
-    s.settings.Project_Name = sstr(name);
-    s.Project_Dir = s.Projects_Dir / fspath(name);
+    s.settings.project_name = sstr(name);
+    s.project_dir = s.projects_dir / fspath(name);
     s.refresh_files();
     accept();
 }

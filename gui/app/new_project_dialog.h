@@ -15,17 +15,17 @@ class NewProjectDialog : public ConfigDialog {
 public:
     NewProjectDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void Set_Lang() override;
+    void apply_texts() override;
     void setVisible(bool visible) override;
 
     QLabel* Label1 = nullptr;
-    QLineEdit* E_New_Proj = nullptr;
-    FlatButton* Btn_OK = nullptr;
-    FlatButton* Btn_Cancel = nullptr;
+    QLineEdit* name_edit_ = nullptr;
+    FlatButton* ok_button_ = nullptr;
+    FlatButton* cancel_button_ = nullptr;
 
 private:
-    void FormShow();
-    void Btn_OKClick();
+    void prepare_showing();
+    void ok_clicked();
 };
 
 } // namespace mirvane::gui

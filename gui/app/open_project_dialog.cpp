@@ -25,58 +25,58 @@ OpenProjectDialog::OpenProjectDialog(GuiContext& ctx, QWidget* parent)
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     const int list_top = 94;
     ListBox1->setGeometry(16, list_top, width - 32, height - style::kButtonBandHeight - 8 - list_top);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, &OpenProjectDialog::ListBox1Click);
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &OpenProjectDialog::project_clicked);
 
     const auto buttons = add_ok_cancel(this);
-    Btn_OK = buttons.Btn_OK;
-    Btn_Cancel = buttons.Btn_Cancel;
-    connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
+    ok_button_ = buttons.ok;
+    cancel_button_ = buttons.cancel;
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
     // A double click on a folder chooses it and opens it, like OK.
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    Set_Lang();
+    apply_texts();
 }
 
-void OpenProjectDialog::Set_Lang()
+void OpenProjectDialog::apply_texts()
 {
     setWindowTitle(msg(200));
-    L_SW_Desc->setText(msg(201));
+    subtitle_label_->setText(msg(201));
     Label1->setText(msg(202));
-    Btn_OK->setText(msg(203));
-    Btn_Cancel->setText(msg(204));
+    ok_button_->setText(msg(203));
+    cancel_button_->setText(msg(204));
     ListBox1->setToolTip(msg(205));
-    Btn_OK->set_hint(msg(206));
-    Btn_Cancel->set_hint(msg(207));
+    ok_button_->set_hint(msg(206));
+    cancel_button_->set_hint(msg(207));
 }
 
 void OpenProjectDialog::setVisible(bool visible)
 {
-    if (visible && !isVisible()) FormShow();
+    if (visible && !isVisible()) prepare_showing();
     ConfigDialog::setVisible(visible);
 }
 
-void OpenProjectDialog::Load_Existing_Configuration()
+void OpenProjectDialog::fill_project_list()
 {
-    SL = list_projects(ctx_.state.Projects_Dir);
+    SL = list_projects(ctx_.state.projects_dir);
 }
 
-void OpenProjectDialog::FormShow()
+void OpenProjectDialog::prepare_showing()
 {
-    Load_Existing_Configuration();
+    fill_project_list();
     ListBox1->clear();
     for (const std::string& name : SL)
         ListBox1->addItem(qstr(name));
 
     const AppState& s = ctx_.state;
-    const std::string current = s.project_open() ? sstr(qpath(s.Project_Dir.filename())) : std::string();
-    int index = Search_Open_Conf(SL, current);
+    const std::string current = s.project_open() ? sstr(qpath(s.project_dir.filename())) : std::string();
+    int index = find_project_name(SL, current);
     if (index < 0 && !SL.empty()) index = 0;
-    if (index >= 0) ListBox1->setCurrentRow(index); // ListBox1Click sets Name_Conf
+    if (index >= 0) ListBox1->setCurrentRow(index); // project_clicked sets chosen_name
 }
 
-void OpenProjectDialog::ListBox1Click(int row)
+void OpenProjectDialog::project_clicked(int row)
 {
-    if (row >= 0) Name_Conf = ListBox1->item(row)->text();
+    if (row >= 0) chosen_name = ListBox1->item(row)->text();
 }
 
 } // namespace mirvane::gui

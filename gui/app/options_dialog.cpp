@@ -76,30 +76,30 @@ OptionsDialog::OptionsDialog(GuiContext& ctx, QWidget* parent, OptionsLinks link
     : ConfigDialog(ctx, QStringLiteral("FSoftOptions"), parent), links_(std::move(links))
 {
     set_client_size(kClientWidth, kClientHeight);
-    PC_Options = new QTabWidget(this);
-    PC_Options->setObjectName(QStringLiteral("PC_Options"));
-    PC_Options->setGeometry(8, style::kTitleBandHeight + 2, kClientWidth - 16,
-                            kClientHeight - style::kTitleBandHeight - style::kButtonBandHeight - 2);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("PC_Options"));
+    tabs_->setGeometry(8, style::kTitleBandHeight + 2, kClientWidth - 16,
+                       kClientHeight - style::kTitleBandHeight - style::kButtonBandHeight - 2);
     build_language_sheet();
     build_connection_sheet();
     build_settings_sheet();
     build_buttons();
-    PC_Options->setTabVisible(PC_Options->indexOf(TS_Con_Options), true);
-    Set_Lang();
+    tabs_->setTabVisible(tabs_->indexOf(connection_page_), true);
+    apply_texts();
 }
 
 void OptionsDialog::build_language_sheet()
 {
-    TS_Language = new QWidget;
-    TS_Language->setObjectName(QStringLiteral("TS_Language"));
-    PC_Options->addTab(TS_Language, QString());
-    L_Sel_Lang = label_at(TS_Language, "L_Sel_Lang", {12, 11});
+    language_page_ = new QWidget;
+    language_page_->setObjectName(QStringLiteral("TS_Language"));
+    tabs_->addTab(language_page_, QString());
+    choose_language_label_ = label_at(language_page_, "L_Sel_Lang", {12, 11});
     for (std::size_t i = 0; i < kSlots.size(); ++i) {
         const std::string number = std::to_string(i + 1);
-        I_L[i] = label_at(TS_Language, ("I_L" + number).c_str(), kSlots[i].picture);
+        I_L[i] = label_at(language_page_, ("I_L" + number).c_str(), kSlots[i].picture);
         I_L[i]->resize(48, 48);
         I_L[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        L_L[i] = label_at(TS_Language, ("L_L" + number).c_str(), kSlots[i].label);
+        L_L[i] = label_at(language_page_, ("L_L" + number).c_str(), kSlots[i].label);
         L_L[i]->resize(160, 16);
         for (QLabel* w : {I_L[i], L_L[i]}) {
             w->setProperty(kSlotProperty, static_cast<int>(i + 1));
@@ -110,113 +110,113 @@ void OptionsDialog::build_language_sheet()
         L_L[i]->setFocusPolicy(Qt::StrongFocus);
         L_L[i]->setStyleSheet(QStringLiteral("QLabel:focus { background: #f4e7b0; }"));
     }
-    Btn_Prev = button_at(TS_Language, "Btn_Prev", {12, 204, 100, 24});
-    L_Page_Lang = label_at(TS_Language, "L_Page_Lang", {220, 212});
-    Btn_Next = button_at(TS_Language, "Btn_Next", {379, 205, 100, 24});
-    connect(Btn_Prev, &QPushButton::clicked, this, [this] { Btn_NextClick(false); });
-    connect(Btn_Next, &QPushButton::clicked, this, [this] { Btn_NextClick(true); });
+    previous_page_button_ = button_at(language_page_, "Btn_Prev", {12, 204, 100, 24});
+    page_label_ = label_at(language_page_, "L_Page_Lang", {220, 212});
+    next_page_button_ = button_at(language_page_, "Btn_Next", {379, 205, 100, 24});
+    connect(previous_page_button_, &QPushButton::clicked, this, [this] { turn_language_page(false); });
+    connect(next_page_button_, &QPushButton::clicked, this, [this] { turn_language_page(true); });
 }
 
 void OptionsDialog::build_connection_sheet()
 {
-    TS_Con_Options = new QWidget;
-    TS_Con_Options->setObjectName(QStringLiteral("TS_Con_Options"));
-    PC_Options->addTab(TS_Con_Options, QString());
-    CB_En_Con = check_box_at(TS_Con_Options, "CB_En_Con", {12, 16});
-    CB_Update = check_box_at(TS_Con_Options, "CB_Update", {36, 47});
-    Btn_Check_Update = button_at(TS_Con_Options, "Btn_Check_Update", {36, 78, 204, 28});
-    LL_Check_Update = label_at(TS_Con_Options, "LL_Check_Update", {40, 120});
-    LL_Check_Update->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    LL_Check_Update->setOpenExternalLinks(false);
-    LL_Check_Update->hide();
-    connect(Btn_Check_Update, &QPushButton::clicked, this, &OptionsDialog::Btn_Check_UpdateClick);
-    connect(LL_Check_Update, &QLabel::linkActivated, this, &OptionsDialog::LL_Check_UpdateLinkClick);
+    connection_page_ = new QWidget;
+    connection_page_->setObjectName(QStringLiteral("TS_Con_Options"));
+    tabs_->addTab(connection_page_, QString());
+    internet_check_ = check_box_at(connection_page_, "CB_En_Con", {12, 16});
+    update_check_ = check_box_at(connection_page_, "CB_Update", {36, 47});
+    check_update_button_ = button_at(connection_page_, "Btn_Check_Update", {36, 78, 204, 28});
+    update_link_ = label_at(connection_page_, "LL_Check_Update", {40, 120});
+    update_link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    update_link_->setOpenExternalLinks(false);
+    update_link_->hide();
+    connect(check_update_button_, &QPushButton::clicked, this, &OptionsDialog::check_update_clicked);
+    connect(update_link_, &QLabel::linkActivated, this, &OptionsDialog::update_link_clicked);
 }
 
 void OptionsDialog::build_settings_sheet()
 {
-    TS_Soft_Settings = new QWidget;
-    TS_Soft_Settings->setObjectName(QStringLiteral("TS_Soft_Settings"));
-    PC_Options->addTab(TS_Soft_Settings, QString());
-    CB_Soft_Set_Jump_Table = check_box_at(TS_Soft_Settings, "CB_Soft_Set_Jump_Table", {12, 16});
-    CB_DoubleClick_Auto_Size = check_box_at(TS_Soft_Settings, "CB_DoubleClick_Auto_Size", {12, 39});
-    // Setting a box, by the user or by FormShow, counts as a click.
-    for (QCheckBox* box : {CB_En_Con, CB_Update, CB_Soft_Set_Jump_Table, CB_DoubleClick_Auto_Size})
-        connect(box, &QCheckBox::toggled, this, &OptionsDialog::Update_CheckBox);
+    settings_page_ = new QWidget;
+    settings_page_->setObjectName(QStringLiteral("TS_Soft_Settings"));
+    tabs_->addTab(settings_page_, QString());
+    enter_jumps_check_ = check_box_at(settings_page_, "CB_Soft_Set_Jump_Table", {12, 16});
+    auto_size_check_ = check_box_at(settings_page_, "CB_DoubleClick_Auto_Size", {12, 39});
+    // Setting a box, by the user or by prepare_showing, counts as a click.
+    for (QCheckBox* box : {internet_check_, update_check_, enter_jumps_check_, auto_size_check_})
+        connect(box, &QCheckBox::toggled, this, &OptionsDialog::update_check_boxes);
 }
 
 void OptionsDialog::build_buttons()
 {
-    Btn_OK = button_at(P_Button, "Btn_OK", {16, 6, 110, 28});
-    Btn_Cancel = button_at(P_Button, "Btn_Cancel", {134, 6, 110, 28});
-    Btn_OK->setDefault(true); // Enter confirms unless a focused button takes it
-    connect(Btn_OK, &QPushButton::clicked, this, &OptionsDialog::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ok_button_ = button_at(button_band_, "Btn_OK", {16, 6, 110, 28});
+    cancel_button_ = button_at(button_band_, "Btn_Cancel", {134, 6, 110, 28});
+    ok_button_->setDefault(true); // Enter confirms unless a focused button takes it
+    connect(ok_button_, &QPushButton::clicked, this, &OptionsDialog::ok_clicked);
+    connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void OptionsDialog::Set_Lang()
+void OptionsDialog::apply_texts()
 {
     setWindowTitle(msg(300));
-    L_SW_Desc->setText(msg(301));
-    PC_Options->setTabText(PC_Options->indexOf(TS_Language), msg(302));
-    PC_Options->setTabText(PC_Options->indexOf(TS_Con_Options), msg(303));
-    PC_Options->setTabText(PC_Options->indexOf(TS_Soft_Settings), msg(319));
-    L_Sel_Lang->setText(msg(304) + qstr(Language_In_Use));
-    L_Sel_Lang->adjustSize();
+    subtitle_label_->setText(msg(301));
+    tabs_->setTabText(tabs_->indexOf(language_page_), msg(302));
+    tabs_->setTabText(tabs_->indexOf(connection_page_), msg(303));
+    tabs_->setTabText(tabs_->indexOf(settings_page_), msg(319));
+    choose_language_label_->setText(msg(304) + qstr(language_in_use));
+    choose_language_label_->adjustSize();
     // The page shown keeps its number in the new language.
-    L_Page_Lang->setText(
-        qstr(language_page_text(ctx_.state.Lang_List, Show_Page, language_page_count(SL_Languages.size()))));
-    L_Page_Lang->adjustSize();
-    Btn_Prev->setText(msg(307));
-    Btn_Next->setText(msg(308));
-    CB_En_Con->setText(msg(309));
-    CB_Update->setText(msg(310));
-    Btn_Check_Update->setText(msg(311));
-    Btn_OK->setText(msg(312));
-    Btn_Cancel->setText(msg(313));
-    CB_Soft_Set_Jump_Table->setText(msg(320));
-    CB_DoubleClick_Auto_Size->setText(msg(321));
-    for (QCheckBox* box : {CB_En_Con, CB_Update, CB_Soft_Set_Jump_Table, CB_DoubleClick_Auto_Size})
+    page_label_->setText(
+        qstr(language_page_text(ctx_.state.messages, shown_page, language_page_count(language_files.size()))));
+    page_label_->adjustSize();
+    previous_page_button_->setText(msg(307));
+    next_page_button_->setText(msg(308));
+    internet_check_->setText(msg(309));
+    update_check_->setText(msg(310));
+    check_update_button_->setText(msg(311));
+    ok_button_->setText(msg(312));
+    cancel_button_->setText(msg(313));
+    enter_jumps_check_->setText(msg(320));
+    auto_size_check_->setText(msg(321));
+    for (QCheckBox* box : {internet_check_, update_check_, enter_jumps_check_, auto_size_check_})
         box->adjustSize();
 }
 
 void OptionsDialog::setVisible(bool visible)
 {
-    if (visible && !isVisible()) FormShow();
+    if (visible && !isVisible()) prepare_showing();
     ConfigDialog::setVisible(visible);
 }
 
-void OptionsDialog::FormShow()
+void OptionsDialog::prepare_showing()
 {
     ++showing_;
-    Language_In_Use = ctx_.state.settings.Language_Name; // before the page shows it
-    Create_Lang_List();
-    Update_CheckBox();
-    LL_Check_Update->hide();
-    PC_Options->setCurrentWidget(TS_Language);
+    language_in_use = ctx_.state.settings.language_name; // before the page shows it
+    list_languages();
+    update_check_boxes();
+    update_link_->hide();
+    tabs_->setCurrentWidget(language_page_);
     const Settings& s = ctx_.state.settings;
-    CB_En_Con->setChecked(s.Internet_Enabled);
-    CB_Update->setChecked(s.Update_Check_Enabled);
-    CB_Soft_Set_Jump_Table->setChecked(s.Enter_Jumps_Field);
-    CB_DoubleClick_Auto_Size->setChecked(s.Auto_Size_On_Double_Click);
+    internet_check_->setChecked(s.internet_enabled);
+    update_check_->setChecked(s.update_check_enabled);
+    enter_jumps_check_->setChecked(s.enter_jumps_field);
+    auto_size_check_->setChecked(s.auto_size_on_double_click);
 }
 
-void OptionsDialog::Create_Lang_List()
+void OptionsDialog::list_languages()
 {
-    SL_Languages = offered_language_files(ctx_.state.language_dirs());
-    Show_Page = 1;
-    Update_Lang_Page(1);
+    language_files = offered_language_files(ctx_.state.language_dirs());
+    shown_page = 1;
+    show_language_page(1);
 }
 
-void OptionsDialog::Update_Lang_Page(int Num_Page)
+void OptionsDialog::show_language_page(int page_number)
 {
-    const LanguagePage page = language_page(SL_Languages, Num_Page);
-    L_Sel_Lang->setText(msg(304) + qstr(Language_In_Use));
-    L_Sel_Lang->adjustSize();
-    L_Page_Lang->setText(qstr(language_page_text(ctx_.state.Lang_List, page.page, page.pages)));
-    L_Page_Lang->adjustSize();
-    Btn_Prev->setVisible(page.prev_visible);
-    Btn_Next->setVisible(page.next_visible);
+    const LanguagePage page = language_page(language_files, page_number);
+    choose_language_label_->setText(msg(304) + qstr(language_in_use));
+    choose_language_label_->adjustSize();
+    page_label_->setText(qstr(language_page_text(ctx_.state.messages, page.page, page.pages)));
+    page_label_->adjustSize();
+    previous_page_button_->setVisible(page.prev_visible);
+    next_page_button_->setVisible(page.next_visible);
 
     const std::size_t shown = page.languages.size();
     for (std::size_t i = 0; i < I_L.size(); ++i) {
@@ -238,14 +238,14 @@ void OptionsDialog::Update_Lang_Page(int Num_Page)
     }
 }
 
-void OptionsDialog::Btn_NextClick(bool forward)
+void OptionsDialog::turn_language_page(bool forward)
 {
     if (forward) {
-        if (language_page_count(SL_Languages.size()) >= Show_Page + 1) ++Show_Page;
-    } else if (Show_Page > 1) {
-        --Show_Page;
+        if (language_page_count(language_files.size()) >= shown_page + 1) ++shown_page;
+    } else if (shown_page > 1) {
+        --shown_page;
     }
-    Update_Lang_Page(Show_Page);
+    show_language_page(shown_page);
 }
 
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event)
@@ -257,44 +257,44 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event)
     if (clicked || pressed) {
         const QVariant slot = watched->property(kSlotProperty);
         if (slot.isValid()) {
-            LangClick(slot.toInt());
+            language_clicked(slot.toInt());
             return true;
         }
     }
     return ConfigDialog::eventFilter(watched, event);
 }
 
-void OptionsDialog::LangClick(int slot)
+void OptionsDialog::language_clicked(int slot)
 {
-    const std::size_t index = static_cast<std::size_t>((Show_Page - 1) * Languages_Per_Page + slot - 1);
-    if (index >= SL_Languages.size()) return; // an empty slot has no language behind it
-    const std::string name = language_display_name(SL_Languages[index]);
-    const QString question = msg(316) + qstr(Language_In_Use) + msg(317) + qstr(name) + msg(318);
+    const std::size_t index = static_cast<std::size_t>((shown_page - 1) * kLanguagesPerPage + slot - 1);
+    if (index >= language_files.size()) return; // an empty slot has no language behind it
+    const std::string name = language_display_name(language_files[index]);
+    const QString question = msg(316) + qstr(language_in_use) + msg(317) + qstr(name) + msg(318);
     if (ctx_.prompts.question(this, question) != Prompts::Answer::Yes) return;
 
-    Language_In_Use = name;
+    language_in_use = name;
     // The table follows the choice at once; the saved language only on OK.
     std::string loaded = name;
-    Load_Language(ctx_.state.Lang_List, ctx_.state.language_dirs(), loaded);
+    load_language(ctx_.state.messages, ctx_.state.language_dirs(), loaded);
     if (links_.apply_language) links_.apply_language();
-    L_Sel_Lang->setText(msg(304) + qstr(Language_In_Use));
-    L_Sel_Lang->adjustSize();
+    choose_language_label_->setText(msg(304) + qstr(language_in_use));
+    choose_language_label_->adjustSize();
 }
 
-void OptionsDialog::Update_CheckBox()
+void OptionsDialog::update_check_boxes()
 {
-    CB_Update->setEnabled(CB_En_Con->isChecked());
-    Btn_Check_Update->setEnabled(CB_Update->isEnabled() && CB_Update->isChecked());
+    update_check_->setEnabled(internet_check_->isChecked());
+    check_update_button_->setEnabled(update_check_->isEnabled() && update_check_->isChecked());
 }
 
-void OptionsDialog::Btn_Check_UpdateClick()
+void OptionsDialog::check_update_clicked()
 {
     const auto show = [dialog = QPointer<OptionsDialog>(this), showing = showing_](bool newer) {
         if (!dialog || dialog->showing_ != showing) return; // closed and shown again since
-        QLabel* link = dialog->LL_Check_Update;
+        QLabel* link = dialog->update_link_;
         if (newer) {
             link->setTextFormat(Qt::RichText);
-            link->setText(qstr(update_link_text(dialog->ctx_.state.Web_Base, dialog->msg(314).toStdString())));
+            link->setText(qstr(update_link_text(dialog->ctx_.state.web_base, dialog->msg(314).toStdString())));
         } else {
             link->setTextFormat(Qt::PlainText);
             link->setText(dialog->msg(315));
@@ -303,25 +303,25 @@ void OptionsDialog::Btn_Check_UpdateClick()
         link->show();
     };
     if (links_.version_query)
-        links_.version_query->Check_Version(show);
+        links_.version_query->check_version(show);
     else
         show(false);
 }
 
-void OptionsDialog::LL_Check_UpdateLinkClick(const QString& link)
+void OptionsDialog::update_link_clicked(const QString& link)
 {
     ctx_.browser.open(link);
 }
 
-void OptionsDialog::Btn_OKClick()
+void OptionsDialog::ok_clicked()
 {
     Settings& s = ctx_.state.settings;
-    s.Language_Name = Language_In_Use;
-    s.Internet_Enabled = CB_En_Con->isChecked();
-    s.Update_Check_Enabled = CB_Update->isChecked(); // counts even while disabled
-    if (links_.Set_Timer_Update) links_.Set_Timer_Update(update_timer_wanted(s));
-    s.Enter_Jumps_Field = CB_Soft_Set_Jump_Table->isChecked();
-    s.Auto_Size_On_Double_Click = CB_DoubleClick_Auto_Size->isChecked();
+    s.language_name = language_in_use;
+    s.internet_enabled = internet_check_->isChecked();
+    s.update_check_enabled = update_check_->isChecked(); // counts even while disabled
+    if (links_.set_update_timer) links_.set_update_timer(update_timer_wanted(s));
+    s.enter_jumps_field = enter_jumps_check_->isChecked();
+    s.auto_size_on_double_click = auto_size_check_->isChecked();
     accept();
 }
 

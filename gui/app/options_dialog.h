@@ -19,7 +19,7 @@ class VersionQuery;
 // What the options dialog uses of the main window.
 struct OptionsLinks {
     std::function<void()> apply_language;               // re-applies the texts of every dialog
-    std::function<void(bool enabled)> Set_Timer_Update; // enables or disables Timer_Update
+    std::function<void(bool enabled)> set_update_timer; // enables or disables update_timer
     VersionQuery* version_query = nullptr;              // the manual update check
 };
 
@@ -30,31 +30,31 @@ class OptionsDialog final : public ConfigDialog {
 public:
     OptionsDialog(GuiContext& ctx, QWidget* parent = nullptr, OptionsLinks links = {});
 
-    void Set_Lang() override;
-    void setVisible(bool visible) override; // FormShow runs before each showing
+    void apply_texts() override;
+    void setVisible(bool visible) override; // prepare_showing runs before each showing
 
-    std::vector<std::string> SL_Languages; // file names of the language files offered
-    int Show_Page = 1;
-    std::string Language_In_Use;
+    std::vector<std::string> language_files; // file names of the language files offered
+    int shown_page = 1;
+    std::string language_in_use;
 
-    QTabWidget* PC_Options = nullptr;
-    QWidget* TS_Language = nullptr;
-    QWidget* TS_Con_Options = nullptr;
-    QWidget* TS_Soft_Settings = nullptr;
-    QLabel* L_Sel_Lang = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QWidget* language_page_ = nullptr;
+    QWidget* connection_page_ = nullptr;
+    QWidget* settings_page_ = nullptr;
+    QLabel* choose_language_label_ = nullptr;
     std::array<QLabel*, 6> I_L{}; // flag pictures of slots 1 to 6
     std::array<QLabel*, 6> L_L{}; // language names of slots 1 to 6
-    QPushButton* Btn_Prev = nullptr;
-    QPushButton* Btn_Next = nullptr;
-    QLabel* L_Page_Lang = nullptr;
-    QCheckBox* CB_En_Con = nullptr;
-    QCheckBox* CB_Update = nullptr;
-    QPushButton* Btn_Check_Update = nullptr;
-    QLabel* LL_Check_Update = nullptr;
-    QCheckBox* CB_Soft_Set_Jump_Table = nullptr;
-    QCheckBox* CB_DoubleClick_Auto_Size = nullptr;
-    QPushButton* Btn_OK = nullptr;
-    QPushButton* Btn_Cancel = nullptr;
+    QPushButton* previous_page_button_ = nullptr;
+    QPushButton* next_page_button_ = nullptr;
+    QLabel* page_label_ = nullptr;
+    QCheckBox* internet_check_ = nullptr;
+    QCheckBox* update_check_ = nullptr;
+    QPushButton* check_update_button_ = nullptr;
+    QLabel* update_link_ = nullptr;
+    QCheckBox* enter_jumps_check_ = nullptr;
+    QCheckBox* auto_size_check_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
 
 private:
     void build_language_sheet();
@@ -63,15 +63,15 @@ private:
     void build_buttons();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    void FormShow();
-    void Create_Lang_List();
-    void Update_Lang_Page(int Num_Page);
-    void Btn_NextClick(bool forward);
-    void LangClick(int slot);
-    void Update_CheckBox();
-    void Btn_Check_UpdateClick();
-    void LL_Check_UpdateLinkClick(const QString& link);
-    void Btn_OKClick();
+    void prepare_showing();
+    void list_languages();
+    void show_language_page(int page_number);
+    void turn_language_page(bool forward);
+    void language_clicked(int slot);
+    void update_check_boxes();
+    void check_update_clicked();
+    void update_link_clicked(const QString& link);
+    void ok_clicked();
 
     OptionsLinks links_;
     int showing_ = 0; // numbers the showings so a late answer of an earlier one is dropped

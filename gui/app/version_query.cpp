@@ -32,8 +32,8 @@ std::string reply_body(QNetworkReply& reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply.error() != QNetworkReply::NoError || status < 200 || status > 299) return {};
-    const QByteArray body = reply.read(HttpVersionQuery::Max_Reply_Bytes + 1);
-    if (body.size() > HttpVersionQuery::Max_Reply_Bytes) return {};
+    const QByteArray body = reply.read(HttpVersionQuery::kMaxReplyBytes + 1);
+    if (body.size() > HttpVersionQuery::kMaxReplyBytes) return {};
     return body.toStdString();
 }
 
@@ -50,14 +50,14 @@ HttpVersionQuery::HttpVersionQuery(const AppState& state, QObject* parent, std::
     });
 }
 
-void HttpVersionQuery::Check_Version(Done done)
+void HttpVersionQuery::check_version(Done done)
 {
     waiting_.push_back(std::move(done));
     if (reply_) return;
-    reply_ = http_->get(version_request(state_.Web_Base));
+    reply_ = http_->get(version_request(state_.web_base));
     connect(reply_, &QNetworkReply::finished, this, &HttpVersionQuery::finish);
     connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > Max_Reply_Bytes && reply_) reply_->abort();
+        if (received > kMaxReplyBytes && reply_) reply_->abort();
     });
     deadline_->start();
 }
@@ -87,10 +87,10 @@ void run_update_timer_tick(QTimer& timer, VersionQuery& query, const Settings& s
 {
     timer.stop();
     QPointer<QTimer> guard(&timer);
-    query.Check_Version([guard, &settings, show = std::move(show)](bool newer) {
+    query.check_version([guard, &settings, show = std::move(show)](bool newer) {
         if (!guard) return;
         show(newer);
-        guard->setInterval(Next_Check_Interval_Ms);
+        guard->setInterval(kNextCheckIntervalMs);
         set_timer_enabled(*guard, update_timer_wanted(settings));
     });
 }

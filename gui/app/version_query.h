@@ -13,7 +13,7 @@ class QTimer;
 
 namespace mirvane::gui {
 
-// Check_Version: asks the maker's web site whether a newer version of the
+// check_version: asks the maker's web site whether a newer version of the
 // program exists. The answer always comes later, on the window thread, so the
 // window stays responsive; any failure answers false, silently.
 class VersionQuery {
@@ -22,20 +22,20 @@ public:
     virtual ~VersionQuery() = default;
     // While a query is in flight a further call shares its answer instead of
     // starting a second request.
-    virtual void Check_Version(Done done) = 0;
+    virtual void check_version(Done done) = 0;
 };
 
-// Version_Query as an HTTP GET of the site named by AppState::Web_Base.
+// The version query as an HTTP GET of the site named by AppState::web_base.
 class HttpVersionQuery final : public QObject, public VersionQuery {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds Default_Timeout{15000};
-    static constexpr qint64 Max_Reply_Bytes = 64 * 1024;
+    static constexpr std::chrono::milliseconds kDefaultTimeout{15000};
+    static constexpr qint64 kMaxReplyBytes = 64 * 1024;
 
     explicit HttpVersionQuery(const AppState& state, QObject* parent = nullptr,
-                              std::chrono::milliseconds timeout = Default_Timeout);
+                              std::chrono::milliseconds timeout = kDefaultTimeout);
 
-    void Check_Version(Done done) override;
+    void check_version(Done done) override;
     bool in_flight() const { return reply_ != nullptr; }
 
 private:
@@ -48,10 +48,10 @@ private:
     std::vector<Done> waiting_;
 };
 
-// Enables or disables Timer_Update; enabling a running timer leaves its count-down alone.
+// Enables or disables update_timer; enabling a running timer leaves its count-down alone.
 void set_timer_enabled(QTimer& timer, bool enabled);
 
-// One tick of Timer_Update: the timer stops while the query runs; then
+// One tick of update_timer: the timer stops while the query runs; then
 // `show` receives the answer (the main window's LL_Update follows it) and the
 // timer runs again, now every two hours, if `settings` still want it.
 void run_update_timer_tick(QTimer& timer, VersionQuery& query, const Settings& settings,

@@ -9,18 +9,18 @@ namespace {
 constexpr int kMsgOverwrite = 70;
 }
 
-void BACnet_EDE_File(GuiContext& ctx, QWidget* parent, const generators::LocalDateTime& now)
+void generate_bacnet_ede(GuiContext& ctx, QWidget* parent, const generators::LocalDateTime& now)
 {
     if (!ctx.state.project_open()) return;
-    const QString chosen = ctx.prompts.save_file(parent, QString(), qpath(ctx.state.Project_Dir),
+    const QString chosen = ctx.prompts.save_file(parent, QString(), qpath(ctx.state.project_dir),
                                                  QStringLiteral("CSV (MS-DOS) (*.csv)"), QString());
     if (chosen.isEmpty()) return;
-    const std::filesystem::path path = fspath(qstr(EDE_File_Name(sstr(chosen))));
+    const std::filesystem::path path = fspath(qstr(ede_file_name(sstr(chosen))));
     std::error_code ec;
     if (std::filesystem::exists(path, ec) &&
         ctx.prompts.question(parent, ctx.msg(kMsgOverwrite), true) != Prompts::Answer::Yes)
         return;
-    const generators::GeneratedFile file = Make_EDE_File(ctx.state.files, ctx.state.settings.Project_Name, now);
+    const generators::GeneratedFile file = make_bacnet_ede(ctx.state.files, ctx.state.settings.project_name, now);
     if (!file.status) {
         ctx.prompts.error(parent, ctx.text(file.status));
         return;

@@ -12,7 +12,7 @@ namespace mirvane::gui {
 // an existing file, then writes the EDE file of the project's BACnet objects.
 // A BACnet file that is not well-formed gives an error box naming it and
 // nothing is written.
-void BACnet_EDE_File(GuiContext& ctx, QWidget* parent,
-                     const generators::LocalDateTime& now = generators::current_local_time());
+void generate_bacnet_ede(GuiContext& ctx, QWidget* parent,
+                         const generators::LocalDateTime& now = generators::current_local_time());
 
 } // namespace mirvane::gui

@@ -32,71 +32,71 @@ BacnetUnitDialog::BacnetUnitDialog(GuiContext& ctx, QWidget* parent)
 {
     set_client_size(kClientWidth, kClientHeight);
     const int top = style::kTitleBandHeight + kMargin;
-    L_List_Units = new QLabel(this);
-    L_List_Units->setObjectName(QStringLiteral("L_List_Units"));
-    L_List_Units->setFont(style::verdana(11, true));
-    L_List_Units->setGeometry(kMargin, top, kClientWidth - 2 * kMargin, 18);
+    units_label_ = new QLabel(this);
+    units_label_->setObjectName(QStringLiteral("L_List_Units"));
+    units_label_->setFont(style::verdana(11, true));
+    units_label_->setGeometry(kMargin, top, kClientWidth - 2 * kMargin, 18);
 
     const auto& units = bacnet_engineering_units();
-    ASG_Units = new QTableWidget(static_cast<int>(units.size()), 2, this);
-    ASG_Units->setObjectName(QStringLiteral("ASG_Units"));
-    ASG_Units->setGeometry(kMargin, top + 22, kClientWidth - 2 * kMargin,
-                           kClientHeight - style::kButtonBandHeight - top - 22 - kMargin);
-    ASG_Units->verticalHeader()->hide();
+    units_grid_ = new QTableWidget(static_cast<int>(units.size()), 2, this);
+    units_grid_->setObjectName(QStringLiteral("ASG_Units"));
+    units_grid_->setGeometry(kMargin, top + 22, kClientWidth - 2 * kMargin,
+                             kClientHeight - style::kButtonBandHeight - top - 22 - kMargin);
+    units_grid_->verticalHeader()->hide();
     // Arrows move in the list; Tab goes on to the buttons.
-    ASG_Units->setTabKeyNavigation(false);
-    ASG_Units->verticalHeader()->setDefaultSectionSize(ASG_Units->fontMetrics().height() + 6);
-    ASG_Units->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ASG_Units->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ASG_Units->setSelectionMode(QAbstractItemView::SingleSelection);
-    ASG_Units->setColumnWidth(0, 60);
-    ASG_Units->horizontalHeader()->setStretchLastSection(true);
-    for (int r = 0; r < ASG_Units->rowCount(); ++r) {
+    units_grid_->setTabKeyNavigation(false);
+    units_grid_->verticalHeader()->setDefaultSectionSize(units_grid_->fontMetrics().height() + 6);
+    units_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    units_grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    units_grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    units_grid_->setColumnWidth(0, 60);
+    units_grid_->horizontalHeader()->setStretchLastSection(true);
+    for (int r = 0; r < units_grid_->rowCount(); ++r) {
         const EngineeringUnit& unit = units[static_cast<std::size_t>(r)];
-        ASG_Units->setItem(r, 0, new QTableWidgetItem(QString::number(unit.code)));
-        ASG_Units->setItem(
+        units_grid_->setItem(r, 0, new QTableWidgetItem(QString::number(unit.code)));
+        units_grid_->setItem(
             r, kUnitColumn,
             new QTableWidgetItem(QString::fromUtf8(unit.name.data(), static_cast<int>(unit.name.size()))));
     }
-    connect(ASG_Units, &QTableWidget::cellDoubleClicked, this, [this] { Btn_OKClick(); });
+    connect(units_grid_, &QTableWidget::cellDoubleClicked, this, [this] { ok_clicked(); });
 
     const OkCancelButtons buttons = add_ok_cancel(this);
-    Btn_OK = buttons.Btn_OK;
-    Btn_Cancel = buttons.Btn_Cancel;
-    connect(Btn_OK, &QPushButton::clicked, this, &BacnetUnitDialog::Btn_OKClick);
-    Set_Lang();
+    ok_button_ = buttons.ok;
+    cancel_button_ = buttons.cancel;
+    connect(ok_button_, &QPushButton::clicked, this, &BacnetUnitDialog::ok_clicked);
+    apply_texts();
 }
 
-void BacnetUnitDialog::Set_Lang()
+void BacnetUnitDialog::apply_texts()
 {
     setWindowTitle(msg(kCaption));
-    L_SW_Desc->setText(msg(kSubtitle));
-    L_List_Units->setText(msg(kListLabel));
-    ASG_Units->setHorizontalHeaderLabels({msg(kCodeHeader), msg(kUnitHeader)});
-    Btn_OK->setText(msg(kOkCaption));
-    Btn_OK->set_hint(msg(kOkHint));
-    Btn_Cancel->setText(msg(kCancelCaption));
-    Btn_Cancel->set_hint(msg(kCancelHint));
+    subtitle_label_->setText(msg(kSubtitle));
+    units_label_->setText(msg(kListLabel));
+    units_grid_->setHorizontalHeaderLabels({msg(kCodeHeader), msg(kUnitHeader)});
+    ok_button_->setText(msg(kOkCaption));
+    ok_button_->set_hint(msg(kOkHint));
+    cancel_button_->setText(msg(kCancelCaption));
+    cancel_button_->set_hint(msg(kCancelHint));
 }
 
 int BacnetUnitDialog::exec()
 {
-    ASG_Units->clearSelection();
-    const auto found = ASG_Units->findItems(Eng_Unit.trimmed(), Qt::MatchExactly);
+    units_grid_->clearSelection();
+    const auto found = units_grid_->findItems(chosen_unit.trimmed(), Qt::MatchExactly);
     for (QTableWidgetItem* item : found) {
         if (item->column() != kUnitColumn) continue;
-        ASG_Units->setCurrentCell(item->row(), kUnitColumn);
-        ASG_Units->scrollToItem(item);
+        units_grid_->setCurrentCell(item->row(), kUnitColumn);
+        units_grid_->scrollToItem(item);
     }
-    ASG_Units->setFocus();
+    units_grid_->setFocus();
     return ConfigDialog::exec();
 }
 
-void BacnetUnitDialog::Btn_OKClick()
+void BacnetUnitDialog::ok_clicked()
 {
-    const QList<QTableWidgetItem*> chosen = ASG_Units->selectedItems();
+    const QList<QTableWidgetItem*> chosen = units_grid_->selectedItems();
     for (QTableWidgetItem* item : chosen)
-        if (item->column() == kUnitColumn) Eng_Unit = item->text();
+        if (item->column() == kUnitColumn) chosen_unit = item->text();
     accept();
 }
 

@@ -19,20 +19,20 @@ public:
 
     explicit BacnetUnitDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void Set_Lang() override;
-    // Selects the unit named Eng_Unit (if any), then modal; OK sets Eng_Unit.
+    void apply_texts() override;
+    // Selects the unit named chosen_unit (if any), then modal; OK sets chosen_unit.
     int exec() override;
 
     // In: the unit of the cell; out after OK: the chosen unit's name.
-    QString Eng_Unit;
+    QString chosen_unit;
 
-    QLabel* L_List_Units = nullptr;
-    QTableWidget* ASG_Units = nullptr;
-    FlatButton* Btn_OK = nullptr;
-    FlatButton* Btn_Cancel = nullptr;
+    QLabel* units_label_ = nullptr;
+    QTableWidget* units_grid_ = nullptr;
+    FlatButton* ok_button_ = nullptr;
+    FlatButton* cancel_button_ = nullptr;
 
 public slots:
-    void Btn_OKClick();
+    void ok_clicked();
 };
 
 } // namespace mirvane::gui

@@ -14,7 +14,7 @@ BacnetUnitExtension::BacnetUnitExtension(std::function<BacnetUnitDialog&()> choo
 void BacnetUnitExtension::attach(TableEditorDialog& dialog)
 {
     dialog_ = &dialog;
-    dialog.on_cell_double_click(0, BACnet_Eng_Unit, [this](int row) { choose_unit(row); });
+    dialog.on_cell_double_click(0, BacnetEngUnit, [this](int row) { choose_unit(row); });
 }
 
 BacnetUnitDialog& BacnetUnitExtension::chooser()
@@ -27,9 +27,9 @@ BacnetUnitDialog& BacnetUnitExtension::chooser()
 void BacnetUnitExtension::choose_unit(int row)
 {
     BacnetUnitDialog& units = chooser();
-    units.Eng_Unit = qstr(dialog_->table(0).cell(row, BACnet_Eng_Unit));
+    units.chosen_unit = qstr(dialog_->table(0).cell(row, BacnetEngUnit));
     if (units.exec() != QDialog::Accepted) return;
-    dialog_->set_cell(0, row, BACnet_Eng_Unit, sstr(units.Eng_Unit));
+    dialog_->set_cell(0, row, BacnetEngUnit, sstr(units.chosen_unit));
 }
 
 } // namespace mirvane::gui

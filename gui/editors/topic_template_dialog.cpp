@@ -41,92 +41,92 @@ TopicTemplateDialog::TopicTemplateDialog(GuiContext& ctx, QWidget* parent)
                            kClientHeight - style::kTitleBandHeight - style::kButtonBandHeight - 2 * kMargin);
     Splitter1->setChildrenCollapsible(false);
 
-    RE_TopicTemplate = new QTextEdit(Splitter1);
-    RE_TopicTemplate->setObjectName(QStringLiteral("RE_TopicTemplate"));
-    RE_TopicTemplate->setAcceptRichText(false);
+    template_edit_ = new QTextEdit(Splitter1);
+    template_edit_->setObjectName(QStringLiteral("RE_TopicTemplate"));
+    template_edit_->setAcceptRichText(false);
     // Tab leaves the template for the keyword list and the buttons; a tab character has no place in a template.
-    RE_TopicTemplate->setTabChangesFocus(true);
+    template_edit_->setTabChangesFocus(true);
 
     auto* list_panel = new QWidget(Splitter1);
     auto* list_layout = new QVBoxLayout(list_panel);
     list_layout->setContentsMargins(0, 4, 0, 0);
-    L_List_Keywords = new QLabel(list_panel);
-    L_List_Keywords->setObjectName(QStringLiteral("L_List_Keywords"));
-    L_List_Keywords->setFont(style::verdana(11, true));
-    ASG_Keywords = new QTableWidget(1, 2, list_panel);
-    ASG_Keywords->setObjectName(QStringLiteral("ASG_Keywords"));
-    ASG_Keywords->verticalHeader()->hide();
+    keywords_label_ = new QLabel(list_panel);
+    keywords_label_->setObjectName(QStringLiteral("L_List_Keywords"));
+    keywords_label_->setFont(style::verdana(11, true));
+    keywords_grid_ = new QTableWidget(1, 2, list_panel);
+    keywords_grid_->setObjectName(QStringLiteral("ASG_Keywords"));
+    keywords_grid_->verticalHeader()->hide();
     // Arrows move in the list; Tab goes on to the buttons.
-    ASG_Keywords->setTabKeyNavigation(false);
-    ASG_Keywords->verticalHeader()->setDefaultSectionSize(ASG_Keywords->fontMetrics().height() + 6);
-    ASG_Keywords->setColumnWidth(0, 140);
-    ASG_Keywords->horizontalHeader()->setStretchLastSection(true);
-    list_layout->addWidget(L_List_Keywords);
-    list_layout->addWidget(ASG_Keywords);
+    keywords_grid_->setTabKeyNavigation(false);
+    keywords_grid_->verticalHeader()->setDefaultSectionSize(keywords_grid_->fontMetrics().height() + 6);
+    keywords_grid_->setColumnWidth(0, 140);
+    keywords_grid_->horizontalHeader()->setStretchLastSection(true);
+    list_layout->addWidget(keywords_label_);
+    list_layout->addWidget(keywords_grid_);
     Splitter1->setSizes({110, 170});
 
     const OkCancelButtons buttons = add_ok_cancel(this);
-    Btn_OK = buttons.Btn_OK;
-    Btn_Cancel = buttons.Btn_Cancel;
-    Btn_OK->setDefault(false); // Enter belongs to the text
-    connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
-    Set_Lang();
+    ok_button_ = buttons.ok;
+    cancel_button_ = buttons.cancel;
+    ok_button_->setDefault(false); // Enter belongs to the text
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
+    apply_texts();
 }
 
-void TopicTemplateDialog::Set_Lang()
+void TopicTemplateDialog::apply_texts()
 {
-    setWindowTitle(msg(TopicTemplate ? kTemplateCaption : kTopicCaption));
-    L_SW_Desc->setText(msg(TopicTemplate ? kTemplateSubtitle : kTopicSubtitle));
-    L_List_Keywords->setText(msg(kListLabel));
-    ASG_Keywords->setHorizontalHeaderLabels({msg(kKeywordHeader), msg(kDescriptionHeader)});
-    for (int r = 0; r < ASG_Keywords->rowCount(); ++r) // the cells are read with the new headers
-        for (int c = 0; c < ASG_Keywords->columnCount(); ++c)
-            if (QTableWidgetItem* item = ASG_Keywords->item(r, c))
-                item->setData(Qt::AccessibleTextRole, cell_reading(ASG_Keywords->model()->index(r, c)));
-    Btn_OK->setText(msg(kOkCaption));
-    Btn_Cancel->setText(msg(kCancelCaption));
+    setWindowTitle(msg(template_column ? kTemplateCaption : kTopicCaption));
+    subtitle_label_->setText(msg(template_column ? kTemplateSubtitle : kTopicSubtitle));
+    keywords_label_->setText(msg(kListLabel));
+    keywords_grid_->setHorizontalHeaderLabels({msg(kKeywordHeader), msg(kDescriptionHeader)});
+    for (int r = 0; r < keywords_grid_->rowCount(); ++r) // the cells are read with the new headers
+        for (int c = 0; c < keywords_grid_->columnCount(); ++c)
+            if (QTableWidgetItem* item = keywords_grid_->item(r, c))
+                item->setData(Qt::AccessibleTextRole, cell_reading(keywords_grid_->model()->index(r, c)));
+    ok_button_->setText(msg(kOkCaption));
+    cancel_button_->setText(msg(kCancelCaption));
 }
 
 int TopicTemplateDialog::exec()
 {
-    FormShow();
+    prepare_showing();
     return ConfigDialog::exec();
 }
 
-void TopicTemplateDialog::FormShow()
+void TopicTemplateDialog::prepare_showing()
 {
-    Set_Lang();
+    apply_texts();
     topic_keywords();
-    RE_TopicTemplate->setFocus();
-    RE_TopicTemplate->moveCursor(QTextCursor::End);
+    template_edit_->setFocus();
+    template_edit_->moveCursor(QTextCursor::End);
 }
 
 void TopicTemplateDialog::topic_keywords()
 {
-    const std::vector<TopicKeyword> keywords = mirvane::topic_keywords(Working_Mode, TopicTemplate != 0, Pub_Sub);
-    ASG_Keywords->clearContents();
-    ASG_Keywords->setRowCount(keywords.empty() ? 1 : static_cast<int>(keywords.size()));
-    for (int r = 0; r < ASG_Keywords->rowCount(); ++r) {
+    const std::vector<TopicKeyword> keywords = mirvane::topic_keywords(working_mode, template_column != 0, table_kind);
+    keywords_grid_->clearContents();
+    keywords_grid_->setRowCount(keywords.empty() ? 1 : static_cast<int>(keywords.size()));
+    for (int r = 0; r < keywords_grid_->rowCount(); ++r) {
         const bool filled = r < static_cast<int>(keywords.size());
         auto* keyword = new QTableWidgetItem(filled ? qstr(keywords[static_cast<std::size_t>(r)].keyword) : QString());
         auto* description =
             new QTableWidgetItem(filled ? msg(keywords[static_cast<std::size_t>(r)].description_msg) : QString());
         description->setFlags(description->flags() & ~Qt::ItemIsEditable);
-        ASG_Keywords->setItem(r, 0, keyword);
-        ASG_Keywords->setItem(r, 1, description);
+        keywords_grid_->setItem(r, 0, keyword);
+        keywords_grid_->setItem(r, 1, description);
         for (QTableWidgetItem* item : {keyword, description}) // read with its column header
-            item->setData(Qt::AccessibleTextRole, cell_reading(ASG_Keywords->model()->index(r, item->column())));
+            item->setData(Qt::AccessibleTextRole, cell_reading(keywords_grid_->model()->index(r, item->column())));
     }
 }
 
 QString TopicTemplateDialog::text() const
 {
-    return RE_TopicTemplate->toPlainText();
+    return template_edit_->toPlainText();
 }
 
 void TopicTemplateDialog::set_text(const QString& text)
 {
-    RE_TopicTemplate->setPlainText(text);
+    template_edit_->setPlainText(text);
 }
 
 } // namespace mirvane::gui

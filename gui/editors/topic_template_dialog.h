@@ -21,25 +21,25 @@ public:
 
     explicit TopicTemplateDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void Set_Lang() override;
-    // Caption by TopicTemplate, keyword list, focus on the edit; then modal.
+    void apply_texts() override;
+    // Caption by template_column, keyword list, focus on the edit; then modal.
     int exec() override;
-    void FormShow();
+    void prepare_showing();
 
     // The edited text.
     QString text() const;
     void set_text(const QString& text);
 
-    int TopicTemplate = 0; // non-zero when a template column is edited
-    int Working_Mode = 0;  // copied from the editor
-    int Pub_Sub = 0;       // 0 publish table, 1 subscribe table
+    int template_column = 0; // non-zero when a template column is edited
+    int working_mode = 0;    // copied from the editor
+    int table_kind = 0;      // 0 publish table, 1 subscribe table
 
-    QTextEdit* RE_TopicTemplate = nullptr;
+    QTextEdit* template_edit_ = nullptr;
     QSplitter* Splitter1 = nullptr;
-    QLabel* L_List_Keywords = nullptr;
-    QTableWidget* ASG_Keywords = nullptr;
-    FlatButton* Btn_OK = nullptr;
-    FlatButton* Btn_Cancel = nullptr;
+    QLabel* keywords_label_ = nullptr;
+    QTableWidget* keywords_grid_ = nullptr;
+    FlatButton* ok_button_ = nullptr;
+    FlatButton* cancel_button_ = nullptr;
 
 private:
     void topic_keywords();

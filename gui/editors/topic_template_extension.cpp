@@ -30,10 +30,10 @@ void TopicTemplateExtension::edit_template(int pub_sub, int row)
 {
     TopicTemplateDialog& editor = template_dialog();
     const int column = mqtt_template_column(pub_sub);
-    editor.TopicTemplate = 1;
+    editor.template_column = 1;
     // The editor shows the columns of working mode 1, set at every opening.
-    editor.Working_Mode = MQTT_Working_Mode;
-    editor.Pub_Sub = pub_sub;
+    editor.working_mode = kMqttWorkingMode;
+    editor.table_kind = pub_sub;
     editor.set_text(qstr(dialog_->table(pub_sub).cell(row, column)));
     if (editor.exec() != QDialog::Accepted) return;
     dialog_->set_cell(pub_sub, row, column, sstr(editor.text()));

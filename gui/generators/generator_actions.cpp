@@ -43,13 +43,13 @@ void write_generated(GuiContext& ctx, QWidget* parent, const generators::Generat
 QString ask_save_name(GuiContext& ctx, QWidget* parent, const QString& filter, const QString& suffix,
                       const std::filesystem::path& start = {})
 {
-    return ctx.prompts.save_file(parent, QString(), qpath(start.empty() ? ctx.state.Project_Dir : start), filter,
+    return ctx.prompts.save_file(parent, QString(), qpath(start.empty() ? ctx.state.project_dir : start), filter,
                                  suffix);
 }
 
 } // namespace
 
-void Make_SNMP_MIB(GuiContext& ctx, QWidget* parent)
+void generate_mib(GuiContext& ctx, QWidget* parent)
 {
     if (!ctx.state.project_open()) return;
     const QString chosen =
@@ -57,55 +57,55 @@ void Make_SNMP_MIB(GuiContext& ctx, QWidget* parent)
     if (chosen.isEmpty()) return;
     const std::filesystem::path path = fspath(chosen);
     if (!may_overwrite(ctx, parent, path, kMsgFileExists)) return;
-    write_generated(ctx, parent, generators::Make_MIB(ctx.state.files), path);
+    write_generated(ctx, parent, generators::make_mib(ctx.state.files), path);
 }
 
-void PROFINET_XML(GuiContext& ctx, QWidget* parent, GsdmlFileNameDialog& file_name_dialog)
+void generate_gsdml(GuiContext& ctx, QWidget* parent, GsdmlFileNameDialog& file_name_dialog)
 {
     if (!ctx.state.project_open()) return;
     if (file_name_dialog.exec() != QDialog::Accepted) return;
-    Save_GSDML_File(ctx, parent, file_name_dialog.Name_File_XML);
+    save_gsdml_file(ctx, parent, file_name_dialog.composed_name);
 }
 
-void Save_GSDML_File(GuiContext& ctx, QWidget* parent, const QString& name)
+void save_gsdml_file(GuiContext& ctx, QWidget* parent, const QString& name)
 {
     // The name itself is the filter and the proposal; only the chosen folder counts.
     const QString chosen = ask_save_name(ctx, parent, QStringLiteral("PROFINET XML (%1)").arg(name), QString(),
-                                         ctx.state.Project_Dir / fspath(name));
+                                         ctx.state.project_dir / fspath(name));
     if (chosen.isEmpty()) return;
     const std::filesystem::path path = fspath(QFileInfo(chosen).absolutePath()) / fspath(name);
     if (!may_overwrite(ctx, parent, path, kMsgGsdmlExists)) return;
-    write_generated(ctx, parent, generators::Make_GSDML(ctx.state.files), path);
+    write_generated(ctx, parent, generators::make_gsdml(ctx.state.files), path);
 }
 
-void Make_GSD_File(GuiContext& ctx, QWidget* parent)
+void generate_gsd(GuiContext& ctx, QWidget* parent)
 {
     if (!ctx.state.project_open()) return;
-    if (!file_exists(ctx.state.files.ParGen_File)) {
+    if (!file_exists(ctx.state.files.par_gen_file)) {
         ctx.prompts.error(parent, ctx.msg(kMsgNoParGenForGsd));
         return;
     }
     generators::GsdLengths lengths;
-    Status read = generators::Read_GSD_Lengths(ctx.state.files.ParGen_File, lengths);
-    if (read) read = generators::Check_GSD_Lengths(lengths, ctx.state.files.ParGen_File);
+    Status read = generators::read_gsd_lengths(ctx.state.files.par_gen_file, lengths);
+    if (read) read = generators::check_gsd_lengths(lengths, ctx.state.files.par_gen_file);
     if (!read) {
         ctx.prompts.error(parent, ctx.text(read));
         return;
     }
     const QString chosen = ask_save_name(ctx, parent, QStringLiteral("Generic Station Description (*.gsd)"), QString());
     if (chosen.isEmpty()) return;
-    const std::filesystem::path path = fspath(qstr(generators::GSD_File_Name(sstr(chosen))));
+    const std::filesystem::path path = fspath(qstr(generators::gsd_file_name(sstr(chosen))));
     if (!may_overwrite(ctx, parent, path, kMsgFileExists)) return;
-    write_generated(ctx, parent, {Status::success(), generators::GSD_Text(lengths)}, path);
+    write_generated(ctx, parent, {Status::success(), generators::gsd_text(lengths)}, path);
 }
 
-void Build_EDS_File(GuiContext& ctx, QWidget* parent, const generators::LocalDateTime& now)
+void generate_canopen_eds(GuiContext& ctx, QWidget* parent, const generators::LocalDateTime& now)
 {
     if (!ctx.state.project_open()) return;
     const QString chosen =
         ask_save_name(ctx, parent, QStringLiteral("Electronic Data Sheet (*.eds)"), QStringLiteral("eds"));
     if (chosen.isEmpty()) return;
-    write_generated(ctx, parent, generators::Make_EDS_File(ctx.state.files, now), fspath(chosen));
+    write_generated(ctx, parent, generators::make_canopen_eds(ctx.state.files, now), fspath(chosen));
 }
 
 } // namespace mirvane::gui

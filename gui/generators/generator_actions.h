@@ -15,20 +15,20 @@ class GsdmlFileNameDialog;
 // gives an error box naming it and nothing is written.
 
 // Btn_SNMP_MIB: SNMP MIB, overwrite question 1103.
-void Make_SNMP_MIB(GuiContext& ctx, QWidget* parent);
+void generate_mib(GuiContext& ctx, QWidget* parent);
 
-// Btn_PROFINET_XML: the file-name dialog, then Save_GSDML_File.
-void PROFINET_XML(GuiContext& ctx, QWidget* parent, GsdmlFileNameDialog& file_name_dialog);
+// Btn_PROFINET_XML: the file-name dialog, then save_gsdml_file.
+void generate_gsdml(GuiContext& ctx, QWidget* parent, GsdmlFileNameDialog& file_name_dialog);
 
 // Asks for the folder and writes the GSDML file `name` there; overwrite question 911.
-void Save_GSDML_File(GuiContext& ctx, QWidget* parent, const QString& name);
+void save_gsdml_file(GuiContext& ctx, QWidget* parent, const QString& name);
 
 // Btn_PROFIBUS_GSD: message 1104 without ParGen.xml; ".gsd" added where
 // missing; overwrite question 1103.
-void Make_GSD_File(GuiContext& ctx, QWidget* parent);
+void generate_gsd(GuiContext& ctx, QWidget* parent);
 
 // Btn_CANopen_EDS: replaces an existing file without asking.
-void Build_EDS_File(GuiContext& ctx, QWidget* parent,
-                    const generators::LocalDateTime& now = generators::current_local_time());
+void generate_canopen_eds(GuiContext& ctx, QWidget* parent,
+                          const generators::LocalDateTime& now = generators::current_local_time());
 
 } // namespace mirvane::gui

@@ -45,48 +45,48 @@ GsdmlFileNameDialog::GsdmlFileNameDialog(GuiContext& ctx, QWidget* parent, const
     Label4 = label_at(this, "Label4", {kUserLeft, kHeadingTop, kUserWidth, 16});
     Label5 = label_at(this, "Label5", {kFix2Left, kHeadingTop, kFix2Width, 16});
 
-    L_XML_Fix1 = label_at(this, "L_XML_Fix1", {kFix1Left, kPartsTop, kFix1Width, 24});
-    L_XML_Fix1->setText(QString::fromStdString(generators::GSDML_Fixed_Part1()));
-    E_XML_User = new QLineEdit(this);
-    E_XML_User->setObjectName(QStringLiteral("E_XML_User"));
-    E_XML_User->setGeometry(kUserLeft, kPartsTop, kUserWidth, 24);
-    L_XML_Fix2 = label_at(this, "L_XML_Fix2", {kFix2Left, kPartsTop, kFix2Width, 24});
-    L_XML_Fix2->setText(QString::fromStdString(generators::GSDML_Fixed_Part2(created_)));
-    for (QLabel* fixed : {L_XML_Fix1, L_XML_Fix2})
+    fixed_part1_label_ = label_at(this, "L_XML_Fix1", {kFix1Left, kPartsTop, kFix1Width, 24});
+    fixed_part1_label_->setText(QString::fromStdString(generators::gsdml_fixed_part1()));
+    user_part_edit_ = new QLineEdit(this);
+    user_part_edit_->setObjectName(QStringLiteral("E_XML_User"));
+    user_part_edit_->setGeometry(kUserLeft, kPartsTop, kUserWidth, 24);
+    fixed_part2_label_ = label_at(this, "L_XML_Fix2", {kFix2Left, kPartsTop, kFix2Width, 24});
+    fixed_part2_label_->setText(QString::fromStdString(generators::gsdml_fixed_part2(created_)));
+    for (QLabel* fixed : {fixed_part1_label_, fixed_part2_label_})
         fixed->setFont(style::verdana(12, true));
 
     const OkCancelButtons buttons = add_ok_cancel(this);
-    Btn_OK = buttons.Btn_OK;
-    Btn_Cancel = buttons.Btn_Cancel;
-    connect(Btn_OK, &QPushButton::clicked, this, &GsdmlFileNameDialog::Btn_OKClick);
+    ok_button_ = buttons.ok;
+    cancel_button_ = buttons.cancel;
+    connect(ok_button_, &QPushButton::clicked, this, &GsdmlFileNameDialog::ok_clicked);
 
-    Set_Lang();
+    apply_texts();
 }
 
-void GsdmlFileNameDialog::Set_Lang()
+void GsdmlFileNameDialog::apply_texts()
 {
     setWindowTitle(msg(900));
-    L_SW_Desc->setText(msg(901));
-    Btn_OK->setText(msg(902));
-    Btn_Cancel->setText(msg(903));
+    subtitle_label_->setText(msg(901));
+    ok_button_->setText(msg(902));
+    cancel_button_->setText(msg(903));
     Label1->setText(msg(904));
     Label2->setText(msg(905));
     Label4->setText(msg(906));
     Label5->setText(msg(907));
-    E_XML_User->setToolTip(msg(908));
-    Btn_OK->set_hint(msg(909));
-    Btn_Cancel->set_hint(msg(910));
+    user_part_edit_->setToolTip(msg(908));
+    ok_button_->set_hint(msg(909));
+    cancel_button_->set_hint(msg(910));
 }
 
-void GsdmlFileNameDialog::Btn_OKClick()
+void GsdmlFileNameDialog::ok_clicked()
 {
-    const std::string user_part = sstr(E_XML_User->text());
+    const std::string user_part = sstr(user_part_edit_->text());
     if (!generators::is_valid_gsdml_user_part(user_part)) {
         ctx_.prompts.error(this, msg(generators::kMsgInvalidGsdmlUserPart));
-        E_XML_User->setFocus(Qt::OtherFocusReason);
+        user_part_edit_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Name_File_XML = QString::fromStdString(generators::GSDML_File_Name(user_part, created_));
+    composed_name = QString::fromStdString(generators::gsdml_file_name(user_part, created_));
     accept();
 }
 

@@ -18,23 +18,23 @@ public:
     GsdmlFileNameDialog(GuiContext& ctx, QWidget* parent,
                         const generators::LocalDateTime& created = generators::current_local_time());
 
-    void Set_Lang() override;
+    void apply_texts() override;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
-    QLabel* L_XML_Fix1 = nullptr;
-    QLineEdit* E_XML_User = nullptr;
-    QLabel* L_XML_Fix2 = nullptr;
-    FlatButton* Btn_OK = nullptr;
-    FlatButton* Btn_Cancel = nullptr;
+    QLabel* fixed_part1_label_ = nullptr;
+    QLineEdit* user_part_edit_ = nullptr;
+    QLabel* fixed_part2_label_ = nullptr;
+    FlatButton* ok_button_ = nullptr;
+    FlatButton* cancel_button_ = nullptr;
 
     // The composed file name, valid after the dialog closed with OK.
-    QString Name_File_XML;
+    QString composed_name;
 
 private:
-    void Btn_OKClick();
+    void ok_clicked();
 
     generators::LocalDateTime created_;
 };

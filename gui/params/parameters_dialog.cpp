@@ -29,7 +29,7 @@ constexpr std::array<int, 4> kByteX = {191, 252, 313, 374};
 constexpr std::array<int, 3> kDotX = {247, 308, 369};
 constexpr int kByteWidth = 55;
 
-// Messages of the texts set by Set_Lang.
+// Messages of the texts set by apply_texts.
 constexpr int kCaption = 400;
 constexpr int kDescription = 401;
 constexpr int kOkCaption = 402;
@@ -113,15 +113,15 @@ ParametersDialog::ParametersDialog(GuiContext& ctx, QWidget* parent)
 
     // The house OK/Cancel pair (Enter acts as OK), at this dialog's places.
     const OkCancelButtons buttons = add_ok_cancel(this);
-    ok_button_ = buttons.Btn_OK;
-    cancel_button_ = buttons.Btn_Cancel;
+    ok_button_ = buttons.ok;
+    cancel_button_ = buttons.cancel;
     ok_button_->setGeometry(217, 6, 110, 28);
     cancel_button_->setGeometry(335, 6, 110, 28);
     connect(ok_button_, &QPushButton::clicked, this, &ParametersDialog::save_and_close);
 
     order_panels();
     fit_panels();
-    Set_Lang();
+    apply_texts();
     show_values(ParGenValues{});
     lay_out_bands();
 }
@@ -185,10 +185,10 @@ void ParametersDialog::fit_panels()
     ethernet_ip_panel_->fit_to(port_edit_);
 }
 
-void ParametersDialog::Set_Lang()
+void ParametersDialog::apply_texts()
 {
     setWindowTitle(msg(kCaption));
-    L_SW_Desc->setText(msg(kDescription));
+    subtitle_label_->setText(msg(kDescription));
     ok_button_->setText(msg(kOkCaption));
     cancel_button_->setText(msg(kCancelCaption));
     ok_button_->set_hint(msg(kOkHint));
@@ -224,7 +224,7 @@ void ParametersDialog::setVisible(bool visible)
 
 void ParametersDialog::load_fields()
 {
-    const std::filesystem::path& file = ctx_.state.files.ParGen_File;
+    const std::filesystem::path& file = ctx_.state.files.par_gen_file;
     ParGenValues values;
     const Status read = read_par_gen(file, values);
     file_unreadable_ = !read;
@@ -242,12 +242,12 @@ void ParametersDialog::load_fields()
 void ParametersDialog::save_and_close()
 {
     const ParGenValues values = field_values();
-    if (const Status check = check_parameters(values, ctx_.state.Lang_List); !check) {
+    if (const Status check = check_parameters(values, ctx_.state.messages); !check) {
         ctx_.prompts.error(this, ctx_.text(check));
         focus_field(check.place.column);
         return;
     }
-    const std::filesystem::path& file = ctx_.state.files.ParGen_File;
+    const std::filesystem::path& file = ctx_.state.files.par_gen_file;
     std::error_code ec;
     if (file_unreadable_ && std::filesystem::exists(file, ec)) {
         std::filesystem::path kept;
@@ -267,14 +267,14 @@ void ParametersDialog::save_and_close()
 void ParametersDialog::focus_field(int field)
 {
     QLineEdit* edit = nullptr;
-    if (field >= Field_Ip && field < Field_Device_Id) {
-        const auto& row = field < Field_Mask ? ip_edits_ : field < Field_Gateway ? mask_edits_ : gateway_edits_;
+    if (field >= FieldIp && field < FieldDeviceId) {
+        const auto& row = field < FieldMask ? ip_edits_ : field < FieldGateway ? mask_edits_ : gateway_edits_;
         edit = row[static_cast<std::size_t>(field % 4)];
-    } else if (field == Field_Device_Id) {
+    } else if (field == FieldDeviceId) {
         edit = node_id_edit_;
-    } else if (field == Field_Bytes_In) {
+    } else if (field == FieldBytesIn) {
         edit = bytes_in_edit_;
-    } else if (field == Field_Bytes_Out) {
+    } else if (field == FieldBytesOut) {
         edit = bytes_out_edit_;
     }
     if (!edit) return;
@@ -291,7 +291,7 @@ void ParametersDialog::show_values(const ParGenValues& values)
     show_texts(mask_edits_, values.mask);
     show_texts(gateway_edits_, values.gateway);
     gateway_box_->setChecked(values.gateway_enabled);
-    port_edit_->setText(QString::fromLatin1(EtherNetIP_Port_Text));
+    port_edit_->setText(QString::fromLatin1(kEtherNetIpPortText));
     node_id_edit_->setText(qstr(values.device_id));
     baud_rate_list_->setCurrentIndex(values.baud_index);
     bytes_in_edit_->setText(qstr(values.bytes_in));
@@ -324,8 +324,8 @@ void ParametersDialog::lay_out_bands()
     if (!panel_group_) return; // a resize before the controls exist
     const int w = width();
     const int h = height();
-    P_Title->setGeometry(0, 0, w, style::kTitleBandHeight);
-    P_Button->setGeometry(0, h - style::kButtonBandHeight, w, style::kButtonBandHeight);
+    title_band_->setGeometry(0, 0, w, style::kTitleBandHeight);
+    button_band_->setGeometry(0, h - style::kButtonBandHeight, w, style::kButtonBandHeight);
     panel_group_->setGeometry(0, style::kTitleBandHeight, w, h - style::kTitleBandHeight - style::kButtonBandHeight);
 }
 

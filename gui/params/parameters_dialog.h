@@ -28,7 +28,7 @@ public:
 
     ParametersDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void Set_Lang() override;
+    void apply_texts() override;
     void setVisible(bool visible) override;
 
 private:

@@ -25,10 +25,10 @@ constexpr int kCloseDelayMs = 10;
 EdsConnectionDialog::EdsConnectionDialog(GuiContext& ctx, QWidget* parent)
     : ConfigDialog(ctx, QStringLiteral("FEtherNEtIP_EDS"), parent)
 {
-    ok_button_ = new FlatButton(QStringLiteral("Btn_OK"), P_Button);
+    ok_button_ = new FlatButton(QStringLiteral("Btn_OK"), button_band_);
     ok_button_->setGeometry(16, 6, 110, 28);
     connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
-    cancel_button_ = new FlatButton(QStringLiteral("Btn_Cancel"), P_Button);
+    cancel_button_ = new FlatButton(QStringLiteral("Btn_Cancel"), button_band_);
     cancel_button_->setGeometry(134, 6, 110, 28);
     connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -59,13 +59,13 @@ EdsConnectionDialog::EdsConnectionDialog(GuiContext& ctx, QWidget* parent)
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
     lay_out();
-    Set_Lang();
+    apply_texts();
 }
 
-void EdsConnectionDialog::Set_Lang()
+void EdsConnectionDialog::apply_texts()
 {
     setWindowTitle(msg(2300));
-    L_SW_Desc->setText(msg(2301));
+    subtitle_label_->setText(msg(2301));
     ok_button_->setText(msg(2302));
     ok_button_->set_hint(msg(2304));
     cancel_button_->setText(msg(2303));
@@ -90,7 +90,7 @@ bool EdsConnectionDialog::read_connections()
         ctx_.prompts.error(this, ctx_.text(read.status));
         return false;
     }
-    connections_ = std::move(read.List_Conn);
+    connections_ = std::move(read.connections);
     show_connections();
     return true;
 }
@@ -98,7 +98,7 @@ bool EdsConnectionDialog::read_connections()
 void EdsConnectionDialog::show_connections()
 {
     std::vector<EdsConnectionRow> rows;
-    for (const TConnData& conn : connections_)
+    for (const EdsConnection& conn : connections_)
         rows.push_back(connection_row_cells(conn));
     if (rows.empty()) {
         // One empty row, as the table never shows fewer; the dialog closes
@@ -151,9 +151,9 @@ void EdsConnectionDialog::lay_out()
     if (!connection_table_) return; // a resize before the controls exist
     const int w = width();
     const int h = height();
-    P_Title->setGeometry(0, 0, w, style::kTitleBandHeight);
-    L_SW_Desc->resize(w - 32, 16);
-    P_Button->setGeometry(0, h - style::kButtonBandHeight, w, style::kButtonBandHeight);
+    title_band_->setGeometry(0, 0, w, style::kTitleBandHeight);
+    subtitle_label_->resize(w - 32, 16);
+    button_band_->setGeometry(0, h - style::kButtonBandHeight, w, style::kButtonBandHeight);
     connection_table_->setGeometry(0, style::kTitleBandHeight, w,
                                    h - style::kTitleBandHeight - style::kButtonBandHeight);
 }

@@ -22,7 +22,7 @@ class EdsConnectionDialog : public ConfigDialog {
 public:
     explicit EdsConnectionDialog(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void Set_Lang() override;
+    void apply_texts() override;
 
     // The EDS file the next opening decodes.
     void set_eds_file(const QString& file) { eds_file_ = file; }
@@ -34,7 +34,7 @@ public:
     // The cells of the selected row; empty texts when nothing is selected.
     EdsConnectionRow current_row() const;
     // The connections decoded at the last opening.
-    const std::vector<TConnData>& connections() const { return connections_; }
+    const std::vector<EdsConnection>& connections() const { return connections_; }
 
     // The folder of the EDS file imported last in this run; empty before.
     const QString& last_folder() const { return last_folder_; }
@@ -52,7 +52,7 @@ private:
 
     QString eds_file_;
     QString last_folder_;
-    std::vector<TConnData> connections_;
+    std::vector<EdsConnection> connections_;
 
     QTableView* connection_table_ = nullptr;
     FlatButton* ok_button_ = nullptr;

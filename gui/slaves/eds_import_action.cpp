@@ -19,14 +19,14 @@ EdsConnectionDialog& eds_chooser_for(GuiContext& ctx, QWidget* dialog)
     return *new EdsConnectionDialog(ctx, owner);
 }
 
-std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, EdsConnectionDialog& chooser,
+std::optional<int> import_eds_connection(GuiContext& ctx, QWidget* parent, EdsConnectionDialog& chooser,
                                          const SlaveTableCells& table)
 {
     // The first import of the run starts in the project's folder, later ones
     // where the last EDS file was found.
     const QString start = !chooser.last_folder().isEmpty() ? chooser.last_folder()
-                          : ctx.state.project_open()       ? qpath(ctx.state.Project_Dir)
-                                                           : qpath(ctx.state.Projects_Dir);
+                          : ctx.state.project_open()       ? qpath(ctx.state.project_dir)
+                                                           : qpath(ctx.state.projects_dir);
     const QString file =
         ctx.prompts.open_file(parent, ctx.msg(kEdsFileDialogTitle), start, QString::fromLatin1(kEdsFileFilter));
     if (file.isEmpty()) return std::nullopt;

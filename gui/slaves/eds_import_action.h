@@ -34,7 +34,7 @@ EdsConnectionDialog& eds_chooser_for(GuiContext& ctx, QWidget* dialog);
 // cells into the first free row of the table. Returns the row filled;
 // nothing when the user cancels, no connection is chosen or no row is free
 // (then silently).
-std::optional<int> Import_EDS_Connection(GuiContext& ctx, QWidget* parent, EdsConnectionDialog& chooser,
+std::optional<int> import_eds_connection(GuiContext& ctx, QWidget* parent, EdsConnectionDialog& chooser,
                                          const SlaveTableCells& table);
 
 } // namespace mirvane::gui

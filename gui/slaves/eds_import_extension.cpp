@@ -36,7 +36,7 @@ void EdsImportExtension::import_connection()
         1, rows, [&dialog](int row, int column) { return dialog.table(0).cell(row, column); },
         [&dialog](int row, int column, const std::string& text) { dialog.set_cell(0, row, column, text); }};
     GuiContext& ctx = dialog.context();
-    Import_EDS_Connection(ctx, &dialog, eds_chooser_for(ctx, &dialog), cells);
+    import_eds_connection(ctx, &dialog, eds_chooser_for(ctx, &dialog), cells);
 }
 
 } // namespace mirvane::gui

@@ -29,7 +29,7 @@ void IoMapExtension::apply_texts()
     GuiContext& ctx = dialog_->context();
     button_->setText(ctx.msg(kCaption));
     button_->set_hint(ctx.msg(kHint));
-    if (window_) window_->Set_Lang();
+    if (window_) window_->apply_texts();
 }
 
 void IoMapExtension::show_map()

@@ -27,25 +27,25 @@ IoMapWindow::IoMapWindow(GuiContext& ctx, const RuleTable& table, const SlaveLim
 {
     setModal(false); // beside the table, which stays editable
 
-    Map_View = new IoMapView(ctx.state.Lang_List, this);
-    L_Complaints = new QLabel(this);
-    L_Complaints->setObjectName(QStringLiteral("L_Complaints"));
-    L_Complaints->setStyleSheet(QStringLiteral("color: #b00000;"));
-    L_Complaints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    L_Complaints->setWordWrap(true);
+    map_view_ = new IoMapView(ctx.state.messages, this);
+    complaints_label_ = new QLabel(this);
+    complaints_label_->setObjectName(QStringLiteral("L_Complaints"));
+    complaints_label_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    complaints_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    complaints_label_->setWordWrap(true);
 
-    Btn_Export_List = new FlatButton(QStringLiteral("Btn_Export_List"), P_Button);
-    Btn_Export_List->setGeometry(16, 6, kButtonWidth, 28);
-    connect(Btn_Export_List, &QPushButton::clicked, this, &IoMapWindow::Btn_Export_ListClick);
-    Btn_Export_Report = new FlatButton(QStringLiteral("Btn_Export_Report"), P_Button);
-    Btn_Export_Report->setGeometry(16 + kButtonWidth + 8, 6, kButtonWidth, 28);
-    connect(Btn_Export_Report, &QPushButton::clicked, this, &IoMapWindow::Btn_Export_ReportClick);
+    export_list_button_ = new FlatButton(QStringLiteral("Btn_Export_List"), button_band_);
+    export_list_button_->setGeometry(16, 6, kButtonWidth, 28);
+    connect(export_list_button_, &QPushButton::clicked, this, &IoMapWindow::export_list_clicked);
+    export_report_button_ = new FlatButton(QStringLiteral("Btn_Export_Report"), button_band_);
+    export_report_button_->setGeometry(16 + kButtonWidth + 8, 6, kButtonWidth, 28);
+    connect(export_report_button_, &QPushButton::clicked, this, &IoMapWindow::export_report_clicked);
 
     set_client_size(kClientWidth, kClientHeight);
     setMinimumSize(kMinimumWidth, kClientHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     lay_out();
-    Set_Lang();
+    apply_texts();
 }
 
 void IoMapWindow::resizeEvent(QResizeEvent* event)
@@ -56,20 +56,20 @@ void IoMapWindow::resizeEvent(QResizeEvent* event)
 
 void IoMapWindow::lay_out()
 {
-    const int view_height = Map_View->sizeHint().height();
-    P_Title->resize(width(), style::kTitleBandHeight);
-    P_Button->setGeometry(0, height() - style::kButtonBandHeight, width(), style::kButtonBandHeight);
-    Map_View->setGeometry(0, style::kTitleBandHeight, width(), view_height);
-    L_Complaints->setGeometry(16, style::kTitleBandHeight + view_height, width() - 32,
-                              height() - style::kTitleBandHeight - view_height - style::kButtonBandHeight);
+    const int view_height = map_view_->sizeHint().height();
+    title_band_->resize(width(), style::kTitleBandHeight);
+    button_band_->setGeometry(0, height() - style::kButtonBandHeight, width(), style::kButtonBandHeight);
+    map_view_->setGeometry(0, style::kTitleBandHeight, width(), view_height);
+    complaints_label_->setGeometry(16, style::kTitleBandHeight + view_height, width() - 32,
+                                   height() - style::kTitleBandHeight - view_height - style::kButtonBandHeight);
 }
 
-void IoMapWindow::Set_Lang()
+void IoMapWindow::apply_texts()
 {
     setWindowTitle(msg(kIoMapMsg));
-    L_SW_Desc->setText(msg(kIoMapMsg));
-    Btn_Export_List->setText(msg(kExportListMsg));
-    Btn_Export_Report->setText(msg(kExportReportMsg));
+    subtitle_label_->setText(msg(kIoMapMsg));
+    export_list_button_->setText(msg(kExportListMsg));
+    export_report_button_->setText(msg(kExportReportMsg));
     refresh();
 }
 
@@ -85,35 +85,35 @@ void IoMapWindow::watch(QAbstractItemModel* model)
 
 void IoMapWindow::refresh()
 {
-    const MessageTable& texts = ctx_.state.Lang_List;
+    const MessageTable& texts = ctx_.state.messages;
     SlaveIoMap checked = slave_io_map_of_table(table_, limits_, texts);
     QStringList complaints;
     for (const std::string& complaint : io_map_complaints(checked, texts))
         complaints << QString::fromStdString(complaint);
-    L_Complaints->setText(complaints.join(QLatin1Char('\n')));
-    Map_View->set_map(std::move(checked));
+    complaints_label_->setText(complaints.join(QLatin1Char('\n')));
+    map_view_->set_map(std::move(checked));
 }
 
-void IoMapWindow::Btn_Export_ListClick()
+void IoMapWindow::export_list_clicked()
 {
-    const QString chosen = ctx_.prompts.save_file(this, msg(kExportListMsg), qpath(ctx_.state.Project_Dir),
+    const QString chosen = ctx_.prompts.save_file(this, msg(kExportListMsg), qpath(ctx_.state.project_dir),
                                                   QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
     if (chosen.isEmpty()) return;
     refresh();
     if (const Status written =
-            write_file_atomically(fspath(chosen), io_list_text(Map_View->map().map, IoListFormat::Csv));
+            write_file_atomically(fspath(chosen), io_list_text(map_view_->map().map, IoListFormat::Csv));
         !written)
         ctx_.prompts.error(this, ctx_.text(written));
 }
 
-void IoMapWindow::Btn_Export_ReportClick()
+void IoMapWindow::export_report_clicked()
 {
-    const QString chosen = ctx_.prompts.save_file(this, msg(kExportReportMsg), qpath(ctx_.state.Project_Dir),
+    const QString chosen = ctx_.prompts.save_file(this, msg(kExportReportMsg), qpath(ctx_.state.project_dir),
                                                   QStringLiteral("HTML (*.html);;PDF (*.pdf)"), QStringLiteral("html"));
     if (chosen.isEmpty()) return;
-    const MessageTable& texts = ctx_.state.Lang_List;
+    const MessageTable& texts = ctx_.state.messages;
     ProjectReport report;
-    Status done = load_project_report(ctx_.state.Project_Dir, table_, limits_, texts, report);
+    Status done = load_project_report(ctx_.state.project_dir, table_, limits_, texts, report);
     if (done) done = write_project_report(report, texts, fspath(chosen));
     if (!done) ctx_.prompts.error(this, ctx_.text(done));
 }

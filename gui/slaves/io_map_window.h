@@ -26,20 +26,20 @@ public:
     // `table` and `limits` belong to the slave table dialog and outlive the window.
     IoMapWindow(GuiContext& ctx, const RuleTable& table, const SlaveLimits& limits, QWidget* parent);
 
-    void Set_Lang() override;
+    void apply_texts() override;
     // Redraws on every change of `model`, the table's model.
     void watch(QAbstractItemModel* model);
 
-    IoMapView* Map_View = nullptr;
-    QLabel* L_Complaints = nullptr;
-    FlatButton* Btn_Export_List = nullptr;
-    FlatButton* Btn_Export_Report = nullptr;
+    IoMapView* map_view_ = nullptr;
+    QLabel* complaints_label_ = nullptr;
+    FlatButton* export_list_button_ = nullptr;
+    FlatButton* export_report_button_ = nullptr;
 
 public slots:
     // Recomputes the map from the table.
     void refresh();
-    void Btn_Export_ListClick();
-    void Btn_Export_ReportClick();
+    void export_list_clicked();
+    void export_report_clicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -19,7 +19,7 @@ void SlaveCheckExtension::apply_texts()
 {
     GuiContext& ctx = dialog_->context();
     button_->setText(ctx.msg(check_msg::Button));
-    button_->set_hint(ctx.msg(check_msg::Button_Hint));
+    button_->set_hint(ctx.msg(check_msg::kButtonHint));
 }
 
 void SlaveCheckExtension::check_slaves()
@@ -31,11 +31,11 @@ void SlaveCheckExtension::check_slaves()
         window_->raise();
         return;
     }
-    if (const Status checked = dialog.session().check(ctx.state.Lang_List); !checked) {
+    if (const Status checked = dialog.session().check(ctx.state.messages); !checked) {
         ctx.prompts.error(&dialog, ctx.text(checked));
         return;
     }
-    const SlavePlan plan = plan_from_table(table, ctx.state.files.ParGen_File);
+    const SlavePlan plan = plan_from_table(table, ctx.state.files.par_gen_file);
     if (!plan.status) {
         ctx.prompts.error(&dialog, ctx.text(plan.status));
         return;

@@ -47,50 +47,50 @@ SlaveCheckWindow::SlaveCheckWindow(GuiContext& ctx, QWidget* parent) : QDialog(p
     setWindowTitle(ctx_.msg(check_msg::Button));
     resize(1000, 360);
 
-    L_Progress = new QLabel(this);
-    L_Progress->setObjectName(QStringLiteral("L_Progress"));
-    LV_Results = new QTableWidget(0, 5, this);
-    LV_Results->setObjectName(QStringLiteral("LV_Results"));
-    LV_Results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LV_Results->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV_Results->setWordWrap(true);
-    LV_Results->setShowGrid(false);
-    LV_Results->horizontalHeader()->hide();
-    LV_Results->verticalHeader()->hide();
-    LV_Results->horizontalHeader()->setStretchLastSection(true);
-    LV_Results->setColumnWidth(VerdictColumn, 110);
-    LV_Results->setColumnWidth(RowColumn, 30);
-    LV_Results->setColumnWidth(AddressColumn, 110);
-    LV_Results->setColumnWidth(IdentityColumn, 330);
+    progress_label_ = new QLabel(this);
+    progress_label_->setObjectName(QStringLiteral("L_Progress"));
+    results_list_ = new QTableWidget(0, 5, this);
+    results_list_->setObjectName(QStringLiteral("LV_Results"));
+    results_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    results_list_->setWordWrap(true);
+    results_list_->setShowGrid(false);
+    results_list_->horizontalHeader()->hide();
+    results_list_->verticalHeader()->hide();
+    results_list_->horizontalHeader()->setStretchLastSection(true);
+    results_list_->setColumnWidth(VerdictColumn, 110);
+    results_list_->setColumnWidth(RowColumn, 30);
+    results_list_->setColumnWidth(AddressColumn, 110);
+    results_list_->setColumnWidth(IdentityColumn, 330);
     // Wrapped explanations take the height they need at any width.
-    connect(LV_Results->horizontalHeader(), &QHeaderView::sectionResized, LV_Results,
+    connect(results_list_->horizontalHeader(), &QHeaderView::sectionResized, results_list_,
             &QTableWidget::resizeRowsToContents);
 
-    Btn_Copy = new FlatButton(QStringLiteral("Btn_Copy"), this);
-    Btn_Copy->setText(ctx_.msg(check_msg::Copy_As_Text));
-    Btn_Cancel = new FlatButton(QStringLiteral("Btn_Cancel"), this);
-    Btn_Cancel->setText(ctx_.msg(kCancelCaption));
-    Btn_Close = new FlatButton(QStringLiteral("Btn_Close"), this);
-    Btn_Close->setText(ctx_.msg(kOkCaption));
-    for (FlatButton* b : {Btn_Copy, Btn_Cancel, Btn_Close})
+    copy_button_ = new FlatButton(QStringLiteral("Btn_Copy"), this);
+    copy_button_->setText(ctx_.msg(check_msg::kCopyAsText));
+    cancel_button_ = new FlatButton(QStringLiteral("Btn_Cancel"), this);
+    cancel_button_->setText(ctx_.msg(kCancelCaption));
+    close_button_ = new FlatButton(QStringLiteral("Btn_Close"), this);
+    close_button_->setText(ctx_.msg(kOkCaption));
+    for (FlatButton* b : {copy_button_, cancel_button_, close_button_})
         b->setFixedSize(110, 28);
 
     auto* band = new QHBoxLayout;
-    band->addWidget(Btn_Copy);
+    band->addWidget(copy_button_);
     band->addStretch();
-    band->addWidget(Btn_Cancel);
-    band->addWidget(Btn_Close);
+    band->addWidget(cancel_button_);
+    band->addWidget(close_button_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(L_Progress);
-    layout->addWidget(LV_Results);
+    layout->addWidget(progress_label_);
+    layout->addWidget(results_list_);
     layout->addLayout(band);
 
-    connect(Btn_Copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(results_text()); });
-    connect(Btn_Cancel, &QPushButton::clicked, this, [this] {
+    connect(copy_button_, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(results_text()); });
+    connect(cancel_button_, &QPushButton::clicked, this, [this] {
         if (worker_) worker_->cancel();
-        Btn_Cancel->setEnabled(false);
+        cancel_button_->setEnabled(false);
     });
-    connect(Btn_Close, &QPushButton::clicked, this, &QDialog::close);
+    connect(close_button_, &QPushButton::clicked, this, &QDialog::close);
 }
 
 SlaveCheckWindow::~SlaveCheckWindow() = default;
@@ -105,11 +105,11 @@ void SlaveCheckWindow::start(const SlavePlan& plan, int timeout_ms)
     options_ = ProbeOptions{};
     options_.timeout_ms = timeout_ms;
     options_.converter = plan.converter;
-    LV_Results->setRowCount(0);
+    results_list_->setRowCount(0);
     text_.clear();
-    L_Progress->clear();
-    Btn_Cancel->setEnabled(true);
-    Btn_Copy->setEnabled(false);
+    progress_label_->clear();
+    cancel_button_->setEnabled(true);
+    copy_button_->setEnabled(false);
     worker_ = std::make_unique<SlaveCheckWorker>(plan.rows, options_, make_system_eip_network());
     connect(worker_.get(), &SlaveCheckWorker::progress, this, &SlaveCheckWindow::show_progress);
     connect(worker_.get(), &SlaveCheckWorker::finished, this, &SlaveCheckWindow::show_results);
@@ -118,8 +118,8 @@ void SlaveCheckWindow::start(const SlavePlan& plan, int timeout_ms)
 
 void SlaveCheckWindow::show_progress(int place, int count)
 {
-    L_Progress->setText(
-        qstr(fill_in(ctx_.state.Lang_List[check_msg::Progress], {std::to_string(place), std::to_string(count)})));
+    progress_label_->setText(
+        qstr(fill_in(ctx_.state.messages[check_msg::Progress], {std::to_string(place), std::to_string(count)})));
 }
 
 // The last progress stays: where the run ended ("slave 2 of 2").
@@ -127,13 +127,13 @@ void SlaveCheckWindow::show_results()
 {
     std::string text;
     for (const SlaveReport& report : worker_->reports()) {
-        const QString detail = qstr(report_detail(report, options_, ctx_.state.Lang_List));
-        const int line = LV_Results->rowCount();
-        LV_Results->insertRow(line);
+        const QString detail = qstr(report_detail(report, options_, ctx_.state.messages));
+        const int line = results_list_->rowCount();
+        results_list_->insertRow(line);
         const auto cell = [&](int column, const QString& text) {
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            LV_Results->setItem(line, column, item);
+            results_list_->setItem(line, column, item);
             return item;
         };
         cell(VerdictColumn, QString::fromLatin1(verdict_name(report.verdict)))
@@ -142,12 +142,12 @@ void SlaveCheckWindow::show_results()
         cell(AddressColumn, qstr(report.slave.ip));
         cell(IdentityColumn, qstr(identity_text(report)));
         cell(DetailColumn, detail);
-        text += text_block(report, options_, ctx_.state.Lang_List) + "\n";
+        text += text_block(report, options_, ctx_.state.messages) + "\n";
     }
-    LV_Results->resizeRowsToContents();
+    results_list_->resizeRowsToContents();
     text_ = qstr(text);
-    Btn_Cancel->setEnabled(false);
-    Btn_Copy->setEnabled(!worker_->reports().empty());
+    cancel_button_->setEnabled(false);
+    copy_button_->setEnabled(!worker_->reports().empty());
     emit check_finished();
 }
 

@@ -30,11 +30,11 @@ public:
     // The results as the text output of the command line's preflight.
     QString results_text() const;
 
-    QLabel* L_Progress = nullptr;
-    QTableWidget* LV_Results = nullptr;
-    FlatButton* Btn_Copy = nullptr;
-    FlatButton* Btn_Cancel = nullptr;
-    FlatButton* Btn_Close = nullptr;
+    QLabel* progress_label_ = nullptr;
+    QTableWidget* results_list_ = nullptr;
+    FlatButton* copy_button_ = nullptr;
+    FlatButton* cancel_button_ = nullptr;
+    FlatButton* close_button_ = nullptr;
 
 signals:
     void check_finished();

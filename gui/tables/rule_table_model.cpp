@@ -14,7 +14,7 @@ namespace {
 
 bool is_checked(const std::string& text)
 {
-    return to_upper_ascii(text) == Check_Yes;
+    return to_upper_ascii(text) == kCheckYes;
 }
 
 } // namespace
@@ -70,7 +70,7 @@ bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, in
     const int column = index.column();
     QString text;
     if (role == Qt::CheckStateRole) {
-        text = QString::fromLatin1(value.value<Qt::CheckState>() == Qt::Checked ? Check_Yes : Check_No);
+        text = QString::fromLatin1(value.value<Qt::CheckState>() == Qt::Checked ? kCheckYes : kCheckNo);
     } else if (role == Qt::EditRole) {
         text = value.toString();
     } else {

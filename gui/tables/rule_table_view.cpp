@@ -166,7 +166,7 @@ bool RuleTableView::enter_key()
     const std::vector<int> shown = visible_columns();
     const auto at = std::find(shown.begin(), shown.end(), current_column());
     const int position = at == shown.end() ? 0 : static_cast<int>(at - shown.begin());
-    const EnterKeyResult move = enter_key_move(settings_.Enter_Jumps_Field, true, position, current_row(),
+    const EnterKeyResult move = enter_key_move(settings_.enter_jumps_field, true, position, current_row(),
                                                static_cast<int>(shown.size()), model_->table().row_count());
     if (move.consumed && (move.column != position || move.row != current_row()))
         set_current_cell(move.row, shown[static_cast<std::size_t>(move.column)]);
@@ -186,7 +186,7 @@ void RuleTableView::keyPressEvent(QKeyEvent* event)
 void RuleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     // Enter in an editor commits with SubmitModelCache: then it moves like Enter on the grid.
-    if (hint == QAbstractItemDelegate::SubmitModelCache && settings_.Enter_Jumps_Field) {
+    if (hint == QAbstractItemDelegate::SubmitModelCache && settings_.enter_jumps_field) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         enter_key();
         return;
@@ -201,7 +201,7 @@ void RuleTableView::cell_clicked(const QModelIndex& index)
 
 void RuleTableView::header_double_click(int column)
 {
-    if (header_double_click_fits(settings_.Auto_Size_On_Double_Click, 0)) resizeColumnToContents(column);
+    if (header_double_click_fits(settings_.auto_size_on_double_click, 0)) resizeColumnToContents(column);
 }
 
 } // namespace mirvane::gui

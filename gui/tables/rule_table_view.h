@@ -19,8 +19,8 @@ class FrozenColumnView;
 
 // The grid of a rule table: in-place editing, centred check boxes,
 // drop-downs, hidden columns, header hints, widths and colours from the
-// table's shape. Enter moves to the next cell when Enter_Jumps_Field is on; a
-// double click on a header fits that column when Auto_Size_On_Double_Click is
+// table's shape. Enter moves to the next cell when enter_jumps_field is on; a
+// double click on a header fits that column when auto_size_on_double_click is
 // on (both read at the moment of the event); a click in column 0 selects the
 // row.
 class RuleTableView : public QTableView {

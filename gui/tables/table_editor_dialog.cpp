@@ -35,7 +35,7 @@ TableEditorDialog::TableEditorDialog(GuiContext& ctx, TableEditorSpec spec, QWid
     for (std::size_t t = 0; t < shape.tables.size(); ++t)
         views_.push_back(add_table_view(shape.tables[t], static_cast<int>(t)));
     set_editor_size(shape.client_width, shape.client_height);
-    Set_Lang();
+    apply_texts();
 }
 
 TableEditorDialog::~TableEditorDialog()
@@ -54,7 +54,7 @@ void TableEditorDialog::add_extension(std::unique_ptr<TableEditorExtension> exte
 
 FlatButton* TableEditorDialog::add_band_button(const QString& object_name)
 {
-    auto* button = new FlatButton(object_name, P_Button);
+    auto* button = new FlatButton(object_name, button_band_);
     button->setGeometry(16 + next_band_slot_++ * kButtonStep, 6, kButtonWidth, kButtonHeight);
     // Enter belongs to the table, never to a default button.
     button->setAutoDefault(false);
@@ -115,12 +115,12 @@ bool TableEditorDialog::eventFilter(QObject* watched, QEvent* event)
     return ConfigDialog::eventFilter(watched, event);
 }
 
-void TableEditorDialog::Set_Lang()
+void TableEditorDialog::apply_texts()
 {
     const TableEditorSpec& shape = session_.spec();
     const EditorTexts& texts = shape.texts;
     setWindowTitle(msg(texts.caption));
-    L_SW_Desc->setText(msg(texts.subtitle));
+    subtitle_label_->setText(msg(texts.subtitle));
     FlatButton* const buttons[] = {ok_button_,     cancel_button_, delete_button_,
                                    insert_button_, copy_button_,   paste_button_};
     for (int i = 0; i < 6; ++i) {
@@ -128,7 +128,7 @@ void TableEditorDialog::Set_Lang()
         buttons[i]->set_hint(msg(texts.button_hints + i));
     }
     for (int t = 0; t < table_count(); ++t) {
-        session_.table(t).apply_texts(ctx_.state.Lang_List);
+        session_.table(t).apply_texts(ctx_.state.messages);
         views_[static_cast<std::size_t>(t)]->refresh();
         if (tabs_) tabs_->setTabText(t, msg(shape.tables[static_cast<std::size_t>(t)].tab_caption_msg));
     }
@@ -178,7 +178,7 @@ void TableEditorDialog::apply_tab_order()
     // The band's buttons exist before the tables (and extensions add theirs
     // later): the tables come first, then the buttons left to right.
     std::vector<QWidget*> order(views_.begin(), views_.end());
-    QList<FlatButton*> buttons = P_Button->findChildren<FlatButton*>(Qt::FindDirectChildrenOnly);
+    QList<FlatButton*> buttons = button_band_->findChildren<FlatButton*>(Qt::FindDirectChildrenOnly);
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](const FlatButton* a, const FlatButton* b) { return a->x() < b->x(); });
     order.insert(order.end(), buttons.begin(), buttons.end());
@@ -214,7 +214,7 @@ void TableEditorDialog::commit_edits()
 void TableEditorDialog::ok_clicked()
 {
     commit_edits();
-    if (const Status check = session_.check(ctx_.state.Lang_List); !check) {
+    if (const Status check = session_.check(ctx_.state.messages); !check) {
         ctx_.prompts.error(this, ctx_.text(check));
         return;
     }
@@ -252,7 +252,7 @@ void TableEditorDialog::copy_row_clicked()
 {
     commit_edits();
     const int t = active_table();
-    session_.copy_row(t, views_[static_cast<std::size_t>(t)]->current_row(), ctx_.state.Copy_Row_List);
+    session_.copy_row(t, views_[static_cast<std::size_t>(t)]->current_row(), ctx_.state.row_clipboard);
 }
 
 void TableEditorDialog::paste_row_clicked()
@@ -261,7 +261,7 @@ void TableEditorDialog::paste_row_clicked()
     const int t = active_table();
     RuleTableView* view = views_[static_cast<std::size_t>(t)];
     const int row = view->current_row();
-    const RowClipboard& clipboard = ctx_.state.Copy_Row_List;
+    const RowClipboard& clipboard = ctx_.state.row_clipboard;
     const PasteDecision decision = session_.paste_decision(t, row, clipboard);
     switch (decision) {
     case PasteDecision::NotCopied:

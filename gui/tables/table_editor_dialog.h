@@ -47,7 +47,7 @@ public:
     // Opens the session and shows it; false (after the error box) when the
     // dialog must not open.
     bool open_session();
-    void Set_Lang() override;
+    void apply_texts() override;
 
     const EditorSession& session() const { return session_; }
     int table_count() const { return session_.table_count(); }

@@ -66,7 +66,7 @@ ToolRun run_update_tool(GuiContext& ctx, QWidget* parent, ProcessLauncher& launc
     wait.setWindowTitle(ctx.msg(1002));
     wait.set_elapsed(ctx.msg(kRunningForMessage).arg(name).arg(0));
     bool shown = false;
-    const ToolRun run = Start_Program(
+    const ToolRun run = start_program(
         launcher, steady_ms_clock(), program, limit_ms, [&ctx, &wait, &shown, &name](std::int64_t waited_ms) {
             wait.set_elapsed(ctx.msg(kRunningForMessage).arg(name).arg(whole_seconds(waited_ms)));
             if (!shown) {

@@ -5,16 +5,16 @@
 
 namespace mirvane::gui {
 
-void Update_Device(GuiContext& ctx, UpdateDeviceDialog& boot, QWidget* parent)
+void update_device(GuiContext& ctx, UpdateDeviceDialog& boot, QWidget* parent)
 {
     const AppState& s = ctx.state;
     if (!s.project_open()) return;
-    const BankImageBuild build = Build_Bank_Image(s.files.ParGen_File, s.files.EtherNetIP_Master_Rules_File);
+    const BankImageBuild build = build_bank_image(s.files.par_gen_file, s.files.ethernetip_rules_file);
     if (!build.status) {
         ctx.prompts.error(parent, ctx.text(build.status));
         return;
     }
-    const Status saved = Save_Bank_File(bank_file_path(s.Project_Dir), build.image);
+    const Status saved = save_bank_file(bank_file_path(s.project_dir), build.image);
     if (!saved) {
         ctx.prompts.error(parent, ctx.text(saved));
         return;

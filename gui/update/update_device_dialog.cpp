@@ -95,7 +95,7 @@ UpdateDeviceDialog::UpdateDeviceDialog(GuiContext& ctx, QWidget* parent, EchoCli
     check_progress_timer_ = new QTimer(this);
     check_progress_timer_->setInterval(kCheckProgressMs);
     connect(check_progress_timer_, &QTimer::timeout, this, &UpdateDeviceDialog::show_check_progress);
-    Set_Lang();
+    apply_texts();
 }
 
 UpdateDeviceDialog::~UpdateDeviceDialog() = default;
@@ -171,9 +171,10 @@ void UpdateDeviceDialog::build_search_panel()
 
 void UpdateDeviceDialog::build_buttons()
 {
-    const int update_left = P_Button->width() - 12 - kUpdateButtonWidth;
-    cancel_button_ = add_band_button("Btn_Cancel", "cancel", P_Button, update_left - 8 - kButtonWidth, kButtonWidth);
-    update_button_ = add_band_button("Btn_Update", "update", P_Button, update_left, kUpdateButtonWidth);
+    const int update_left = button_band_->width() - 12 - kUpdateButtonWidth;
+    cancel_button_ =
+        add_band_button("Btn_Cancel", "cancel", button_band_, update_left - 8 - kButtonWidth, kButtonWidth);
+    update_button_ = add_band_button("Btn_Update", "update", button_band_, update_left, kUpdateButtonWidth);
     update_button_->setAutoDefault(false);
     cancel_button_->setAutoDefault(false);
     auto* enter = new EnterPressesButton(this);
@@ -183,12 +184,12 @@ void UpdateDeviceDialog::build_buttons()
     connect(update_button_, &QPushButton::clicked, this, &UpdateDeviceDialog::start_update);
 }
 
-void UpdateDeviceDialog::Set_Lang()
+void UpdateDeviceDialog::apply_texts()
 {
     const int captions[][2] = {{1000, 1001}, {1002, 1003}, {1004, 1005}};
     const int type = static_cast<int>(transport_);
     setWindowTitle(msg(captions[type][0]));
-    L_SW_Desc->setText(msg(captions[type][1]));
+    subtitle_label_->setText(msg(captions[type][1]));
     address_label_->setText(msg(1006));
     address_label_->adjustSize();
     device_list_label_->setText(msg(1009));
@@ -235,8 +236,8 @@ void UpdateDeviceDialog::place_panels(std::initializer_list<QWidget*> panels)
 
 void UpdateDeviceDialog::load_fields()
 {
-    Set_Lang();
-    L_SW_Code->setText(QString::fromLatin1(SW_Code));
+    apply_texts();
+    code_label_->setText(QString::fromLatin1(kSwCode));
     status_line_->clear();
     for (QWidget* p : {address_panel_, search_panel_, options_panel_, serial_panel_})
         p->hide();
@@ -249,8 +250,8 @@ void UpdateDeviceDialog::load_fields()
         setTabOrder(option_list_, read_back_box_);
         setTabOrder(read_back_box_, cancel_button_);
         setTabOrder(cancel_button_, update_button_);
-        option_list_->setCurrentIndex(s.Update_Option);
-        read_back_box_->setChecked(s.Read_Back);
+        option_list_->setCurrentIndex(s.update_option);
+        read_back_box_->setChecked(s.read_back);
         refresh_port_list();
         port_list_->setFocus();
     } else if (transport_ == Transport::Ethernet) {
@@ -263,13 +264,13 @@ void UpdateDeviceDialog::load_fields()
         setTabOrder(read_back_box_, cancel_button_);
         setTabOrder(cancel_button_, update_button_);
         std::string parts[4];
-        if (!s.settings.Last_IP_Address.empty() &&
-            Split_IP_Address(s.settings.Last_IP_Address, parts[0], parts[1], parts[2], parts[3])) {
+        if (!s.settings.last_ip_address.empty() &&
+            split_ip_address(s.settings.last_ip_address, parts[0], parts[1], parts[2], parts[3])) {
             for (std::size_t i = 0; i < octet_boxes_.size(); ++i)
                 octet_boxes_[i]->setText(qstr(parts[i]));
         }
-        option_list_->setCurrentIndex(s.Update_Option);
-        read_back_box_->setChecked(s.Read_Back);
+        option_list_->setCurrentIndex(s.update_option);
+        read_back_box_->setChecked(s.read_back);
         octet_boxes_[0]->setFocus();
     }
 }
@@ -277,7 +278,7 @@ void UpdateDeviceDialog::load_fields()
 void UpdateDeviceDialog::refresh_port_list()
 {
     port_list_->clear();
-    for (const std::string& port : List_Serial_Ports()) {
+    for (const std::string& port : list_serial_ports()) {
         const bool number = !port.empty() && port.find_first_not_of("0123456789") == std::string::npos;
         port_list_->addItem(number ? QStringLiteral("COM") + qstr(port) : qstr(port));
     }
@@ -311,7 +312,7 @@ bool UpdateDeviceDialog::device_answers()
     // The echoes block, so they run on a worker thread while this one keeps
     // the dialog painted and movable.
     QThread* worker =
-        QThread::create([this, &address, &result] { result = Send_Ping(*echo_, *check_clock_, address); });
+        QThread::create([this, &address, &result] { result = send_ping(*echo_, *check_clock_, address); });
     QEventLoop wait;
     connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
     worker->start();
@@ -338,7 +339,7 @@ UpdateJob UpdateDeviceDialog::typed_job() const
     job.update_option = option_list_->currentIndex();
     job.read_back = read_back_box_->isChecked();
     job.master_dir = firmware_master_dir(s);
-    job.project_dir = s.Project_Dir;
+    job.project_dir = s.project_dir;
     return job;
 }
 
@@ -352,8 +353,8 @@ void UpdateDeviceDialog::start_update()
 {
     AppState& s = ctx_.state;
     if (transport_ == Transport::Serial) {
-        s.Update_Option = option_list_->currentIndex();
-        s.Read_Back = read_back_box_->isChecked();
+        s.update_option = option_list_->currentIndex();
+        s.read_back = read_back_box_->isChecked();
         return;
     }
     if (transport_ != Transport::Ethernet || checking_) return;
@@ -374,11 +375,11 @@ void UpdateDeviceDialog::start_update()
                                                                      : msg(1037) + "\n\n" + check_failure_detail_);
         return;
     }
-    s.settings.Last_IP_Address = sstr(typed_address());
-    s.Update_Option = option_list_->currentIndex();
-    s.Read_Back = read_back_box_->isChecked();
+    s.settings.last_ip_address = sstr(typed_address());
+    s.update_option = option_list_->currentIndex();
+    s.read_back = read_back_box_->isChecked();
     const UpdateJob job = typed_job();
-    if (const Status written = Compile_XML_Parameter(job, s.Exe_Dir); !written) {
+    if (const Status written = write_job_file(job, s.base_dir); !written) {
         ctx_.prompts.error(this, ctx_.text(written));
         return;
     }

@@ -37,7 +37,7 @@ public:
                        ProcessLauncher* launcher = nullptr);
     ~UpdateDeviceDialog() override;
 
-    void Set_Lang() override;
+    void apply_texts() override;
     void setVisible(bool visible) override;
 
     void set_transport(Transport transport) { transport_ = transport; }

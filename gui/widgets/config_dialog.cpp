@@ -14,30 +14,30 @@ ConfigDialog::ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget*
     setModal(true);
     style::apply_form_style(this);
 
-    P_Title = new QWidget(this);
-    P_Title->setObjectName(QStringLiteral("P_Title"));
-    L_SW_Code = new QLabel(QString::fromLatin1(SW_Code), P_Title);
-    L_SW_Code->setObjectName(QStringLiteral("L_SW_Code"));
-    L_SW_Code->setFont(style::verdana(32));
-    L_SW_Code->setStyleSheet(QStringLiteral("color: grey;"));
-    L_SW_Code->move(16, 8);
-    L_SW_Code->adjustSize();
-    L_SW_Desc = new QLabel(P_Title);
-    L_SW_Desc->setObjectName(QStringLiteral("L_SW_Desc"));
-    L_SW_Desc->setFont(style::verdana(11, true));
-    L_SW_Desc->setStyleSheet(QStringLiteral("color: grey;"));
-    L_SW_Desc->move(16, 42);
+    title_band_ = new QWidget(this);
+    title_band_->setObjectName(QStringLiteral("P_Title"));
+    code_label_ = new QLabel(QString::fromLatin1(kSwCode), title_band_);
+    code_label_->setObjectName(QStringLiteral("L_SW_Code"));
+    code_label_->setFont(style::verdana(32));
+    code_label_->setStyleSheet(QStringLiteral("color: grey;"));
+    code_label_->move(16, 8);
+    code_label_->adjustSize();
+    subtitle_label_ = new QLabel(title_band_);
+    subtitle_label_->setObjectName(QStringLiteral("L_SW_Desc"));
+    subtitle_label_->setFont(style::verdana(11, true));
+    subtitle_label_->setStyleSheet(QStringLiteral("color: grey;"));
+    subtitle_label_->move(16, 42);
 
-    P_Button = new QWidget(this);
-    P_Button->setObjectName(QStringLiteral("P_Button"));
+    button_band_ = new QWidget(this);
+    button_band_->setObjectName(QStringLiteral("P_Button"));
 }
 
 void ConfigDialog::set_client_size(int width, int height)
 {
     style::fix_client_size(this, width, height);
-    P_Title->setGeometry(0, 0, width, style::kTitleBandHeight);
-    P_Button->setGeometry(0, height - style::kButtonBandHeight, width, style::kButtonBandHeight);
-    L_SW_Desc->resize(width - 32, 16);
+    title_band_->setGeometry(0, 0, width, style::kTitleBandHeight);
+    button_band_->setGeometry(0, height - style::kButtonBandHeight, width, style::kButtonBandHeight);
+    subtitle_label_->resize(width - 32, 16);
 }
 
 void ConfigDialog::follow_texts()

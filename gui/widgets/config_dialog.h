@@ -10,24 +10,24 @@ class QWidget;
 namespace mirvane::gui {
 
 // A modal dialog of the configurator: the house style, the title band
-// (P_Title with L_SW_Code and L_SW_Desc) and the button band (P_Button).
-// Subclasses build their controls in the constructor and then call Set_Lang().
+// (title_band_ with code_label_ and subtitle_label_) and the button band (button_band_).
+// Subclasses build their controls in the constructor and then call apply_texts().
 class ConfigDialog : public QDialog {
     Q_OBJECT
 public:
     ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget* parent = nullptr);
 
     // Applies the dialog's texts from the message table.
-    virtual void Set_Lang() = 0;
+    virtual void apply_texts() = 0;
     // Grows the controls whose texts are wider than they are (from the
     // design each time) and names the controls for screen readers; runs at
     // each showing and after a language change.
     void follow_texts();
 
-    QWidget* P_Title = nullptr;
-    QLabel* L_SW_Code = nullptr;
-    QLabel* L_SW_Desc = nullptr;
-    QWidget* P_Button = nullptr;
+    QWidget* title_band_ = nullptr;
+    QLabel* code_label_ = nullptr;
+    QLabel* subtitle_label_ = nullptr;
+    QWidget* button_band_ = nullptr;
 
 protected:
     // Fixes the client size and lays out the two bands across it.

@@ -17,9 +17,9 @@ struct GuiContext {
     Browser& browser;
 
     // Text of message `index` of the current table.
-    QString msg(int index) const { return QString::fromStdString(state.Lang_List[index]); }
+    QString msg(int index) const { return QString::fromStdString(state.messages[index]); }
     // A check's or file operation's message in the current language.
-    QString text(const Status& status) const { return QString::fromStdString(status_text(status, state.Lang_List)); }
+    QString text(const Status& status) const { return QString::fromStdString(status_text(status, state.messages)); }
 };
 
 inline QString qstr(const std::string& s)

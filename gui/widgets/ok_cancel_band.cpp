@@ -1,8 +1,8 @@
 #include "gui/widgets/ok_cancel_band.h"
 
-#include "gui/widgets/icons/app_icons.h"
 #include "gui/widgets/config_dialog.h"
 #include "gui/widgets/flat_button.h"
+#include "gui/widgets/icons/app_icons.h"
 
 namespace mirvane::gui {
 namespace {
@@ -24,12 +24,12 @@ FlatButton* add_band_button(const char* name, const char* icon, QWidget* band, i
 
 OkCancelButtons add_ok_cancel(ConfigDialog* dialog)
 {
-    QWidget* band = dialog->P_Button;
+    QWidget* band = dialog->button_band_;
     const int cancel_left = band->width() - kMargin - kBandButtonWidth;
     OkCancelButtons buttons{add_band_button("Btn_OK", "ok", band, cancel_left - kGap - kBandButtonWidth),
                             add_band_button("Btn_Cancel", "cancel", band, cancel_left)};
-    buttons.Btn_OK->setDefault(true); // a focused Cancel still takes Enter for itself
-    QObject::connect(buttons.Btn_Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    buttons.ok->setDefault(true); // a focused Cancel still takes Enter for itself
+    QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
 }
 

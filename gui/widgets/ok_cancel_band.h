@@ -13,8 +13,8 @@ class FlatButton;
 // Cancel closes the dialog with modal result Cancel. The band must already
 // have its size.
 struct OkCancelButtons {
-    FlatButton* Btn_OK;
-    FlatButton* Btn_Cancel;
+    FlatButton* ok;
+    FlatButton* cancel;
 };
 OkCancelButtons add_ok_cancel(ConfigDialog* dialog);
 

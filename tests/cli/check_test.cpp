@@ -79,8 +79,8 @@ TEST(CliCheck, MessagesFollowTheChosenLanguage)
 {
     CheckFixture f;
     Settings settings;
-    settings.Language_Name = "Italiano";
-    ASSERT_TRUE(Save_Setting(settings, f.base.path()).ok);
+    settings.language_name = "Italiano";
+    ASSERT_TRUE(write_settings(settings, f.base.path()).ok);
     std::filesystem::create_directories(f.base / "LANGUAGE");
     test::write_text(f.base / "LANGUAGE" / "Italiano.lng", "STR552 = Errore ID\n");
     ParGenValues values;

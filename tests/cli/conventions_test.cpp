@@ -66,7 +66,7 @@ TEST(CliConventions, VersionPrintsTheProgramsVersion)
 {
     const auto result = test::run_cli({"--version"});
     EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.out, std::string("mirvane-cli ") + Program_Version + "\n");
+    EXPECT_EQ(result.out, std::string("mirvane-cli ") + kProgramVersion + "\n");
 }
 
 TEST(CliConventions, UsageErrorsStillExit2OnStandardError)

@@ -26,7 +26,7 @@ TEST(CliBuildImage, WritesTheSameImageAsStepFourIntoBin)
     ASSERT_EQ(result.exit_code, 0) << result.err;
     const auto file = p.project / "bin" / "bank.bin";
     const BankImageBuild expected =
-        Build_Bank_Image(p.project / "ParGen.xml", p.project / "EtherNetIP_Master_Rules.xml");
+        build_bank_image(p.project / "ParGen.xml", p.project / "EtherNetIP_Master_Rules.xml");
     const std::string written = test::read_text(file);
     ASSERT_EQ(written, std::string(expected.image.begin(), expected.image.end()));
 

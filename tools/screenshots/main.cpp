@@ -79,17 +79,17 @@ int main(int argc, char** argv)
     state.set_base_dir(mirvane::gui::fspath(base.path()));
     state.create_folders();
     for (const char* name : {"Plant_North", "Plant_South"})
-        std::filesystem::create_directories(state.Projects_Dir / name / "bin");
+        std::filesystem::create_directories(state.projects_dir / name / "bin");
     mirvane::Settings remembered;
-    remembered.Project_Name = "Plant_North";
+    remembered.project_name = "Plant_North";
     if (argc == 4) {
         std::error_code ec;
         std::filesystem::copy(
-            mirvane::gui::fspath(QString::fromLocal8Bit(argv[2])), state.Language_Dir,
+            mirvane::gui::fspath(QString::fromLocal8Bit(argv[2])), state.language_dir,
             std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive, ec);
-        remembered.Language_Name = QString::fromLocal8Bit(argv[3]).toStdString();
+        remembered.language_name = QString::fromLocal8Bit(argv[3]).toStdString();
     }
-    mirvane::Save_Setting(remembered, state.Exe_Dir);
+    mirvane::write_settings(remembered, state.base_dir);
 
     mirvane::gui::QtPrompts prompts;
     NoBrowser browser;

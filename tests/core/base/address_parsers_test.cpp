@@ -31,7 +31,7 @@ TEST(SplitIpAddress, Table)
     };
     for (const auto& c : cases) {
         std::array<std::string, 4> parts{"?", "?", "?", "?"};
-        EXPECT_EQ(Split_IP_Address(c.text, parts[0], parts[1], parts[2], parts[3]), c.valid) << c.text;
+        EXPECT_EQ(split_ip_address(c.text, parts[0], parts[1], parts[2], parts[3]), c.valid) << c.text;
         EXPECT_EQ(parts, c.parts) << c.text;
     }
 }
@@ -51,7 +51,7 @@ TEST(ParseIpBytes, Table)
     };
     for (const auto& c : cases) {
         std::uint8_t b[4] = {7, 7, 7, 7};
-        EXPECT_EQ(Parse_IP_Bytes(c.text, b[0], b[1], b[2], b[3]), c.error) << c.text;
+        EXPECT_EQ(parse_ip_bytes(c.text, b[0], b[1], b[2], b[3]), c.error) << c.text;
         EXPECT_EQ((std::array<int, 4>{b[0], b[1], b[2], b[3]}), c.bytes) << c.text;
     }
 }
@@ -59,7 +59,7 @@ TEST(ParseIpBytes, Table)
 TEST(ParseIpBytes, EmptyTextIsAnErrorAndWritesNothing)
 {
     std::uint8_t b[4] = {7, 8, 9, 10};
-    EXPECT_TRUE(Parse_IP_Bytes("", b[0], b[1], b[2], b[3]));
+    EXPECT_TRUE(parse_ip_bytes("", b[0], b[1], b[2], b[3]));
     EXPECT_EQ((std::array<int, 4>{b[0], b[1], b[2], b[3]}), (std::array<int, 4>{7, 8, 9, 10}));
 }
 
@@ -98,20 +98,20 @@ TEST(CheckKnxAddress, Table)
         {"1/2/3/4", true, false, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Check_KNX_Address(c.text, c.group, c.allow_zero), c.invalid)
+        EXPECT_EQ(check_knx_address(c.text, c.group, c.allow_zero), c.invalid)
             << c.text << " group=" << c.group << " zero=" << c.allow_zero;
 }
 
 TEST(HasNoDot, Table)
 {
-    EXPECT_TRUE(Has_No_Dot("1/2/3"));
-    EXPECT_TRUE(Has_No_Dot(""));
-    EXPECT_FALSE(Has_No_Dot("1.1.1"));
+    EXPECT_TRUE(has_no_dot("1/2/3"));
+    EXPECT_TRUE(has_no_dot(""));
+    EXPECT_FALSE(has_no_dot("1.1.1"));
 }
 
 TEST(ListSerialPorts, ReturnsSortedDistinctNames)
 {
-    const auto ports = List_Serial_Ports();
+    const auto ports = list_serial_ports();
     for (std::size_t i = 1; i < ports.size(); ++i)
         EXPECT_NE(ports[i - 1], ports[i]);
 }

@@ -21,7 +21,7 @@ class IntOrDefault : public testing::TestWithParam<Case> {};
 
 TEST_P(IntOrDefault, Converts)
 {
-    EXPECT_EQ(mirvane::Int_Or_Default(GetParam().text, -99), GetParam().expected) << '"' << GetParam().text << '"';
+    EXPECT_EQ(mirvane::parse_int_or(GetParam().text, -99), GetParam().expected) << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(

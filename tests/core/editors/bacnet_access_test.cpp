@@ -24,12 +24,12 @@ TEST(BACnetAccess, ShapeAndTexts)
 {
     RuleTable table(bacnet_table_spec());
     table.apply_texts(MessageTable());
-    EXPECT_EQ(table.row_count(), BACnet_Rule_Rows + 1);
-    EXPECT_EQ(table.cell(0, BACnet_Object_Type), "Object Type");
-    EXPECT_EQ(table.cell(0, BACnet_Eng_Unit), "Eng. Unit");
-    EXPECT_EQ(table.cell(1, BACnet_Enable), "Y");
-    EXPECT_EQ(table.column(BACnet_Object_Type).items.size(), bacnet_object_types().size());
-    EXPECT_EQ(table.column(BACnet_Name).max_length, 64);
+    EXPECT_EQ(table.row_count(), kBacnetRuleRows + 1);
+    EXPECT_EQ(table.cell(0, BacnetObjectType), "Object Type");
+    EXPECT_EQ(table.cell(0, BacnetEngUnit), "Eng. Unit");
+    EXPECT_EQ(table.cell(1, BacnetEnable), "Y");
+    EXPECT_EQ(table.column(BacnetObjectType).items.size(), bacnet_object_types().size());
+    EXPECT_EQ(table.column(BacnetName).max_length, 64);
 }
 
 TEST(BACnetAccess, Rules)
@@ -42,25 +42,25 @@ TEST(BACnetAccess, Rules)
         std::string suffix;
     };
     const Case cases[] = {
-        {BACnet_Object_Type, "Analog Thing", 1540, ""},
-        {BACnet_Object_Type, "", 1540, ""},
-        {BACnet_Instance, "4194303", 1541, ""},
-        {BACnet_Instance, "0x3FFFFE", 0, ""},
-        {BACnet_Position, "1440", 1542, "1439"},
-        {BACnet_Length, "3", 1543, ""},
-        {BACnet_Position, "1438", 1544, "1439"}, // four bytes from 1438 run past 1439
-        {BACnet_Eng_Unit, "furlongs", 1545, ""},
-        {BACnet_Eng_Unit, " ", 0, ""},
-        {BACnet_Instance, "1", 1546, "1"}, // Analog Input 1 again
-        {BACnet_Name, "Temp_1", 1547, "1"},
+        {BacnetObjectType, "Analog Thing", 1540, ""},
+        {BacnetObjectType, "", 1540, ""},
+        {BacnetInstance, "4194303", 1541, ""},
+        {BacnetInstance, "0x3FFFFE", 0, ""},
+        {BacnetPosition, "1440", 1542, "1439"},
+        {BacnetLength, "3", 1543, ""},
+        {BacnetPosition, "1438", 1544, "1439"}, // four bytes from 1438 run past 1439
+        {BacnetEngUnit, "furlongs", 1545, ""},
+        {BacnetEngUnit, " ", 0, ""},
+        {BacnetInstance, "1", 1546, "1"}, // Analog Input 1 again
+        {BacnetName, "Temp_1", 1547, "1"},
     };
     for (const Case& c : cases) {
         RuleTable table(bacnet_table_spec());
         test::set_row(table, 1, kTemperature);
         test::set_row(table, 2, kTemperature);
-        table.set_cell(2, BACnet_Instance, "2");
-        table.set_cell(2, BACnet_Name, "Temp_2");
-        table.set_cell(2, BACnet_Length, "4");
+        table.set_cell(2, BacnetInstance, "2");
+        table.set_cell(2, BacnetName, "Temp_2");
+        table.set_cell(2, BacnetLength, "4");
         table.set_cell(2, c.column, c.text);
         const Status status = check(table);
         if (c.message == 0) {
@@ -75,12 +75,12 @@ TEST(BACnetAccess, DisabledRowsAreNeitherCheckedNorCountedAsDuplicates)
 {
     RuleTable table(bacnet_table_spec());
     test::set_row(table, 1, kTemperature);
-    table.set_cell(1, BACnet_Enable, "N");
-    table.set_cell(1, BACnet_Length, "7");
+    table.set_cell(1, BacnetEnable, "N");
+    table.set_cell(1, BacnetLength, "7");
     test::set_row(table, 2, kTemperature);
     test::set_row(table, 3, kPump);
     EXPECT_TRUE(check(table)) << check(table).message;
-    table.set_cell(5, BACnet_Object_Type, "nonsense"); // after the blank name of row 4
+    table.set_cell(5, BacnetObjectType, "nonsense"); // after the blank name of row 4
     EXPECT_TRUE(check(table));
 }
 
@@ -91,7 +91,7 @@ TEST(BACnetAccess, FileRoundTrip)
     RuleTable table(bacnet_table_spec());
     test::set_row(table, 1, kTemperature);
     test::set_row(table, 2, kPump);
-    table.set_cell(2, BACnet_Enable, "N");
+    table.set_cell(2, BacnetEnable, "N");
     ASSERT_TRUE(write_bacnet_objects(file, table));
     EXPECT_EQ(test::read_text(file),
               "<BACnet_Slave_SetAccess><row Enable=\"Y\" ObjectType=\"Analog Input\" Instance=\"1\" Name=\"Temp_1\" "
@@ -100,7 +100,7 @@ TEST(BACnetAccess, FileRoundTrip)
               "Mnemonic=\"pump\"/></BACnet_Slave_SetAccess><!--SW_VERSION = 1.001-->");
     RuleTable back(bacnet_table_spec());
     ASSERT_TRUE(read_bacnet_objects(file, back));
-    for (int r = 1; r <= BACnet_Rule_Rows; ++r)
+    for (int r = 1; r <= kBacnetRuleRows; ++r)
         EXPECT_EQ(back.row_values(r), table.row_values(r)) << r;
 }
 
@@ -113,7 +113,7 @@ TEST(BACnetAccess, MalformedFileNamesItAndLeavesTheTable)
     const Status status = read_bacnet_objects(file, table);
     EXPECT_FALSE(status);
     EXPECT_NE(status.message.find("BACnet_Slave_SetAccess.xml"), std::string::npos);
-    EXPECT_EQ(table.cell(1, BACnet_Name), "");
+    EXPECT_EQ(table.cell(1, BacnetName), "");
 }
 
 TEST(BACnetUnits, CodesByName)

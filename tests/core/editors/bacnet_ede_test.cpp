@@ -20,7 +20,7 @@ TEST(BACnetEde, FileNameGetsCsvUnlessItEndsInItInAnyCase)
         {"plant.txt", "plant.txt.csv"}, {"csv", "csv.csv"},
     };
     for (const auto& [chosen, expected] : cases)
-        EXPECT_EQ(EDE_File_Name(chosen), expected);
+        EXPECT_EQ(ede_file_name(chosen), expected);
 }
 
 TEST(BACnetEde, HeaderAndOneLinePerEnabledObject)
@@ -30,7 +30,7 @@ TEST(BACnetEde, HeaderAndOneLinePerEnabledObject)
     test::set_row(table, 2, {"N", "Analog Input", "2", "Off", "12", "2", "", ""});
     test::set_row(table, 3, {"Y", "Binary Output", "7", "Pump_1", "14", "1", "percent", "pump"});
     test::set_row(table, 5, {"Y", "Analog Value", "9", "After_gap", "20", "2", "", ""});
-    const auto lines = test::crlf_lines(EDE_Text(table, "Plant A", kDay));
+    const auto lines = test::crlf_lines(ede_text(table, "Plant A", kDay));
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0], "PROJECT_NAME;Plant A");
     EXPECT_EQ(lines[2], "TIMESTAMP_OF_LAST_CHANGE;2024-03-07");
@@ -43,18 +43,18 @@ TEST(BACnetEde, HeaderAndOneLinePerEnabledObject)
 TEST(BACnetEde, MakeReadsTheProjectFileAndReportsAMalformedOne)
 {
     test::GeneratorProject project;
-    const auto empty = Make_EDE_File(project.files, "P", kDay);
+    const auto empty = make_bacnet_ede(project.files, "P", kDay);
     EXPECT_TRUE(empty.status);
     EXPECT_EQ(test::crlf_lines(empty.bytes).size(), 7u);
 
-    project.write(project.files.BACnet_Slave_SetAccess_File,
+    project.write(project.files.bacnet_access_file,
                   "<BACnet_Slave_SetAccess><row Enable=\"Y\" ObjectType=\"Multi-state Value\" Instance=\"3\" "
                   "Name=\"Mode\" Position=\"5\" Length=\"1\"/></BACnet_Slave_SetAccess>");
-    const auto made = Make_EDE_File(project.files, "P", kDay);
+    const auto made = make_bacnet_ede(project.files, "P", kDay);
     EXPECT_TRUE(test::has_line(test::crlf_lines(made.bytes), "Mode;1;Mode;19;3;;;;;;;;;;;5"));
 
-    project.write(project.files.BACnet_Slave_SetAccess_File, "<oops");
-    const auto broken = Make_EDE_File(project.files, "P", kDay);
+    project.write(project.files.bacnet_access_file, "<oops");
+    const auto broken = make_bacnet_ede(project.files, "P", kDay);
     EXPECT_FALSE(broken.status);
     EXPECT_NE(broken.status.message.find("BACnet_Slave_SetAccess.xml"), std::string::npos);
 }

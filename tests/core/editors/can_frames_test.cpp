@@ -26,7 +26,7 @@ void fill_receive_row(RuleTable& table, int r)
 {
     set_row(table, r,
             {{receive_can::CobID, "385"},
-             {receive_can::Type, CAN_Type_11_Bits},
+             {receive_can::Type, kCanType11Bits},
              {receive_can::Dimension, "2"},
              {receive_can::TimeOut, "0"},
              {receive_can::Byte1, "0"},
@@ -37,7 +37,7 @@ void fill_transmit_row(RuleTable& table, int r)
 {
     set_row(table, r,
             {{transmit_can::CobID, "0x181"},
-             {transmit_can::Type, CAN_Type_11_Bits},
+             {transmit_can::Type, kCanType11Bits},
              {transmit_can::Dimension, "1"},
              {transmit_can::OnChange, "Y"},
              {transmit_can::OnTimer, "N"},
@@ -83,9 +83,9 @@ TEST_F(CanFiles, TransmitFileDefaultsAndTheTimeOfRowsSentOnTimer)
         std::string type, on_change, on_cmd, on_timer, time;
     };
     const Expected rows[] = {
-        {1, CAN_Type_11_Bits, "Y", "N", "N", ""},
-        {2, CAN_Type_11_Bits, "Y", "N", "Y", "0"},
-        {3, CAN_Type_11_Bits, "Y", "N", "Y", ""},
+        {1, kCanType11Bits, "Y", "N", "N", ""},
+        {2, kCanType11Bits, "Y", "N", "Y", "0"},
+        {3, kCanType11Bits, "Y", "N", "Y", ""},
         {4, "x", "N", "N", "N", "250"},
     };
     for (const Expected& e : rows) {
@@ -142,13 +142,13 @@ TEST_F(CanFiles, ReceiveRoundTripKeepsTheExampleFrame)
 TEST_F(CanFiles, RowsBeyondTheTableAreIgnored)
 {
     std::string text = "<Receive_Frames>";
-    for (int i = 1; i <= CAN_Frame_Rows + 3; ++i)
+    for (int i = 1; i <= kCanFrameRows + 3; ++i)
         text += "<row COBID=\"" + std::to_string(i) + "\"/>";
     test::write_text(file, text + "</Receive_Frames>");
     EditorSession editor(receive_can::editor_spec());
     ASSERT_TRUE(test::open_from(editor, file));
-    EXPECT_EQ(editor.table(0).row_count(), CAN_Frame_Rows + 1);
-    EXPECT_EQ(editor.table(0).cell(CAN_Frame_Rows, receive_can::CobID), "512");
+    EXPECT_EQ(editor.table(0).row_count(), kCanFrameRows + 1);
+    EXPECT_EQ(editor.table(0).cell(kCanFrameRows, receive_can::CobID), "512");
 }
 
 TEST_F(CanFiles, AMalformedFileIsReportedByName)
@@ -204,7 +204,7 @@ TEST(CanFrames, ReceiveCheckRulesAndMessages)
         {"valid", {}, 2, ""},
         {"11-bit CobID 2047", {{CobID, "2047"}}, 1, ""},
         {"11-bit CobID 2048", {{CobID, "2048"}}, 1, "Error row 1!! CobID must be between 0 and 2047"},
-        {"29-bit CobID 2048", {{CobID, "2048"}, {Type, CAN_Type_29_Bits}}, 1, ""},
+        {"29-bit CobID 2048", {{CobID, "2048"}, {Type, kCanType29Bits}}, 1, ""},
         {"empty type takes 29 bits", {{CobID, "$1FFFFFFF"}, {Type, ""}}, 1, ""},
         {"29-bit CobID too big",
          {{CobID, "0x20000000"}, {Type, ""}},

@@ -15,7 +15,7 @@ struct PdoTables {
 
 Status check(const PdoTables& t)
 {
-    return check_pdo_tables(t.receive, t.transmit, CANopen_Limits, MessageTable());
+    return check_pdo_tables(t.receive, t.transmit, kCanopenLimits, MessageTable());
 }
 
 // COB-ID "0x181", Dimension 2, Add B1 0, Add B2 1439, TimeOut 0.
@@ -34,11 +34,11 @@ TEST(PdoEditor, ShapeOfBothTables)
     }
     EXPECT_EQ(editor.tables[0].shape.columns.size(), 13u);
     EXPECT_EQ(editor.tables[1].shape.columns.size(), 14u);
-    EXPECT_EQ(editor.tables[1].shape.columns[PDO_On_Change].kind, CellKind::CheckBox);
+    EXPECT_EQ(editor.tables[1].shape.columns[PdoOnChange].kind, CellKind::CheckBox);
     RuleTable receive(editor.tables[0].shape);
     receive.apply_texts(MessageTable());
-    EXPECT_EQ(receive.cell(0, PDO_Address_B1 + 7), "Add B8");
-    EXPECT_EQ(receive.cell(0, PDO_TimeOut), "TimeOut");
+    EXPECT_EQ(receive.cell(0, PdoAddressB1 + 7), "Add B8");
+    EXPECT_EQ(receive.cell(0, PdoTimeOut), "TimeOut");
 }
 
 TEST(PdoEditor, AcceptsTheHexadecimalRowWithTheLastAddressOfTheArray)
@@ -54,7 +54,7 @@ TEST(PdoEditor, AddressesBeyondTheDimensionAreNotChecked)
     PdoTables t;
     test::set_row(t.receive, 1, kGoodReceive);
     for (int k = 2; k < 8; ++k)
-        t.receive.set_cell(1, PDO_Address_B1 + k, "garbage");
+        t.receive.set_cell(1, PdoAddressB1 + k, "garbage");
     EXPECT_TRUE(check(t));
 }
 
@@ -64,18 +64,18 @@ TEST(PdoEditor, EachRuleGivesItsMessage)
                             {
                                 {false, PDO_COB_ID, "2048", 2069, ""},
                                 {false, PDO_COB_ID, "-1", 2069, ""},
-                                {false, PDO_Dimension, "0", 2070, ""},
-                                {false, PDO_Dimension, "9", 2070, ""},
-                                {false, PDO_Address_B1 + 1, "1440", 2072, "1439"},
-                                {false, PDO_Address_B1, "x", 2071, "1439"},
-                                {false, PDO_TimeOut, "65536", 2079, ""},
+                                {false, PdoDimension, "0", 2070, ""},
+                                {false, PdoDimension, "9", 2070, ""},
+                                {false, PdoAddressB1 + 1, "1440", 2072, "1439"},
+                                {false, PdoAddressB1, "x", 2071, "1439"},
+                                {false, PdoTimeOut, "65536", 2079, ""},
                                 {true, PDO_COB_ID, "0x800", 2080, ""},
-                                {true, PDO_Dimension, "", 2081, ""},
-                                {true, PDO_Address_B1, "1440", 2082, "1439"},
-                                {true, PDO_Send_Time, "100000001", 2090, ""},
+                                {true, PdoDimension, "", 2081, ""},
+                                {true, PdoAddressB1, "1440", 2082, "1439"},
+                                {true, PdoSendTime, "100000001", 2090, ""},
                             },
                             [](const RuleTable& receive, const RuleTable& transmit) {
-                                return check_pdo_tables(receive, transmit, CANopen_Limits, MessageTable());
+                                return check_pdo_tables(receive, transmit, kCanopenLimits, MessageTable());
                             });
     EXPECT_EQ(MessageTable()[2072] + "1439", "!! [Receive PDO] Add B2 must be between 0 and 1439");
 }
@@ -83,7 +83,7 @@ TEST(PdoEditor, EachRuleGivesItsMessage)
 TEST(PdoEditor, ReceiveTableIsCheckedFirstAndRowsAfterAnEmptyCobIdAreIgnored)
 {
     PdoTables t;
-    t.receive.set_cell(3, PDO_Dimension, "99"); // after the empty row 1: not a rule
+    t.receive.set_cell(3, PdoDimension, "99"); // after the empty row 1: not a rule
     t.transmit.set_cell(1, PDO_COB_ID, "5000");
     EXPECT_EQ(check(t).message, test::row_error(MessageTable(), 2068, 1, 2080));
     t.receive.set_cell(1, PDO_COB_ID, "5000");
@@ -98,7 +98,7 @@ TEST(PdoEditor, FileRoundTripWithVersionComment)
     test::set_row(t.receive, 1, kGoodReceive);
     test::set_row(t.transmit, 1, kGoodTransmit);
     test::set_row(t.transmit, 2, kGoodTransmit);
-    t.transmit.set_cell(2, PDO_Transmit_Mnemonic, " spaced <&> ");
+    t.transmit.set_cell(2, PdoTransmitMnemonic, " spaced <&> ");
     test::set_row(t.transmit, 4, kGoodTransmit); // after the empty row 3: not saved
     ASSERT_TRUE(write_rule_file(file, pdo_editor_spec().file, {&t.receive, &t.transmit}));
     const std::string text = test::read_text(file);
@@ -111,7 +111,7 @@ TEST(PdoEditor, FileRoundTripWithVersionComment)
 
     PdoTables back;
     ASSERT_TRUE(read_rule_file(file, pdo_editor_spec().file, {&back.receive, &back.transmit}));
-    for (int r = 1; r <= PDO_Rule_Rows; ++r) {
+    for (int r = 1; r <= kPdoRuleRows; ++r) {
         EXPECT_EQ(back.receive.row_values(r), t.receive.row_values(r)) << r;
         if (r != 4) {
             EXPECT_EQ(back.transmit.row_values(r), t.transmit.row_values(r)) << r;

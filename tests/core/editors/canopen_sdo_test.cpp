@@ -22,12 +22,12 @@ const std::vector<std::string> kServer = {"$2000", "0", "1", "0", "", "", "", "i
 
 Status client_check(const RuleTable& read, const RuleTable& write)
 {
-    return check_sdo_client_tables(read, write, CANopen_Limits, MessageTable());
+    return check_sdo_client_tables(read, write, kCanopenLimits, MessageTable());
 }
 
 Status server_check(const RuleTable& read, const RuleTable& write)
 {
-    return check_sdo_server_tables(read, write, CANopen_Limits, MessageTable());
+    return check_sdo_server_tables(read, write, kCanopenLimits, MessageTable());
 }
 
 } // namespace
@@ -39,7 +39,7 @@ TEST(SdoEditors, ShapesAndFiles)
     EXPECT_EQ(sdo_server_editor_spec().client_width, 749);
     EXPECT_EQ(sdo_client_editor_spec().tables[0].shape.columns.size(), 11u);
     EXPECT_EQ(sdo_client_editor_spec().tables[1].shape.columns.size(), 12u);
-    EXPECT_EQ(sdo_client_editor_spec().tables[1].shape.columns[SDO_Client_On_Change].kind, CellKind::CheckBox);
+    EXPECT_EQ(sdo_client_editor_spec().tables[1].shape.columns[SdoClientOnChange].kind, CellKind::CheckBox);
     EXPECT_EQ(sdo_server_editor_spec().tables[0].shape.columns.size(), 9u);
 }
 
@@ -48,22 +48,22 @@ TEST(SdoClientEditor, Rules)
     test::expect_rule_cases(
         sdo_client_editor_spec(), kClientRead, kClientWrite, 2160,
         {
-            {false, SDO_Client_Device_ID, "0", 2161, ""},
-            {false, SDO_Client_Device_ID, "128", 2161, ""},
-            {false, SDO_Client_Index, "0xFFF", 2162, ""},
-            {false, SDO_Client_Index, "0x10000", 2162, ""},
-            {false, SDO_Client_Index, "4096", 0, ""},
-            {false, SDO_Client_SubIndex, "256", 2163, ""},
-            {false, SDO_Client_NByte, "3", 2164, ""},
-            {false, SDO_Client_Poll_Time, "0", 2165, ""},
-            {false, SDO_Client_Poll_Time, "100000001", 2165, ""},
-            {false, SDO_Client_Read_Address_B1 + 1, "1440", 2167, "1439"},
-            {false, SDO_Client_Read_Address_B1 + 2, "garbage", 0, ""}, // N Byte 2: Add Byte3 and 4 unchecked
-            {true, SDO_Client_Poll_Time, "0", 0, ""},
-            {true, SDO_Client_Poll_Time, "-1", 2174, ""},
-            {true, SDO_Client_Device_ID, "1.5", 2170, ""},
-            {true, SDO_Client_Write_Address_B1 + 3, "1440", 2178, "1439"},
-            {true, SDO_Client_Write_Address_B1, "-1", 2175, "1439"},
+            {false, SdoClientDeviceId, "0", 2161, ""},
+            {false, SdoClientDeviceId, "128", 2161, ""},
+            {false, SdoClientIndex, "0xFFF", 2162, ""},
+            {false, SdoClientIndex, "0x10000", 2162, ""},
+            {false, SdoClientIndex, "4096", 0, ""},
+            {false, SdoClientSubIndex, "256", 2163, ""},
+            {false, SdoClientNByte, "3", 2164, ""},
+            {false, SdoClientPollTime, "0", 2165, ""},
+            {false, SdoClientPollTime, "100000001", 2165, ""},
+            {false, SdoClientReadAddressB1 + 1, "1440", 2167, "1439"},
+            {false, SdoClientReadAddressB1 + 2, "garbage", 0, ""}, // N Byte 2: Add Byte3 and 4 unchecked
+            {true, SdoClientPollTime, "0", 0, ""},
+            {true, SdoClientPollTime, "-1", 2174, ""},
+            {true, SdoClientDeviceId, "1.5", 2170, ""},
+            {true, SdoClientWriteAddressB1 + 3, "1440", 2178, "1439"},
+            {true, SdoClientWriteAddressB1, "-1", 2175, "1439"},
         },
         client_check);
 }
@@ -72,7 +72,7 @@ TEST(SdoClientEditor, NByteFourChecksAllFourAddresses)
 {
     SdoTables t(sdo_client_editor_spec());
     test::set_row(t.read, 1, kClientRead);
-    t.read.set_cell(1, SDO_Client_NByte, "4");
+    t.read.set_cell(1, SdoClientNByte, "4");
     EXPECT_EQ(client_check(t.read, t.write).message, test::row_error(MessageTable(), 2160, 1, 2168, "1439"));
 }
 
@@ -80,15 +80,15 @@ TEST(SdoServerEditor, Rules)
 {
     test::expect_rule_cases(sdo_server_editor_spec(), kServer, kServer, 2250,
                             {
-                                {false, SDO_Server_Index, "0x1000", 2251, ""},
-                                {false, SDO_Server_Index, "$2000", 0, ""},
-                                {false, SDO_Server_Index, "0x5FFF", 0, ""},
-                                {false, SDO_Server_Index, "0x6000", 2251, ""},
-                                {false, SDO_Server_SubIndex, "x100", 2252, ""},
-                                {false, SDO_Server_NByte, "8", 2253, ""},
-                                {false, SDO_Server_Address_B1, "1440", 2254, "1439"},
-                                {true, SDO_Server_Index, "8191", 2258, ""},
-                                {true, SDO_Server_NByte, "0", 2260, ""},
+                                {false, SdoServerIndex, "0x1000", 2251, ""},
+                                {false, SdoServerIndex, "$2000", 0, ""},
+                                {false, SdoServerIndex, "0x5FFF", 0, ""},
+                                {false, SdoServerIndex, "0x6000", 2251, ""},
+                                {false, SdoServerSubIndex, "x100", 2252, ""},
+                                {false, SdoServerNByte, "8", 2253, ""},
+                                {false, SdoServerAddressB1, "1440", 2254, "1439"},
+                                {true, SdoServerIndex, "8191", 2258, ""},
+                                {true, SdoServerNByte, "0", 2260, ""},
                             },
                             server_check);
 }
@@ -97,9 +97,9 @@ TEST(SdoServerEditor, WriteTableAddressesUseTheOutputSize)
 {
     SdoTables t(sdo_server_editor_spec());
     test::set_row(t.write, 1, kServer);
-    t.write.set_cell(1, SDO_Server_NByte, "2");
-    t.write.set_cell(1, SDO_Server_Address_B1 + 1, "100");
-    EditorLimits sizes = CANopen_Limits;
+    t.write.set_cell(1, SdoServerNByte, "2");
+    t.write.set_cell(1, SdoServerAddressB1 + 1, "100");
+    EditorLimits sizes = kCanopenLimits;
     sizes.bytes_out = 100;
     EXPECT_EQ(check_sdo_server_tables(t.read, t.write, sizes, MessageTable()).message,
               test::row_error(MessageTable(), 2250, 1, 2262, "99"));

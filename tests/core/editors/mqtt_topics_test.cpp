@@ -35,13 +35,13 @@ TEST(MqttEditor, ShapeOfWorkingModeOne)
     EXPECT_EQ(pub.rule_rows, 1024);
     EXPECT_EQ(pub.columns.size(), 12u);
     EXPECT_EQ(sub.columns.size(), 13u);
-    for (int c : {MQTT_Pub_IPAddress, MQTT_Pub_InputTemplate, MQTT_Pub_OnChange})
+    for (int c : {MqttPubIpAddress, MqttPubInputTemplate, MqttPubOnChange})
         EXPECT_TRUE(pub.columns[c].hidden) << c;
-    for (int c : {MQTT_Sub_Retained, MQTT_Sub_IPAddress, MQTT_Sub_Port, MQTT_Sub_EthType, MQTT_Sub_InputTemplate})
+    for (int c : {MqttSubRetained, MqttSubIpAddress, MqttSubPort, MqttSubEthType, MqttSubInputTemplate})
         EXPECT_TRUE(sub.columns[c].hidden) << c;
-    EXPECT_FALSE(pub.columns[MQTT_Pub_Template].hidden);
-    EXPECT_EQ(pub.columns[MQTT_Pub_Template].kind, CellKind::EditableList);
-    EXPECT_EQ(pub.columns[MQTT_Pub_DataType].items, (std::vector<std::string>{"Int", "Float", "String", "Base64"}));
+    EXPECT_FALSE(pub.columns[MqttPubTemplate].hidden);
+    EXPECT_EQ(pub.columns[MqttPubTemplate].kind, CellKind::EditableList);
+    EXPECT_EQ(pub.columns[MqttPubDataType].items, (std::vector<std::string>{"Int", "Float", "String", "Base64"}));
     EXPECT_EQ(mqtt_template_column(0), 9);
     EXPECT_EQ(mqtt_template_column(1), 11);
 }
@@ -58,19 +58,19 @@ TEST(MqttEditor, Rules)
 {
     test::expect_rule_cases(mqtt_topics_editor_spec(), kPublish, kSubscribe, 1851,
                             {
-                                {false, MQTT_Pub_DataType, " ", 1852},
-                                {false, MQTT_Pub_Dimension, "2", 1854}, // Float with 2
-                                {false, MQTT_Pub_Dimension, "8", 0},
-                                {false, MQTT_Pub_Position, "1570", 1856},
-                                {false, MQTT_Pub_Position, "-1", 1856},
-                                {false, MQTT_Pub_Template, "$VALUE$ $TIME", 1878},
-                                {false, MQTT_Pub_Template, " ", 0},
-                                {false, MQTT_Pub_IPAddress, "not an address", 0}, // hidden: unchecked
-                                {true, MQTT_Sub_DataType, "", 1857},
-                                {true, MQTT_Sub_Dimension, "3", 1858}, // Int with 3
-                                {true, MQTT_Sub_Dimension, "0x8", 0},  // Int with 8
-                                {true, MQTT_Sub_Position, "$621", 0},  // 1569
-                                {true, MQTT_Sub_Template, "$", 1880},
+                                {false, MqttPubDataType, " ", 1852},
+                                {false, MqttPubDimension, "2", 1854}, // Float with 2
+                                {false, MqttPubDimension, "8", 0},
+                                {false, MqttPubPosition, "1570", 1856},
+                                {false, MqttPubPosition, "-1", 1856},
+                                {false, MqttPubTemplate, "$VALUE$ $TIME", 1878},
+                                {false, MqttPubTemplate, " ", 0},
+                                {false, MqttPubIpAddress, "not an address", 0}, // hidden: unchecked
+                                {true, MqttSubDataType, "", 1857},
+                                {true, MqttSubDimension, "3", 1858}, // Int with 3
+                                {true, MqttSubDimension, "0x8", 0},  // Int with 8
+                                {true, MqttSubPosition, "$621", 0},  // 1569
+                                {true, MqttSubTemplate, "$", 1880},
                             },
                             [](const RuleTable& publish, const RuleTable& subscribe) {
                                 return check_mqtt_topics(publish, subscribe, MessageTable());
@@ -82,12 +82,12 @@ TEST(MqttEditor, DimensionOfStringAndOtherTypes)
     const MessageTable texts;
     MqttTables t;
     test::set_row(t.publish, 1, kPublish);
-    t.publish.set_cell(1, MQTT_Pub_DataType, "string");
-    t.publish.set_cell(1, MQTT_Pub_Dimension, "0");
+    t.publish.set_cell(1, MqttPubDataType, "string");
+    t.publish.set_cell(1, MqttPubDimension, "0");
     EXPECT_EQ(check(t).message, test::row_error(texts, 1851, 1, 1855));
-    t.publish.set_cell(1, MQTT_Pub_Dimension, "200");
+    t.publish.set_cell(1, MqttPubDimension, "200");
     EXPECT_TRUE(check(t));
-    t.publish.set_cell(1, MQTT_Pub_DataType, " base64 ");
+    t.publish.set_cell(1, MqttPubDataType, " base64 ");
     EXPECT_TRUE(check(t));
 }
 
@@ -104,11 +104,11 @@ TEST(MqttEditor, FileKeepsHiddenColumnsAndHasNoVersionComment)
     const auto file = dir / "MQTT_Set_Topic.xml";
     MqttTables t;
     test::set_row(t.publish, 1, kPublish);
-    t.publish.set_cell(1, MQTT_Pub_IPAddress, "10.0.0.9");
-    t.publish.set_cell(1, MQTT_Pub_OnChange, "Y");
+    t.publish.set_cell(1, MqttPubIpAddress, "10.0.0.9");
+    t.publish.set_cell(1, MqttPubOnChange, "Y");
     test::set_row(t.subscribe, 1, kSubscribe);
-    t.subscribe.set_cell(1, MQTT_Sub_Port, "502");
-    t.subscribe.set_cell(1, MQTT_Sub_EthType, "UDP");
+    t.subscribe.set_cell(1, MqttSubPort, "502");
+    t.subscribe.set_cell(1, MqttSubEthType, "UDP");
     ASSERT_TRUE(write_rule_file(file, mqtt_topics_editor_spec().file, {&t.publish, &t.subscribe}));
     const std::string text = test::read_text(file);
     EXPECT_EQ(text,
@@ -130,10 +130,10 @@ TEST(MqttEditor, MissingOnChangeReadsAsNAndOtherMissingAttributesAsEmpty)
     test::write_text(file, "<MQTT_Set_Topic><MQTT_Publish><row Topic=\"a\"/></MQTT_Publish></MQTT_Set_Topic>");
     MqttTables t;
     ASSERT_TRUE(read_rule_file(file, mqtt_topics_editor_spec().file, {&t.publish, &t.subscribe}));
-    EXPECT_EQ(t.publish.cell(1, MQTT_Pub_Topic), "a");
-    EXPECT_EQ(t.publish.cell(1, MQTT_Pub_OnChange), "N");
-    EXPECT_EQ(t.publish.cell(1, MQTT_Pub_QoS), "");
-    EXPECT_EQ(t.publish.cell(2, MQTT_Pub_OnChange), "");
+    EXPECT_EQ(t.publish.cell(1, MqttPubTopic), "a");
+    EXPECT_EQ(t.publish.cell(1, MqttPubOnChange), "N");
+    EXPECT_EQ(t.publish.cell(1, MqttPubQoS), "");
+    EXPECT_EQ(t.publish.cell(2, MqttPubOnChange), "");
 }
 
 TEST(MqttEditor, KeywordsOfWorkingModeOne)

@@ -26,32 +26,32 @@ void set_cells(RuleTable& table, int r, Cells cells)
 void fill_read_row(RuleTable& table, int r, Cells changes = {})
 {
     set_cells(table, r,
-              {{Read_Enable, "Y"},
-               {Read_Community_Name, "Public"},
-               {Read_Type, "Int"},
-               {Read_On_Change, "Y"},
-               {Read_On_Command, "N"},
-               {Read_On_Timer, "N"},
-               {Read_Position, "0"},
-               {Read_Bit, "0"},
-               {Read_NumBits, "16"},
-               {Read_Description, "read" + std::to_string(r)},
-               {Read_IP_Address, "192.168.1.125"},
-               {Read_Conversion, "None"}});
+              {{ReadEnable, "Y"},
+               {ReadCommunityName, "Public"},
+               {ReadType, "Int"},
+               {ReadOnChange, "Y"},
+               {ReadOnCommand, "N"},
+               {ReadOnTimer, "N"},
+               {ReadPosition, "0"},
+               {ReadBit, "0"},
+               {ReadNumBits, "16"},
+               {ReadDescription, "read" + std::to_string(r)},
+               {ReadIpAddress, "192.168.1.125"},
+               {ReadConversion, "None"}});
     set_cells(table, r, changes);
 }
 
 void fill_write_row(RuleTable& table, int r, Cells changes = {})
 {
     set_cells(table, r,
-              {{Write_Enable, "Y"},
-               {Write_Community_Name, "Private"},
-               {Write_Type, "String"},
-               {Write_Position, "100"},
-               {Write_Bit, "0"},
-               {Write_NumBits, "16"},
-               {Write_Description, "write" + std::to_string(r)},
-               {Write_Conversion, "Float"}});
+              {{WriteEnable, "Y"},
+               {WriteCommunityName, "Private"},
+               {WriteType, "String"},
+               {WritePosition, "100"},
+               {WriteBit, "0"},
+               {WriteNumBits, "16"},
+               {WriteDescription, "write" + std::to_string(r)},
+               {WriteConversion, "Float"}});
     set_cells(table, r, changes);
 }
 
@@ -88,7 +88,7 @@ TEST(SnmpTrapAccess, CharacterRule)
         {"caf\xC3\xA9", true, true}, {"z9Z", false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(breaks_name_rule(c.text, NameRule::Community_Name), c.community_fails) << c.text;
+        EXPECT_EQ(breaks_name_rule(c.text, NameRule::CommunityName), c.community_fails) << c.text;
         EXPECT_EQ(breaks_name_rule(c.text, NameRule::Description), c.description_fails) << c.text;
     }
 }
@@ -102,29 +102,29 @@ TEST(SnmpTrapAccess, ReadTableRules)
     };
     const Case cases[] = {
         {"valid", {}, kNoMessage},
-        {"community with blank", {{Read_Community_Name, "my name"}}, 1276},
-        {"type empty", {{Read_Type, " "}}, 1261},
-        {"timer off: time unchecked", {{Read_Time, ""}}, kNoMessage},
-        {"timer on, time 0", {{Read_On_Timer, "y"}, {Read_Time, "0"}}, 1262},
-        {"timer on, time max", {{Read_On_Timer, "Y"}, {Read_Time, "1000000000"}}, kNoMessage},
-        {"position empty", {{Read_Position, ""}}, 1263},
-        {"start bit empty", {{Read_Bit, ""}}, 1264},
-        {"string with start bit 3", {{Read_Type, "String"}, {Read_Bit, "3"}}, 1265},
-        {"string with 17 bytes", {{Read_Type, "String"}, {Read_NumBits, "17"}}, 1267},
-        {"string with 16 bytes", {{Read_Type, "String"}, {Read_NumBits, "16"}}, kNoMessage},
-        {"any other type is a string", {{Read_Type, "Integer"}, {Read_Bit, "1"}}, 1265},
-        {"int with 64 bits", {{Read_Type, "INT"}, {Read_NumBits, "64"}, {Read_Bit, "5"}}, kNoMessage},
-        {"int with 65 bits", {{Read_NumBits, "65"}}, 1266},
-        {"int with 0 bits", {{Read_NumBits, "0"}}, 1266},
-        {"description capital", {{Read_Description, "Temp1"}}, 1277},
-        {"ip address", {{Read_IP_Address, "192.168.0"}}, 1268},
-        {"conversion empty", {{Read_Conversion, ""}}, 1285},
-        {"disabled row unchecked", {{Read_Enable, "N"}, {Read_Type, ""}, {Read_IP_Address, "x"}}, kNoMessage},
+        {"community with blank", {{ReadCommunityName, "my name"}}, 1276},
+        {"type empty", {{ReadType, " "}}, 1261},
+        {"timer off: time unchecked", {{ReadTime, ""}}, kNoMessage},
+        {"timer on, time 0", {{ReadOnTimer, "y"}, {ReadTime, "0"}}, 1262},
+        {"timer on, time max", {{ReadOnTimer, "Y"}, {ReadTime, "1000000000"}}, kNoMessage},
+        {"position empty", {{ReadPosition, ""}}, 1263},
+        {"start bit empty", {{ReadBit, ""}}, 1264},
+        {"string with start bit 3", {{ReadType, "String"}, {ReadBit, "3"}}, 1265},
+        {"string with 17 bytes", {{ReadType, "String"}, {ReadNumBits, "17"}}, 1267},
+        {"string with 16 bytes", {{ReadType, "String"}, {ReadNumBits, "16"}}, kNoMessage},
+        {"any other type is a string", {{ReadType, "Integer"}, {ReadBit, "1"}}, 1265},
+        {"int with 64 bits", {{ReadType, "INT"}, {ReadNumBits, "64"}, {ReadBit, "5"}}, kNoMessage},
+        {"int with 65 bits", {{ReadNumBits, "65"}}, 1266},
+        {"int with 0 bits", {{ReadNumBits, "0"}}, 1266},
+        {"description capital", {{ReadDescription, "Temp1"}}, 1277},
+        {"ip address", {{ReadIpAddress, "192.168.0"}}, 1268},
+        {"conversion empty", {{ReadConversion, ""}}, 1285},
+        {"disabled row unchecked", {{ReadEnable, "N"}, {ReadType, ""}, {ReadIpAddress, "x"}}, kNoMessage},
     };
     for (const Case& c : cases) {
         EditorSession editor = opened_editor();
-        fill_read_row(editor.table(Read_Table), 1);
-        fill_read_row(editor.table(Read_Table), 2, c.changes);
+        fill_read_row(editor.table(kReadTable), 1);
+        fill_read_row(editor.table(kReadTable), 2, c.changes);
         EXPECT_EQ(message_of(editor), c.expected_msg == kNoMessage ? "" : prefixed(2, c.expected_msg)) << c.name;
     }
 }
@@ -138,20 +138,20 @@ TEST(SnmpTrapAccess, WriteTableRules)
     };
     const Case cases[] = {
         {"valid", {}, kNoMessage},
-        {"community", {{Write_Community_Name, "a_b"}}, 1278},
-        {"type", {{Write_Type, ""}}, 1269},
-        {"position", {{Write_Position, ""}}, 1270},
-        {"start bit", {{Write_Bit, ""}}, 1271},
-        {"string start bit", {{Write_Bit, "2"}}, 1272},
-        {"int size", {{Write_Type, "int"}, {Write_NumBits, "65"}}, 1273},
-        {"string size", {{Write_NumBits, "0"}}, 1274},
-        {"description", {{Write_Description, "9lives"}}, 1279},
-        {"conversion", {{Write_Conversion, " "}}, 1286},
+        {"community", {{WriteCommunityName, "a_b"}}, 1278},
+        {"type", {{WriteType, ""}}, 1269},
+        {"position", {{WritePosition, ""}}, 1270},
+        {"start bit", {{WriteBit, ""}}, 1271},
+        {"string start bit", {{WriteBit, "2"}}, 1272},
+        {"int size", {{WriteType, "int"}, {WriteNumBits, "65"}}, 1273},
+        {"string size", {{WriteNumBits, "0"}}, 1274},
+        {"description", {{WriteDescription, "9lives"}}, 1279},
+        {"conversion", {{WriteConversion, " "}}, 1286},
     };
     for (const Case& c : cases) {
         EditorSession editor = opened_editor();
-        fill_read_row(editor.table(Read_Table), 1);
-        fill_write_row(editor.table(Write_Table), 1, c.changes);
+        fill_read_row(editor.table(kReadTable), 1);
+        fill_write_row(editor.table(kWriteTable), 1, c.changes);
         EXPECT_EQ(message_of(editor), c.expected_msg == kNoMessage ? "" : prefixed(1, c.expected_msg)) << c.name;
     }
 }
@@ -161,30 +161,30 @@ TEST(SnmpTrapAccess, DescriptionsMustDifferAcrossBothTables)
     const std::string duplicate = MessageTable()[1280];
     {
         EditorSession editor = opened_editor();
-        fill_read_row(editor.table(Read_Table), 1, {{Read_Description, "temp1"}});
-        fill_write_row(editor.table(Write_Table), 1, {{Write_Description, "temp1"}});
+        fill_read_row(editor.table(kReadTable), 1, {{ReadDescription, "temp1"}});
+        fill_write_row(editor.table(kWriteTable), 1, {{WriteDescription, "temp1"}});
         EXPECT_EQ(message_of(editor), duplicate);
     }
     {
         EditorSession editor = opened_editor(); // two empty descriptions are equal too
-        fill_read_row(editor.table(Read_Table), 1, {{Read_Description, ""}});
-        fill_read_row(editor.table(Read_Table), 2, {{Read_Description, ""}});
+        fill_read_row(editor.table(kReadTable), 1, {{ReadDescription, ""}});
+        fill_read_row(editor.table(kReadTable), 2, {{ReadDescription, ""}});
         EXPECT_EQ(message_of(editor), duplicate);
     }
     {
         EditorSession editor = opened_editor(); // letter case counts; disabled rows are not gathered
-        fill_read_row(editor.table(Read_Table), 1, {{Read_Description, "temp"}});
-        fill_read_row(editor.table(Read_Table), 2, {{Read_Description, "tEMP"}});
-        fill_write_row(editor.table(Write_Table), 1, {{Write_Enable, "N"}, {Write_Description, "temp"}});
+        fill_read_row(editor.table(kReadTable), 1, {{ReadDescription, "temp"}});
+        fill_read_row(editor.table(kReadTable), 2, {{ReadDescription, "tEMP"}});
+        fill_write_row(editor.table(kWriteTable), 1, {{WriteEnable, "N"}, {WriteDescription, "temp"}});
         EXPECT_EQ(message_of(editor), "");
     }
     {
         EditorSession editor = opened_editor(); // a row error in the write table comes before the duplicates
-        fill_read_row(editor.table(Read_Table), 1, {{Read_Description, "same"}});
-        fill_read_row(editor.table(Read_Table), 2, {{Read_Description, "same"}});
-        fill_write_row(editor.table(Write_Table), 3, {{Write_Type, ""}});
-        fill_write_row(editor.table(Write_Table), 1);
-        fill_write_row(editor.table(Write_Table), 2);
+        fill_read_row(editor.table(kReadTable), 1, {{ReadDescription, "same"}});
+        fill_read_row(editor.table(kReadTable), 2, {{ReadDescription, "same"}});
+        fill_write_row(editor.table(kWriteTable), 3, {{WriteType, ""}});
+        fill_write_row(editor.table(kWriteTable), 1);
+        fill_write_row(editor.table(kWriteTable), 2);
         EXPECT_EQ(message_of(editor), prefixed(3, 1269));
     }
 }
@@ -198,13 +198,13 @@ TEST(SnmpTrapAccess, EnabledRowsAreNumberedOnOpening)
                            "<SNMP_Trap_Write><row Enable=\"N\" Community_Name=\"d\"/></SNMP_Trap_Write></SNMP_Trap>");
     EditorSession editor(editor_spec());
     ASSERT_TRUE(test::open_from(editor, file));
-    const RuleTable& read = editor.table(Read_Table);
+    const RuleTable& read = editor.table(kReadTable);
     EXPECT_EQ(read.cell(1, 0), "1");
     EXPECT_EQ(read.cell(2, 0), "");
     EXPECT_EQ(read.cell(3, 0), "2");
     EXPECT_EQ(read.cell(4, 0), "3"); // reset rows are enabled
-    EXPECT_EQ(editor.table(Write_Table).cell(1, 0), "");
-    EXPECT_EQ(editor.table(Write_Table).cell(2, 0), "1");
+    EXPECT_EQ(editor.table(kWriteTable).cell(1, 0), "");
+    EXPECT_EQ(editor.table(kWriteTable).cell(2, 0), "1");
 }
 
 TEST(SnmpTrapAccess, FileRoundTripWithDefaultsForMissingAttributes)
@@ -216,15 +216,15 @@ TEST(SnmpTrapAccess, FileRoundTripWithDefaultsForMissingAttributes)
                            "<row Community_Name=\"x\"/></SNMP_Trap_Write></Root>");
     EditorSession editor(editor_spec());
     ASSERT_TRUE(test::open_from(editor, file));
-    EXPECT_EQ(editor.table(Read_Table).row_values(1),
+    EXPECT_EQ(editor.table(kReadTable).row_values(1),
               (std::vector<std::string>{"Y", "Public", "Int", "N", "N", "N", "", "", "", "", "", "", "None", ""}));
-    EXPECT_EQ(editor.table(Write_Table).row_values(1),
+    EXPECT_EQ(editor.table(kWriteTable).row_values(1),
               (std::vector<std::string>{"N", "Private", "", "", "", "", "", "None", ""}));
-    EXPECT_EQ(editor.table(Read_Table).column(Read_Position).items.size(), 1438u);
-    EXPECT_EQ(editor.table(Write_Table).column(Write_Position).items.back(), "1437");
+    EXPECT_EQ(editor.table(kReadTable).column(ReadPosition).items.size(), 1438u);
+    EXPECT_EQ(editor.table(kWriteTable).column(WritePosition).items.back(), "1437");
 
-    editor.table(Write_Table).set_cell(2, Write_Community_Name, ""); // the write list now ends after row 1
-    editor.table(Read_Table).set_cell(1, Read_Mnemonic, " as typed ");
+    editor.table(kWriteTable).set_cell(2, WriteCommunityName, ""); // the write list now ends after row 1
+    editor.table(kReadTable).set_cell(1, ReadMnemonic, " as typed ");
     ASSERT_TRUE(test::save_to(editor, file));
     EXPECT_EQ(test::read_text(file),
               "<SNMP_Trap><SNMP_Trap_Read><row Enable=\"Y\" Community_Name=\"Public\" Type=\"Int\" On_Change=\"N\" "
@@ -238,8 +238,8 @@ TEST(SnmpTrapAccess, FileRoundTripWithDefaultsForMissingAttributes)
 TEST(SnmpTrapAccess, EmptyReadTableStillWritesItsElement)
 {
     EditorSession editor = opened_editor();
-    fill_write_row(editor.table(Write_Table), 1);
-    fill_write_row(editor.table(Write_Table), 2);
+    fill_write_row(editor.table(kWriteTable), 1);
+    fill_write_row(editor.table(kWriteTable), 2);
     const std::string text = editor.file_text();
     EXPECT_EQ(text.rfind("<SNMP_Trap><SNMP_Trap_Read/><SNMP_Trap_Write><row ", 0), 0u) << text;
 }

@@ -23,14 +23,14 @@ std::vector<std::string> block(const std::vector<std::string>& lines, const std:
 
 std::vector<std::string> generate(const test::GeneratorProject& project)
 {
-    const GeneratedFile eds = Make_EDS_File(project.files, kAfternoon);
+    const GeneratedFile eds = make_canopen_eds(project.files, kAfternoon);
     EXPECT_TRUE(eds.status) << eds.status.message;
     return test::crlf_lines(eds.bytes);
 }
 
 TEST(CanopenEdsGenerator, MatchesTheReferenceFileByteForByte)
 {
-    const GeneratedFile eds = Make_EDS_File(Set_Files(test::fixture("generators/eds")), kAfternoon);
+    const GeneratedFile eds = make_canopen_eds(project_files_in(test::fixture("generators/eds")), kAfternoon);
     ASSERT_TRUE(eds.status) << eds.status.message;
     EXPECT_EQ(eds.bytes, test::read_text(test::fixture("generators/eds/expected.eds")));
 }
@@ -39,7 +39,7 @@ TEST(CanopenEdsGenerator, OneReceivePdo)
 {
     test::GeneratorProject project;
     project.write(
-        project.files.PDO_CANopen_File,
+        project.files.canopen_pdo_file,
         R"(<PDO_CANopen><Receive_PDO><row COB-ID="0x201" Dimension="2"/></Receive_PDO><Transmit_PDO/></PDO_CANopen>)");
     const auto lines = generate(project);
     EXPECT_TRUE(test::has_line(lines, "NrOfRXPDO=1"));
@@ -69,7 +69,7 @@ TEST(CanopenEdsGenerator, OneReceivePdo)
 TEST(CanopenEdsGenerator, SdoServerObjectsSortedBySubIndex)
 {
     test::GeneratorProject project;
-    project.write(project.files.SDO_Server_CANopen_File,
+    project.write(project.files.canopen_sdo_server_file,
                   R"(<SDO_Server_CANopen><SDO_Read><row Index="0x2000" SubIndex="2" NByte="4"/></SDO_Read>)"
                   R"(<SDO_Write><row Index="0x2000" SubIndex="1" NByte="1"/></SDO_Write></SDO_Server_CANopen>)");
     const auto lines = generate(project);
@@ -92,7 +92,7 @@ TEST(CanopenEdsGenerator, SdoServerObjectsSortedBySubIndex)
 TEST(CanopenEdsGenerator, SubIndexZeroNeedsNoExtraEntryAndSubTenIsDecimal)
 {
     test::GeneratorProject project;
-    project.write(project.files.SDO_Server_CANopen_File,
+    project.write(project.files.canopen_sdo_server_file,
                   R"(<SDO_Server_CANopen><SDO_Read><row Index="$3000" SubIndex="10" NByte="2"/>)"
                   R"(<row Index="12288" SubIndex="0" NByte="2"/><row Index="abc" SubIndex="1" NByte="1"/>)"
                   R"(<row Index="0x3001" SubIndex="300" NByte="1"/></SDO_Read></SDO_Server_CANopen>)");
@@ -113,9 +113,9 @@ TEST(CanopenEdsGenerator, TwelveHourTimeAndDate)
     };
     for (const Case& c : {Case{12, 0, "12:00AM"}, Case{12, 30, "00:30PM"}, Case{0, 5, "00:05AM"},
                           Case{14, 7, "02:07PM"}, Case{11, 59, "11:59AM"}, Case{23, 59, "11:59PM"}}) {
-        EXPECT_EQ(EDS_Time({2024, 1, 5, c.hour, c.minute}), c.time) << c.hour << ':' << c.minute;
+        EXPECT_EQ(eds_time({2024, 1, 5, c.hour, c.minute}), c.time) << c.hour << ':' << c.minute;
     }
-    EXPECT_EQ(EDS_Date({2024, 1, 5, 0, 0}), "01-05-2024");
+    EXPECT_EQ(eds_date({2024, 1, 5, 0, 0}), "01-05-2024");
     test::GeneratorProject project;
     const auto lines = generate(project);
     EXPECT_EQ(block(lines, "FileInfo"),
@@ -148,7 +148,7 @@ TEST(CanopenEdsGenerator, PdoTablesUseTheirFirstThirtyRows)
     for (int i = 0; i < 32; ++i)
         rows += "<row COB-ID=\"" + std::to_string(0x180 + i) + "\"/>";
     test::GeneratorProject project;
-    project.write(project.files.PDO_CANopen_File,
+    project.write(project.files.canopen_pdo_file,
                   "<PDO_CANopen><Receive_PDO/><Transmit_PDO>" + rows + "</Transmit_PDO></PDO_CANopen>");
     const auto lines = generate(project);
     EXPECT_TRUE(test::has_line(lines, "NrOfTXPDO=30"));
@@ -169,7 +169,7 @@ TEST(CanopenEdsGenerator, MalformedProjectFilesAreReportedByName)
     for (const char* name : {"PDO_CANopen.xml", "SDO_Server_CANopen.xml"}) {
         test::GeneratorProject project;
         project.write(project.dir / name, "<open>");
-        const GeneratedFile eds = Make_EDS_File(project.files, kAfternoon);
+        const GeneratedFile eds = make_canopen_eds(project.files, kAfternoon);
         EXPECT_FALSE(eds.status);
         EXPECT_NE(eds.status.message.find(name), std::string::npos);
     }

@@ -13,7 +13,7 @@ namespace mirvane::test {
 // A project folder in a fresh temporary folder, with files written on demand.
 struct GeneratorProject {
     TempDir dir;
-    ProjectFiles files = Set_Files(dir.path());
+    ProjectFiles files = project_files_in(dir.path());
 
     void write(const std::filesystem::path& file, std::string_view text) const { write_text(file, text); }
 };

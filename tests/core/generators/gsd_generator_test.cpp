@@ -19,10 +19,10 @@ std::vector<std::string> lines_starting(const std::vector<std::string>& lines, c
 TEST(GsdGenerator, MatchesTheReferenceFileByteForByte)
 {
     GsdLengths lengths;
-    ASSERT_TRUE(Read_GSD_Lengths(test::fixture("generators/gsd/ParGen.xml"), lengths));
-    EXPECT_EQ(lengths.GSD_Input_Len, 100);
-    EXPECT_EQ(lengths.GSD_Output_Len, 64);
-    EXPECT_EQ(GSD_Text(lengths), test::read_text(test::fixture("generators/gsd/expected.gsd")));
+    ASSERT_TRUE(read_gsd_lengths(test::fixture("generators/gsd/ParGen.xml"), lengths));
+    EXPECT_EQ(lengths.gsd_input_len, 100);
+    EXPECT_EQ(lengths.gsd_output_len, 64);
+    EXPECT_EQ(gsd_text(lengths), test::read_text(test::fixture("generators/gsd/expected.gsd")));
 }
 
 TEST(GsdGenerator, ModulesOf64BytesAndTheRest)
@@ -47,7 +47,7 @@ TEST(GsdGenerator, ModulesOf64BytesAndTheRest)
         {-5, 1, {"Module=\"DO  (PORT1)    \" 0x82,0x00,0x00,0x01"}, "Max_Module=1"},
     };
     for (const Case& c : cases) {
-        const auto lines = test::crlf_lines(GSD_Text({c.input, c.output}));
+        const auto lines = test::crlf_lines(gsd_text({c.input, c.output}));
         EXPECT_EQ(lines_starting(lines, "Module="), c.modules) << c.input << '/' << c.output;
         EXPECT_TRUE(test::has_line(lines, c.lengths_line)) << c.input << '/' << c.output;
         // each module: its line, its number, EndModule; one slot per module
@@ -65,7 +65,7 @@ TEST(GsdGenerator, ModulesOf64BytesAndTheRest)
 
 TEST(GsdGenerator, LengthLinesAndLayout)
 {
-    const auto lines = test::crlf_lines(GSD_Text({100, 64}));
+    const auto lines = test::crlf_lines(gsd_text({100, 64}));
     for (const char* line : {"Max_Input_Len=100", "Max_Output_Len=64", "Max_Data_Len=164"})
         EXPECT_TRUE(test::has_line(lines, line)) << line;
     for (int i = 0; i < 21; ++i)
@@ -82,14 +82,14 @@ TEST(GsdGenerator, LengthLinesAndLayout)
 TEST(GsdGenerator, MissingElementsGiveZeroLengths)
 {
     test::GeneratorProject project;
-    project.write(project.files.ParGen_File, "<Par_Gen><PROFINET_NB_IN>abc</PROFINET_NB_IN></Par_Gen>");
+    project.write(project.files.par_gen_file, "<Par_Gen><PROFINET_NB_IN>abc</PROFINET_NB_IN></Par_Gen>");
     GsdLengths lengths{7, 7};
-    ASSERT_TRUE(Read_GSD_Lengths(project.files.ParGen_File, lengths));
-    EXPECT_EQ(lengths.GSD_Input_Len, 0);
-    EXPECT_EQ(lengths.GSD_Output_Len, 0);
+    ASSERT_TRUE(read_gsd_lengths(project.files.par_gen_file, lengths));
+    EXPECT_EQ(lengths.gsd_input_len, 0);
+    EXPECT_EQ(lengths.gsd_output_len, 0);
 
-    project.write(project.files.ParGen_File, "<Par_Gen>");
-    const Status malformed = Read_GSD_Lengths(project.files.ParGen_File, lengths);
+    project.write(project.files.par_gen_file, "<Par_Gen>");
+    const Status malformed = read_gsd_lengths(project.files.par_gen_file, lengths);
     EXPECT_FALSE(malformed);
     EXPECT_NE(malformed.message.find("ParGen.xml"), std::string::npos);
 }
@@ -111,12 +111,12 @@ TEST(GsdGenerator, LengthsNeedingMoreThan255ModulesAreRefused)
     };
     test::GeneratorProject project;
     for (const Case& c : cases) {
-        project.write(project.files.ParGen_File, std::string("<Par_Gen><PROFINET_NB_IN>") + c.in +
-                                                     "</PROFINET_NB_IN><PROFINET_NB_OUT>" + c.out +
-                                                     "</PROFINET_NB_OUT></Par_Gen>");
+        project.write(project.files.par_gen_file, std::string("<Par_Gen><PROFINET_NB_IN>") + c.in +
+                                                      "</PROFINET_NB_IN><PROFINET_NB_OUT>" + c.out +
+                                                      "</PROFINET_NB_OUT></Par_Gen>");
         GsdLengths lengths;
-        ASSERT_TRUE(Read_GSD_Lengths(project.files.ParGen_File, lengths));
-        const Status status = Check_GSD_Lengths(lengths, project.files.ParGen_File);
+        ASSERT_TRUE(read_gsd_lengths(project.files.par_gen_file, lengths));
+        const Status status = check_gsd_lengths(lengths, project.files.par_gen_file);
         EXPECT_EQ(status.ok, c.accepted) << c.out << '/' << c.in;
         if (!c.accepted) {
             EXPECT_NE(status.message.find("ParGen.xml"), std::string::npos) << status.message;
@@ -137,7 +137,7 @@ TEST(GsdGenerator, FileNameGetsTheExtensionUnlessItEndsWithIt)
         {"C:\\x.gsd\\s.gsd", "C:\\x.gsd\\s.gsd"},
     };
     for (const auto& [chosen, expected] : cases)
-        EXPECT_EQ(GSD_File_Name(chosen), expected);
+        EXPECT_EQ(gsd_file_name(chosen), expected);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ pugi::xml_node profile_body(const pugi::xml_document& doc)
 
 TEST(GsdmlGenerator, MatchesTheReferenceFileByteForByte)
 {
-    const GeneratedFile gsdml = Make_GSDML(Set_Files(test::fixture("generators/gsdml")));
+    const GeneratedFile gsdml = make_gsdml(project_files_in(test::fixture("generators/gsdml")));
     ASSERT_TRUE(gsdml.status) << gsdml.status.message;
     EXPECT_EQ(gsdml.bytes, test::read_text(test::fixture("generators/gsdml/expected.xml")));
 }
@@ -41,8 +41,8 @@ TEST(GsdmlGenerator, FileNameJoinsTheFixedPartsAndTheUserPart)
         {" abc", "GSDML-V2.31-Talvenor-HD40377_ abc-20240105.xml"},
     };
     for (const auto& [user, expected] : cases)
-        EXPECT_EQ(GSDML_File_Name(user, kFifthOfJanuary), expected) << '"' << user << '"';
-    EXPECT_EQ(GSDML_Fixed_Part2({2031, 12, 24, 0, 0}), "-20311224.xml");
+        EXPECT_EQ(gsdml_file_name(user, kFifthOfJanuary), expected) << '"' << user << '"';
+    EXPECT_EQ(gsdml_fixed_part2({2031, 12, 24, 0, 0}), "-20311224.xml");
 }
 
 TEST(GsdmlGenerator, UserPartsThatWouldLeaveTheFolderOrCannotTravelAreRefused)
@@ -58,9 +58,9 @@ TEST(GsdmlGenerator, AStationNameXmlCannotCarryIsRefusedNamingItsSource)
 {
     for (const std::string& station : {std::string("st\x01"), std::string("st\xE4"), std::string("st\tx")}) {
         test::GeneratorProject project;
-        project.write(project.files.ParGen_File,
+        project.write(project.files.par_gen_file,
                       "<Par_Gen><PROFINET_NAME_STA>" + station + "</PROFINET_NAME_STA></Par_Gen>");
-        const GeneratedFile gsdml = Make_GSDML(project.files);
+        const GeneratedFile gsdml = make_gsdml(project.files);
         ASSERT_FALSE(gsdml.status.ok) << station;
         EXPECT_NE(gsdml.status.message.find("PROFINET_NAME_STA"), std::string::npos) << gsdml.status.message;
         EXPECT_NE(gsdml.status.message.find("ParGen.xml"), std::string::npos) << gsdml.status.message;
@@ -71,8 +71,8 @@ TEST(GsdmlGenerator, AStationNameXmlCannotCarryIsRefusedNamingItsSource)
 TEST(GsdmlGenerator, TwelveRowsGiveTenModules)
 {
     test::GeneratorProject project;
-    project.write(project.files.EtherNetIP_Master_Rules_File, rules_with_rows(12));
-    const GeneratedFile gsdml = Make_GSDML(project.files);
+    project.write(project.files.ethernetip_rules_file, rules_with_rows(12));
+    const GeneratedFile gsdml = make_gsdml(project.files);
     ASSERT_TRUE(gsdml.status);
 
     pugi::xml_document doc;
@@ -96,10 +96,10 @@ TEST(GsdmlGenerator, TwelveRowsGiveTenModules)
 TEST(GsdmlGenerator, DataItemsOnlyForLengthsAboveZero)
 {
     test::GeneratorProject project;
-    project.write(project.files.EtherNetIP_Master_Rules_File,
+    project.write(project.files.ethernetip_rules_file,
                   R"(<r><row Enable="N" Num_Input="0" Num_Output="8"/><row Num_Input="3" Num_Output="-1"/>)"
                   R"(<row Num_Input="x"/></r>)");
-    const GeneratedFile gsdml = Make_GSDML(project.files);
+    const GeneratedFile gsdml = make_gsdml(project.files);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(gsdml.bytes.c_str()));
     struct Expected {
@@ -135,8 +135,8 @@ TEST(GsdmlGenerator, StationNameFromParGenOrSerial)
     };
     for (const auto& [pargen, expected] : cases) {
         test::GeneratorProject project;
-        if (!pargen.empty()) project.write(project.files.ParGen_File, pargen);
-        const GeneratedFile gsdml = Make_GSDML(project.files);
+        if (!pargen.empty()) project.write(project.files.par_gen_file, pargen);
+        const GeneratedFile gsdml = make_gsdml(project.files);
         ASSERT_TRUE(gsdml.status);
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_string(gsdml.bytes.c_str())) << pargen;
@@ -150,8 +150,8 @@ TEST(GsdmlGenerator, StationNameFromParGenOrSerial)
 TEST(GsdmlGenerator, NonAsciiStationNameKeepsTheFileAscii)
 {
     test::GeneratorProject project;
-    project.write(project.files.ParGen_File, "<Par_Gen><PROFINET_NAME_STA>st\xC3\xA9</PROFINET_NAME_STA></Par_Gen>");
-    const GeneratedFile gsdml = Make_GSDML(project.files);
+    project.write(project.files.par_gen_file, "<Par_Gen><PROFINET_NAME_STA>st\xC3\xA9</PROFINET_NAME_STA></Par_Gen>");
+    const GeneratedFile gsdml = make_gsdml(project.files);
     EXPECT_NE(gsdml.bytes.find("ImplementationType=\"st&#xE9;\""), std::string::npos);
     EXPECT_TRUE(std::all_of(gsdml.bytes.begin(), gsdml.bytes.end(),
                             [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
@@ -161,7 +161,7 @@ TEST(GsdmlGenerator, NonAsciiStationNameKeepsTheFileAscii)
 TEST(GsdmlGenerator, WithoutRulesFileTheModuleListIsEmpty)
 {
     test::GeneratorProject project;
-    const GeneratedFile gsdml = Make_GSDML(project.files);
+    const GeneratedFile gsdml = make_gsdml(project.files);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(gsdml.bytes.c_str()));
     const pugi::xml_node process = profile_body(doc).child("ApplicationProcess");
@@ -176,7 +176,7 @@ TEST(GsdmlGenerator, MalformedProjectFilesAreReportedByName)
     for (const char* name : {"ParGen.xml", "EtherNetIP_Master_Rules.xml"}) {
         test::GeneratorProject project;
         project.write(project.dir / name, "<open>");
-        const GeneratedFile gsdml = Make_GSDML(project.files);
+        const GeneratedFile gsdml = make_gsdml(project.files);
         EXPECT_FALSE(gsdml.status);
         EXPECT_NE(gsdml.status.message.find(name), std::string::npos);
     }

@@ -10,7 +10,7 @@ namespace {
 
 TEST(MibGenerator, MatchesTheReferenceFileByteForByte)
 {
-    const GeneratedFile mib = Make_MIB(Set_Files(test::fixture("generators/mib")));
+    const GeneratedFile mib = make_mib(project_files_in(test::fixture("generators/mib")));
     ASSERT_TRUE(mib.status) << mib.status.message;
     EXPECT_EQ(mib.bytes, test::read_text(test::fixture("generators/mib/expected.mib")));
 }
@@ -18,7 +18,7 @@ TEST(MibGenerator, MatchesTheReferenceFileByteForByte)
 TEST(MibGenerator, WithoutTrapFileWritesTheFixed56Lines)
 {
     test::GeneratorProject project;
-    const GeneratedFile mib = Make_MIB(project.files);
+    const GeneratedFile mib = make_mib(project.files);
     ASSERT_TRUE(mib.status);
     const auto lines = test::crlf_lines(mib.bytes);
     ASSERT_EQ(lines.size(), 56u);
@@ -65,10 +65,10 @@ TEST(MibGenerator, ObjectLinesFollowTheEnabledRows)
     };
     for (const Case& c : cases) {
         test::GeneratorProject project;
-        project.write(project.files.SNMP_Trap_File, std::string("<SNMP_Trap><SNMP_Trap_Read>") + c.read_rows +
+        project.write(project.files.snmp_trap_file, std::string("<SNMP_Trap><SNMP_Trap_Read>") + c.read_rows +
                                                         "</SNMP_Trap_Read><SNMP_Trap_Write>" + c.write_rows +
                                                         "</SNMP_Trap_Write></SNMP_Trap>");
-        const GeneratedFile mib = Make_MIB(project.files);
+        const GeneratedFile mib = make_mib(project.files);
         ASSERT_TRUE(mib.status);
         auto lines = test::crlf_lines(mib.bytes);
         EXPECT_EQ(lines.size(), 56u + c.expected.size());
@@ -86,17 +86,17 @@ TEST(MibGenerator, DescriptionsAreWrittenInWindows1252)
 {
     test::GeneratorProject project;
     project.write(
-        project.files.SNMP_Trap_File,
+        project.files.snmp_trap_file,
         "<SNMP_Trap><SNMP_Trap_Read><row Enable=\"Y\" Description=\"t\xC3\xA9\"/></SNMP_Trap_Read></SNMP_Trap>");
-    const GeneratedFile mib = Make_MIB(project.files);
+    const GeneratedFile mib = make_mib(project.files);
     EXPECT_NE(mib.bytes.find("\nt\xE9 OBJECT-TYPE"), std::string::npos);
 }
 
 TEST(MibGenerator, MalformedTrapFileIsReportedByName)
 {
     test::GeneratorProject project;
-    project.write(project.files.SNMP_Trap_File, "<SNMP_Trap><SNMP_Trap_Read>");
-    const GeneratedFile mib = Make_MIB(project.files);
+    project.write(project.files.snmp_trap_file, "<SNMP_Trap><SNMP_Trap_Read>");
+    const GeneratedFile mib = make_mib(project.files);
     EXPECT_FALSE(mib.status);
     EXPECT_NE(mib.status.message.find("SNMP_Trap.xml"), std::string::npos);
     EXPECT_TRUE(mib.bytes.empty());

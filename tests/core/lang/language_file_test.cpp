@@ -80,7 +80,7 @@ TEST(LanguageFile, Encodings)
         test::TempDir dir;
         test::write_text(dir / "L.lng", c.bytes);
         MessageTable table;
-        ASSERT_TRUE(Load_Language_File(table, dir / "L.lng")) << c.name;
+        ASSERT_TRUE(load_language_file(table, dir / "L.lng")) << c.name;
         EXPECT_EQ(table[0], "\xC3\xA9") << c.name;
     }
 }
@@ -90,19 +90,19 @@ TEST(LoadLanguage, FallsBackToEnglishFileThenBuiltIn)
     test::TempDir dir;
     MessageTable table;
     std::string name = "Italiano";
-    Load_Language(table, dir.path(), name);
+    load_language(table, dir.path(), name);
     EXPECT_EQ(name, "English");
     EXPECT_EQ(table[0], "Begin");
 
     test::write_text(dir / "English.lng", "STR0 = Start");
     name = "Deleted";
-    Load_Language(table, dir.path(), name);
+    load_language(table, dir.path(), name);
     EXPECT_EQ(name, "English");
     EXPECT_EQ(table[0], "Start");
 
     test::write_text(dir / "Italiano.lng", "STR1 = Passo 1");
     name = "Italiano";
-    Load_Language(table, dir.path(), name);
+    load_language(table, dir.path(), name);
     EXPECT_EQ(name, "Italiano");
     EXPECT_EQ(table[0], "Begin"); // refilled before the file is applied
     EXPECT_EQ(table[1], "Passo 1");
@@ -115,7 +115,7 @@ TEST(LoadLanguage, NamesThatLeaveTheFolderFallBackToEnglish)
     test::write_text(dir / "Outside.lng", "STR0 = escaped");
     for (std::string name : {"../Outside", "..", "sub/Outside", "sub\\Outside"}) {
         MessageTable table;
-        Load_Language(table, dir / "LANGUAGE", name);
+        load_language(table, dir / "LANGUAGE", name);
         EXPECT_EQ(name, "English");
         EXPECT_EQ(table[0], "Begin");
     }
@@ -159,11 +159,11 @@ TEST(LanguageForLocale, LoadedLanguageIsNamedByTheTable)
     mirvane::test::write_text(dir / "Deutsch.lng", "STR0 = Beginn\n");
     MessageTable table;
     std::string name = "Deutsch";
-    Load_Language(table, dir.path(), name);
+    load_language(table, dir.path(), name);
     EXPECT_EQ(table.language(), "Deutsch");
     EXPECT_EQ(mirvane::language_code(table.language()), "de");
     name = "Klingon";
-    Load_Language(table, dir.path(), name);
+    load_language(table, dir.path(), name);
     EXPECT_EQ(table.language(), "English");
     EXPECT_EQ(mirvane::language_code("Klingon"), "");
 }

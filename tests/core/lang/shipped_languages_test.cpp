@@ -73,7 +73,7 @@ TEST(ShippedLanguages, FiveLanguagesAreOfferedEnglishAmongThem)
 TEST(ShippedLanguages, EnglishFileKeepsTheBuiltInTexts)
 {
     MessageTable table;
-    ASSERT_TRUE(Load_Language_File(table, kShipped / "English.lng").ok);
+    ASSERT_TRUE(load_language_file(table, kShipped / "English.lng").ok);
     const MessageTable english;
     for (int i = 0; i < table.size(); ++i)
         EXPECT_EQ(table[i], english[i]) << i;
@@ -88,7 +88,7 @@ TEST(ShippedLanguages, EveryTextThisProductShowsIsTranslatedWithItsJoints)
         MessageTable table;
         for (int i = 0; i < table.size(); ++i)
             table.set(i, kUnset);
-        ASSERT_TRUE(Load_Language_File(table, kShipped / file).ok);
+        ASSERT_TRUE(load_language_file(table, kShipped / file).ok);
 
         for (int i = 0; i < table.size(); ++i) {
             const std::string& text = table[i];

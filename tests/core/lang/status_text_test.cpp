@@ -18,7 +18,7 @@ TEST(StatusText, MessagesBuiltBelowTheTableMatchItsEnglishTexts)
 TEST(StatusText, PiecesFollowTheTableAndVariablePartsStay)
 {
     const Status status =
-        Status::failure({file_messages::Cannot_Write, "/x/ParGen.xml", file_messages::Reason, "full"});
+        Status::failure({file_messages::kCannotWrite, "/x/ParGen.xml", file_messages::Reason, "full"});
     EXPECT_EQ(status.message, "Cannot write the file /x/ParGen.xml: full");
 
     MessageTable german;

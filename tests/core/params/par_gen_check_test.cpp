@@ -54,7 +54,7 @@ TEST_F(ParGenCheck, EachStepFailsWithItsMessage)
         EXPECT_EQ(failure(values), texts[rows[i].second]) << "row " << i;
         // The field at fault, numbered in check order as its message is.
         const int message = rows[i].second;
-        const int field = message < 552 ? message - 450 : Field_Device_Id + (message - 552);
+        const int field = message < 552 ? message - 450 : FieldDeviceId + (message - 552);
         EXPECT_EQ(check_parameters(values, texts).place.column, field) << "row " << i;
     }
 }
@@ -141,7 +141,7 @@ TEST(CheckDeviceName, TrueOnlyForACharacterOutsideAsciiLettersAndDigits)
         {"devicename1", false}, {"", false},           {"ABCxyz09", false},   {"device name", true},
         {"device-name", true},  {"device_name", true}, {"caf\xC3\xA9", true}, {"a.b", true}};
     for (const auto& [text, result] : rows)
-        EXPECT_EQ(Check_Device_Name(text), result) << '"' << text << '"';
+        EXPECT_EQ(check_device_name(text), result) << '"' << text << '"';
 }
 
 } // namespace

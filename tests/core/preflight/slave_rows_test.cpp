@@ -64,7 +64,7 @@ TEST(SlaveRows, TheTableAsItStandsGivesTheSameRowsAsItsSavedFile)
     RuleTable table(ethernetip_rules_table_spec());
     table.reset();
     ASSERT_TRUE(read_ethernetip_rules(p.rules, table).ok);
-    table.set_cell(2, Slave_Enable, "Y"); // an unsaved edit counts
+    table.set_cell(2, SlaveEnable, "Y"); // an unsaved edit counts
     const SlavePlan plan = plan_from_table(table, p.par_gen);
     ASSERT_EQ(plan.rows.size(), 3u);
     EXPECT_EQ(plan.rows[1].row, 2);

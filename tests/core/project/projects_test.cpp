@@ -90,19 +90,19 @@ TEST_F(Projects, ListLeavesOutFilesAndHiddenFoldersAndSortsCaseBlind)
 TEST_F(Projects, SearchOpenConfIgnoresCase)
 {
     const std::vector<std::string> names = {"Alpha", "Beta"};
-    EXPECT_EQ(Search_Open_Conf(names, "BETA"), 1);
-    EXPECT_EQ(Search_Open_Conf(names, "alpha"), 0);
-    EXPECT_EQ(Search_Open_Conf(names, ""), -1);
-    EXPECT_EQ(Search_Open_Conf(names, "Gamma"), -1);
+    EXPECT_EQ(find_project_name(names, "BETA"), 1);
+    EXPECT_EQ(find_project_name(names, "alpha"), 0);
+    EXPECT_EQ(find_project_name(names, ""), -1);
+    EXPECT_EQ(find_project_name(names, "Gamma"), -1);
 }
 
 TEST(SetFiles, PathsFollowTheProjectFolder)
 {
-    const auto files = Set_Files("/p/X");
-    EXPECT_EQ(files.ParGen_File, std::filesystem::path("/p/X/ParGen.xml"));
-    EXPECT_EQ(files.EtherNetIP_Master_Rules_File, std::filesystem::path("/p/X/EtherNetIP_Master_Rules.xml"));
-    EXPECT_EQ(files.PDO_CANopen_File, std::filesystem::path("/p/X/PDO_CANopen.xml"));
-    EXPECT_EQ(Set_Files("").ParGen_File, std::filesystem::path("ParGen.xml"));
+    const auto files = project_files_in("/p/X");
+    EXPECT_EQ(files.par_gen_file, std::filesystem::path("/p/X/ParGen.xml"));
+    EXPECT_EQ(files.ethernetip_rules_file, std::filesystem::path("/p/X/EtherNetIP_Master_Rules.xml"));
+    EXPECT_EQ(files.canopen_pdo_file, std::filesystem::path("/p/X/PDO_CANopen.xml"));
+    EXPECT_EQ(project_files_in("").par_gen_file, std::filesystem::path("ParGen.xml"));
 }
 
 TEST(AppStateProjects, RemembersANameWhoseFolderIsGone)
@@ -111,16 +111,16 @@ TEST(AppStateProjects, RemembersANameWhoseFolderIsGone)
     AppState state;
     state.set_base_dir(dir.path());
     state.create_folders();
-    state.settings.Project_Name = "Gone";
+    state.settings.project_name = "Gone";
     state.open_remembered_project();
     EXPECT_FALSE(state.project_open());
-    EXPECT_EQ(state.settings.Project_Name, "Gone");
+    EXPECT_EQ(state.settings.project_name, "Gone");
 
-    std::filesystem::create_directory(state.Projects_Dir / "Here");
-    state.settings.Project_Name = "Here";
+    std::filesystem::create_directory(state.projects_dir / "Here");
+    state.settings.project_name = "Here";
     state.open_remembered_project();
-    EXPECT_EQ(state.Project_Dir, state.Projects_Dir / "Here");
-    EXPECT_EQ(state.files.ParGen_File, state.Projects_Dir / "Here" / "ParGen.xml");
+    EXPECT_EQ(state.project_dir, state.projects_dir / "Here");
+    EXPECT_EQ(state.files.par_gen_file, state.projects_dir / "Here" / "ParGen.xml");
 }
 
 } // namespace

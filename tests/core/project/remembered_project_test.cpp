@@ -15,16 +15,16 @@ TEST(RememberedProject, NeverOpensAFolderOutsideProjects)
     AppState state;
     state.set_base_dir(dir.path());
     state.create_folders();
-    std::filesystem::create_directories(state.Projects_Dir / "Plant" / "Sub");
+    std::filesystem::create_directories(state.projects_dir / "Plant" / "Sub");
 
     const std::string outside = (dir.path() / "MASTER").string();
     for (const std::string& name :
          {std::string(".."), std::string("../MASTER"), std::string("Plant/Sub"), std::string("."), outside}) {
         SCOPED_TRACE(name);
-        state.settings.Project_Name = name;
+        state.settings.project_name = name;
         state.open_remembered_project();
         EXPECT_FALSE(state.project_open());
-        EXPECT_EQ(state.settings.Project_Name, name);
+        EXPECT_EQ(state.settings.project_name, name);
     }
 }
 

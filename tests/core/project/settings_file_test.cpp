@@ -9,10 +9,10 @@ namespace {
 
 void expect_defaults(const Settings& s)
 {
-    EXPECT_EQ(s.Project_Name, "");
-    EXPECT_EQ(s.Last_IP_Address, "192.168.2.205");
-    EXPECT_EQ(s.Language_Name, "English");
-    EXPECT_FALSE(s.Internet_Enabled || s.Update_Check_Enabled || s.Enter_Jumps_Field || s.Auto_Size_On_Double_Click);
+    EXPECT_EQ(s.project_name, "");
+    EXPECT_EQ(s.last_ip_address, "192.168.2.205");
+    EXPECT_EQ(s.language_name, "English");
+    EXPECT_FALSE(s.internet_enabled || s.update_check_enabled || s.enter_jumps_field || s.auto_size_on_double_click);
 }
 
 TEST(SettingsFile, MissingMalformedEmptyOrMisrootedFilesGiveDefaults)
@@ -36,10 +36,10 @@ TEST(SettingsFile, WritesTheElementTreeExactly)
 {
     test::TempDir dir;
     Settings s;
-    s.Project_Name = "Plant 1";
-    s.Internet_Enabled = true;
-    s.Auto_Size_On_Double_Click = true;
-    ASSERT_TRUE(Save_Setting(s, dir.path()).ok);
+    s.project_name = "Plant 1";
+    s.internet_enabled = true;
+    s.auto_size_on_double_click = true;
+    ASSERT_TRUE(write_settings(s, dir.path()).ok);
     EXPECT_EQ(test::read_text(dir / "Mirvane.xml"),
               "<Conf_Settings><lastproj><projectname>Plant 1</projectname></lastproj>"
               "<lastipadd><ipaddress>192.168.2.205</ipaddress></lastipadd>"
@@ -48,10 +48,10 @@ TEST(SettingsFile, WritesTheElementTreeExactly)
               "<enable_jump_field_tables>0</enable_jump_field_tables>"
               "<Double_Click_Auto_Size>1</Double_Click_Auto_Size></lastinternet></Conf_Settings>");
     const Settings back = read_settings(dir.path());
-    EXPECT_EQ(back.Project_Name, "Plant 1");
-    EXPECT_TRUE(back.Internet_Enabled);
-    EXPECT_FALSE(back.Update_Check_Enabled);
-    EXPECT_TRUE(back.Auto_Size_On_Double_Click);
+    EXPECT_EQ(back.project_name, "Plant 1");
+    EXPECT_TRUE(back.internet_enabled);
+    EXPECT_FALSE(back.update_check_enabled);
+    EXPECT_TRUE(back.auto_size_on_double_click);
 }
 
 TEST(SettingsFile, EachEntryFallsBackOnItsOwn)
@@ -63,13 +63,13 @@ TEST(SettingsFile, EachEntryFallsBackOnItsOwn)
                      "<enable_internet>1</enable_internet><enable_jump_field_tables>true</enable_jump_field_tables>"
                      "</lastinternet><lastipadd><ipaddress></ipaddress></lastipadd></Anything>");
     const Settings s = read_settings(dir.path());
-    EXPECT_EQ(s.Project_Name, "");
-    EXPECT_EQ(s.Last_IP_Address, "");
-    EXPECT_EQ(s.Language_Name, "Deutsch");
-    EXPECT_TRUE(s.Internet_Enabled);
-    EXPECT_FALSE(s.Update_Check_Enabled); // missing
-    EXPECT_FALSE(s.Enter_Jumps_Field);    // only "1" counts
-    EXPECT_TRUE(s.Auto_Size_On_Double_Click);
+    EXPECT_EQ(s.project_name, "");
+    EXPECT_EQ(s.last_ip_address, "");
+    EXPECT_EQ(s.language_name, "Deutsch");
+    EXPECT_TRUE(s.internet_enabled);
+    EXPECT_FALSE(s.update_check_enabled); // missing
+    EXPECT_FALSE(s.enter_jumps_field);    // only "1" counts
+    EXPECT_TRUE(s.auto_size_on_double_click);
 }
 
 TEST(SettingsFile, WithoutInternetGroupAllFlagsAreOff)
@@ -78,8 +78,8 @@ TEST(SettingsFile, WithoutInternetGroupAllFlagsAreOff)
     test::write_text(dir / "Mirvane.xml",
                      "<Conf_Settings><lastproj><projectname>P</projectname></lastproj></Conf_Settings>");
     const Settings s = read_settings(dir.path());
-    EXPECT_EQ(s.Project_Name, "P");
-    EXPECT_FALSE(s.Internet_Enabled || s.Update_Check_Enabled || s.Enter_Jumps_Field || s.Auto_Size_On_Double_Click);
+    EXPECT_EQ(s.project_name, "P");
+    EXPECT_FALSE(s.internet_enabled || s.update_check_enabled || s.enter_jumps_field || s.auto_size_on_double_click);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST(VersionCheck, ConvVersionReadsTheDigitsByPosition)
         {"VER. 1.0 2", -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Conv_Version(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(version_number(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(VersionCheck, ReplyRules)
@@ -88,8 +88,8 @@ TEST(VersionCheck, TimerRunsOnlyWithBothFlags)
     } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
     for (const auto& c : cases) {
         Settings s;
-        s.Internet_Enabled = c.internet;
-        s.Update_Check_Enabled = c.check;
+        s.internet_enabled = c.internet;
+        s.update_check_enabled = c.check;
         EXPECT_EQ(update_timer_wanted(s), c.wanted);
     }
 }

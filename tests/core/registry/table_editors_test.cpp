@@ -39,7 +39,7 @@ protected:
     const RegisteredEditor& entry() const { return table_editors().at(GetParam()); }
 
     test::TempDir dir;
-    ProjectFiles files = Set_Files(dir.path());
+    ProjectFiles files = project_files_in(dir.path());
     MessageTable texts;
 };
 
@@ -53,7 +53,7 @@ std::string name_of(const ::testing::TestParamInfo<std::size_t>& info)
 TEST(TableEditorRegistry, TheSlaveTableFirstThenTheHiddenButtonsInTheirOrder)
 {
     ASSERT_EQ(table_editors().size(), std::size(kOrder));
-    const ProjectFiles files = Set_Files("project");
+    const ProjectFiles files = project_files_in("project");
     std::set<std::filesystem::path> seen;
     for (std::size_t i = 0; i < std::size(kOrder); ++i) {
         const RegisteredEditor& entry = table_editors()[i];
@@ -101,7 +101,7 @@ TEST_P(RegisteredEditorTest, RowOperationsKeepTheCapacityAndCopyFlagsFollowTheLa
     session.table(0).set_cell(1, key, "first");
     session.insert_row(0, 1);
     EXPECT_EQ(session.table(0).cell(2, key), "first");
-    EXPECT_EQ(session.table(0).cell(1, 1), session.spec().insert_enables ? Check_Yes : "");
+    EXPECT_EQ(session.table(0).cell(1, 1), session.spec().insert_enables ? kCheckYes : "");
     session.delete_row(0, 1);
     EXPECT_EQ(session.table(0).cell(1, key), "first");
     EXPECT_EQ(session.table(0).row_count() - 1, last);

@@ -44,13 +44,13 @@ struct Report : test::ReportProject {
 TEST(ProjectReport, HoldsEveryPartOfTheProject)
 {
     Report r;
-    test::write_text(r.files.ParGen_File, "<Par_Gen><EtherNetIP_Master_IP1>10</EtherNetIP_Master_IP1>"
-                                          "<DNETS_BAUDRATE>1</DNETS_BAUDRATE><DNETS_ID_DEV>5</DNETS_ID_DEV>"
-                                          "<DNETS_NB_IN>32</DNETS_NB_IN><DNETS_NB_OUT>64</DNETS_NB_OUT></Par_Gen>");
+    test::write_text(r.files.par_gen_file, "<Par_Gen><EtherNetIP_Master_IP1>10</EtherNetIP_Master_IP1>"
+                                           "<DNETS_BAUDRATE>1</DNETS_BAUDRATE><DNETS_ID_DEV>5</DNETS_ID_DEV>"
+                                           "<DNETS_NB_IN>32</DNETS_NB_IN><DNETS_NB_OUT>64</DNETS_NB_OUT></Par_Gen>");
     r.write_rules(test::slave_row("10.0.0.11", 16, 8, "Pump") + test::slave_row("10.0.0.12", 99, 99, "spare", "N") +
                   test::slave_row("10.0.0.13", 20, 0, "Valves"));
     r.build();
-    const BankImageBuild image = Build_Bank_Image(r.files.ParGen_File, r.files.EtherNetIP_Master_Rules_File);
+    const BankImageBuild image = build_bank_image(r.files.par_gen_file, r.files.ethernetip_rules_file);
 
     for (const std::string& part : {
              std::string("<h1>Plant</h1>"),
@@ -133,12 +133,12 @@ TEST(ProjectReport, TableAsItStandsGivesTheImageSavingWouldGive)
     project.write_sizes(100, 100);
     RuleTable table(ethernetip_rules_table_spec());
     table.reset();
-    table.set_cell(1, Slave_IP_Address, "10.0.0.9");
-    table.set_cell(1, Slave_Num_Input, "12");
+    table.set_cell(1, SlaveIpAddress, "10.0.0.9");
+    table.set_cell(1, SlaveNumInput, "12");
     ProjectReport unsaved;
     ASSERT_TRUE(load_project_report(project.dir, table, SlaveLimits{100, 100}, project.texts, unsaved).ok);
 
-    ASSERT_TRUE(write_ethernetip_rules(project.files.EtherNetIP_Master_Rules_File, table).ok);
+    ASSERT_TRUE(write_ethernetip_rules(project.files.ethernetip_rules_file, table).ok);
     ProjectReport saved;
     ASSERT_TRUE(load_project_report(project.dir, project.texts, saved).ok);
     EXPECT_EQ(unsaved.image_checksum, saved.image_checksum);
@@ -150,7 +150,7 @@ TEST(ProjectReport, TableAsItStandsGivesTheImageSavingWouldGive)
 TEST(ProjectReport, MalformedFileFailsNamingIt)
 {
     Report r;
-    test::write_text(r.files.EtherNetIP_Master_Rules_File, "<EtherNetIP_Master_Access><row");
+    test::write_text(r.files.ethernetip_rules_file, "<EtherNetIP_Master_Access><row");
     ProjectReport report;
     const Status loaded = load_project_report(r.dir, r.texts, report);
     EXPECT_FALSE(loaded.ok);

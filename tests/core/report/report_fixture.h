@@ -12,7 +12,7 @@ namespace mirvane::test {
 struct ReportProject {
     TempDir base;
     std::filesystem::path dir = base / "Plant";
-    ProjectFiles files = Set_Files(dir);
+    ProjectFiles files = project_files_in(dir);
     MessageTable texts;
 
     ReportProject()
@@ -22,13 +22,13 @@ struct ReportProject {
     }
     void write_sizes(int nb_in, int nb_out) const
     {
-        write_text(files.ParGen_File, "<Par_Gen><DNETS_NB_IN>" + std::to_string(nb_in) +
-                                          "</DNETS_NB_IN><DNETS_NB_OUT>" + std::to_string(nb_out) +
-                                          "</DNETS_NB_OUT></Par_Gen><!--SW_VERSION = 1.001-->");
+        write_text(files.par_gen_file, "<Par_Gen><DNETS_NB_IN>" + std::to_string(nb_in) +
+                                           "</DNETS_NB_IN><DNETS_NB_OUT>" + std::to_string(nb_out) +
+                                           "</DNETS_NB_OUT></Par_Gen><!--SW_VERSION = 1.001-->");
     }
     void write_rules(const std::string& rows) const
     {
-        write_text(files.EtherNetIP_Master_Rules_File,
+        write_text(files.ethernetip_rules_file,
                    "<EtherNetIP_Master_Access>" + rows + "</EtherNetIP_Master_Access><!--SW_VERSION = 1.001-->");
     }
 };

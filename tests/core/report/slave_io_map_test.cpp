@@ -30,17 +30,17 @@ void expect_same_map(const IoMap& a, const IoMap& b)
 
 void set_row(RuleTable& table, int r, const char* enable, const char* ip, const char* num_input, const char* num_output)
 {
-    table.set_cell(r, Slave_Enable, enable);
-    table.set_cell(r, Slave_IP_Address, ip);
-    table.set_cell(r, Slave_Start_Input, "0");
-    table.set_cell(r, Slave_Num_Input, num_input);
-    table.set_cell(r, Slave_Start_Output, "1");
-    table.set_cell(r, Slave_Num_Output, num_output);
-    table.set_cell(r, Slave_Time_Poll, "100");
-    for (const int c : {Slave_Instance_T_O, Slave_Connection_Point_T_O, Slave_Instance_O_T, Slave_Connection_Point_O_T})
+    table.set_cell(r, SlaveEnable, enable);
+    table.set_cell(r, SlaveIpAddress, ip);
+    table.set_cell(r, SlaveStartInput, "0");
+    table.set_cell(r, SlaveNumInput, num_input);
+    table.set_cell(r, SlaveStartOutput, "1");
+    table.set_cell(r, SlaveNumOutput, num_output);
+    table.set_cell(r, SlaveTimePoll, "100");
+    for (const int c : {SlaveInstanceTO, SlaveConnectionPointTO, SlaveInstanceOT, SlaveConnectionPointOT})
         table.set_cell(r, c, "1");
-    table.set_cell(r, Slave_Dim_Header_T_O, "Default");
-    table.set_cell(r, Slave_Dim_Header_O_T, "Default");
+    table.set_cell(r, SlaveDimHeaderTO, "Default");
+    table.set_cell(r, SlaveDimHeaderOT, "Default");
 }
 
 // The editor's map of its unsaved table is the map of the files saving it gives.
@@ -57,10 +57,10 @@ TEST(SlaveIoMap, TableAsItStandsMapsAsItsSavedFileWould)
     set_row(table, 5, "Y", " ", "5", "5");         // saving stops here
     set_row(table, 6, "Y", "10.0.0.6", "7", "7");
     SlaveLimits limits;
-    ASSERT_TRUE(read_slave_limits(project.files.ParGen_File, limits).ok);
+    ASSERT_TRUE(read_slave_limits(project.files.par_gen_file, limits).ok);
 
     const SlaveIoMap unsaved = slave_io_map_of_table(table, limits, project.texts);
-    ASSERT_TRUE(write_ethernetip_rules(project.files.EtherNetIP_Master_Rules_File, table).ok);
+    ASSERT_TRUE(write_ethernetip_rules(project.files.ethernetip_rules_file, table).ok);
     SlaveIoMap saved;
     ASSERT_TRUE(load_slave_io_map(project.files, project.texts, saved).ok);
 

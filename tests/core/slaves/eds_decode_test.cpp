@@ -18,7 +18,7 @@ std::string entry(const std::string& parameters, const std::string& path, const 
 }
 
 // Columns 3 to 8 of the chooser row, tab-separated; "none" when no record.
-std::string points(const std::optional<TConnData>& conn)
+std::string points(const std::optional<EdsConnection>& conn)
 {
     if (!conn) return "none";
     const EdsConnectionRow cells = connection_row_cells(*conn);
@@ -74,10 +74,10 @@ TEST(DecodeConnStr, NameAndHelpKeepTheirQuotes)
         entry("0x44640405", "\"20 04 24 01 2C 64 2C 65\"", "  \"Exclusive Owner \"  ", "\"Help; with, punctuation\""),
         {});
     ASSERT_TRUE(conn);
-    EXPECT_EQ(conn->ConnName, "\"Exclusive Owner \"");
-    EXPECT_EQ(conn->HelpStr, "\"Help; with, punctuation\"");
-    EXPECT_EQ(conn->NumClass, 4);
-    EXPECT_EQ(conn->ConnIndex, 0); // numbered by the reader
+    EXPECT_EQ(conn->name, "\"Exclusive Owner \"");
+    EXPECT_EQ(conn->help, "\"Help; with, punctuation\"");
+    EXPECT_EQ(conn->class_number, 4);
+    EXPECT_EQ(conn->index, 0); // numbered by the reader
 }
 
 TEST(DecodeConnStr, CommasSeparateFieldsOnlyOutsideQuotes)
@@ -86,8 +86,8 @@ TEST(DecodeConnStr, CommasSeparateFieldsOnlyOutsideQuotes)
     // Quoted commas stay in the help text.
     const auto quoted = DecodeConnStr(entry("0x44640405", path, "\"A, B\"", "\"Output (O --> T, %IW)\""), {});
     ASSERT_TRUE(quoted);
-    EXPECT_EQ(quoted->ConnName, "\"A, B\"");
-    EXPECT_EQ(quoted->HelpStr, "\"Output (O --> T, %IW)\"");
+    EXPECT_EQ(quoted->name, "\"A, B\"");
+    EXPECT_EQ(quoted->help, "\"Output (O --> T, %IW)\"");
     // An unquoted comma is a separator: the fields shift and the path is lost.
     const auto unquoted = DecodeConnStr(entry("0x44640405", path, "A, B"), {});
     EXPECT_FALSE(unquoted);

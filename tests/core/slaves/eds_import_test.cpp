@@ -8,18 +8,18 @@ using namespace mirvane;
 
 namespace {
 
-TConnData sample()
+EdsConnection sample()
 {
-    TConnData c;
-    c.ConnIndex = 3;
-    c.ConnName = "\"Owner\"";
-    c.HelpStr = "\"\"";
-    c.InstanceOT = 150;
-    c.ConnPointOT = 100;
-    c.InstanceTO = 151;
-    c.ConnPointTO = 101;
-    c.DimHeaderOT = 4;
-    c.DimHeaderTO = 0;
+    EdsConnection c;
+    c.index = 3;
+    c.name = "\"Owner\"";
+    c.help = "\"\"";
+    c.instance_ot = 150;
+    c.point_ot = 100;
+    c.instance_to = 151;
+    c.point_to = 101;
+    c.header_size_ot = 4;
+    c.header_size_to = 0;
     return c;
 }
 
@@ -29,10 +29,10 @@ TEST(ConnectionRowCells, ShowsTheRecordAsTheChooserDoes)
                                        "151",         "101",       "Default", "Default"};
     EXPECT_EQ(connection_row_cells(sample()), expected);
 
-    TConnData other = sample();
-    other.DimHeaderOT = 0; // "Default" only for 4 (O > T) and 0 (T > O)
-    other.DimHeaderTO = 4;
-    other.InstanceOT = 70000;
+    EdsConnection other = sample();
+    other.header_size_ot = 0; // "Default" only for 4 (O > T) and 0 (T > O)
+    other.header_size_to = 4;
+    other.instance_ot = 70000;
     const EdsConnectionRow cells = connection_row_cells(other);
     EXPECT_EQ(cells[3], "70000");
     EXPECT_EQ(cells[7], "0");

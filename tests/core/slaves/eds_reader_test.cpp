@@ -9,13 +9,13 @@ using namespace mirvane;
 namespace {
 
 // Each decoded connection as "name ip op it pt" (instances and points).
-std::vector<std::string> summary(const std::vector<TConnData>& list)
+std::vector<std::string> summary(const std::vector<EdsConnection>& list)
 {
     std::vector<std::string> out;
-    for (const TConnData& c : list)
-        out.push_back(std::to_string(c.ConnIndex) + " " + c.ConnName + " " + std::to_string(c.InstanceOT) + " " +
-                      std::to_string(c.ConnPointOT) + " " + std::to_string(c.InstanceTO) + " " +
-                      std::to_string(c.ConnPointTO));
+    for (const EdsConnection& c : list)
+        out.push_back(std::to_string(c.index) + " " + c.name + " " + std::to_string(c.instance_ot) + " " +
+                      std::to_string(c.point_ot) + " " + std::to_string(c.instance_to) + " " +
+                      std::to_string(c.point_to));
     return out;
 }
 
@@ -103,7 +103,7 @@ TEST(DecodeEdsConnections, OnlyDecodedEntriesAreNumbered)
     const auto list = decode_eds_connections(text);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(connection_row_cells(list[0])[0], "Connection1");
-    EXPECT_EQ(list[0].ConnName, "\"Good\"");
+    EXPECT_EQ(list[0].name, "\"Good\"");
 }
 
 TEST(DecodeEdsConnections, ParameterReferencesResolveFromTheParamsSection)
@@ -142,13 +142,13 @@ TEST(ReadEdsConnections, EncodingsAndFailures)
         test::write_text(dir / name, bytes);
         const auto read = read_eds_connections(dir / name);
         ASSERT_TRUE(read.status) << name;
-        ASSERT_EQ(read.List_Conn.size(), 1u) << name;
-        EXPECT_EQ(read.List_Conn[0].ConnName, "\"Caf\xC3\xA9\"") << name;
+        ASSERT_EQ(read.connections.size(), 1u) << name;
+        EXPECT_EQ(read.connections[0].name, "\"Caf\xC3\xA9\"") << name;
     }
 
     const auto missing = read_eds_connections(dir / "missing.eds");
     EXPECT_TRUE(missing.status);
-    EXPECT_TRUE(missing.List_Conn.empty());
+    EXPECT_TRUE(missing.connections.empty());
 
     std::filesystem::create_directory(dir / "folder.eds");
     const auto unreadable = read_eds_connections(dir / "folder.eds");

@@ -99,7 +99,7 @@ std::vector<std::string> rows_of(const std::filesystem::path& file)
     const EdsFileConnections read = read_eds_connections(file);
     EXPECT_TRUE(read.status) << read.status.message;
     std::vector<std::string> rows;
-    for (const TConnData& conn : read.List_Conn) {
+    for (const EdsConnection& conn : read.connections) {
         std::string row;
         for (const std::string& cell : connection_row_cells(conn))
             row += (row.empty() ? "" : "|") + cell;

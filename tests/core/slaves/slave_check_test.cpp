@@ -194,19 +194,19 @@ TEST(SlaveLimitsFile, TheSizesCross)
     test::TempDir dir;
     SlaveLimits limits;
     ASSERT_TRUE(read_slave_limits(dir / "none.xml", limits).ok);
-    EXPECT_EQ(limits.Num_Byte_In, 455);
-    EXPECT_EQ(limits.Num_Byte_Out, 455);
+    EXPECT_EQ(limits.num_byte_in, 455);
+    EXPECT_EQ(limits.num_byte_out, 455);
 
     test::write_text(dir / "ParGen.xml",
                      "<Par_Gen><DNETS_NB_IN>20</DNETS_NB_IN><DNETS_NB_OUT>100</DNETS_NB_OUT></Par_Gen>");
     ASSERT_TRUE(read_slave_limits(dir / "ParGen.xml", limits).ok);
-    EXPECT_EQ(limits.Num_Byte_In, 100);
-    EXPECT_EQ(limits.Num_Byte_Out, 20);
+    EXPECT_EQ(limits.num_byte_in, 100);
+    EXPECT_EQ(limits.num_byte_out, 20);
 
     test::write_text(dir / "ParGen.xml", "<Par_Gen><DNETS_NB_IN>x</DNETS_NB_IN></Par_Gen>");
     ASSERT_TRUE(read_slave_limits(dir / "ParGen.xml", limits).ok);
-    EXPECT_EQ(limits.Num_Byte_In, 455);
-    EXPECT_EQ(limits.Num_Byte_Out, 455);
+    EXPECT_EQ(limits.num_byte_in, 455);
+    EXPECT_EQ(limits.num_byte_out, 455);
 
     test::write_text(dir / "ParGen.xml", "<Par_Gen><DNETS_NB_IN>20</Par_Gen>");
     const Status status = read_slave_limits(dir / "ParGen.xml", limits);

@@ -29,7 +29,7 @@ struct Project {
     }
     Image build() const
     {
-        const BankImageBuild result = Build_Bank_Image(par_gen(), rules());
+        const BankImageBuild result = build_bank_image(par_gen(), rules());
         EXPECT_TRUE(result.status.ok) << result.status.message;
         return result.image;
     }
@@ -249,7 +249,7 @@ TEST(BankImage, MalformedProjectFileStopsTheBuildNamingTheFile)
     for (const char* broken : {"ParGen.xml", "EtherNetIP_Master_Rules.xml"}) {
         const Project project;
         test::write_text(project.dir / broken, "<Par_Gen><DNETS_ID_DEV>");
-        const BankImageBuild result = Build_Bank_Image(project.par_gen(), project.rules());
+        const BankImageBuild result = build_bank_image(project.par_gen(), project.rules());
         EXPECT_FALSE(result.status.ok);
         EXPECT_NE(result.status.message.find(broken), std::string::npos) << result.status.message;
     }
@@ -262,14 +262,14 @@ TEST(BankImage, SaveWritesTheWholeImageAndCreatesTheBinFolder)
     const Image first = project.build();
     const auto file = bank_file_path(project.dir.path());
     EXPECT_EQ(file, project.dir / "bin" / "bank.bin");
-    ASSERT_TRUE(Save_Bank_File(file, first).ok);
+    ASSERT_TRUE(save_bank_file(file, first).ok);
     const std::string written = test::read_text(file);
     ASSERT_EQ(written.size(), kImageSize);
     EXPECT_TRUE(std::equal(first.begin(), first.end(), written.begin(),
                            [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
 
     // Building again from unchanged files writes the same bytes.
-    ASSERT_TRUE(Save_Bank_File(file, project.build()).ok);
+    ASSERT_TRUE(save_bank_file(file, project.build()).ok);
     EXPECT_EQ(test::read_text(file), written);
 }
 
@@ -277,7 +277,7 @@ TEST(BankImage, SaveThatCannotWriteReportsTheFile)
 {
     const Project project;
     test::write_text(project.dir / "bin", "a file where the folder should be");
-    const Status saved = Save_Bank_File(bank_file_path(project.dir.path()), project.build());
+    const Status saved = save_bank_file(bank_file_path(project.dir.path()), project.build());
     EXPECT_FALSE(saved.ok);
     EXPECT_NE(saved.message.find("bank.bin"), std::string::npos) << saved.message;
 }

@@ -50,7 +50,7 @@ TEST(SystemEchoClient, LoopbackAnswersWithTheData)
     EXPECT_EQ(reply.kind, EchoReply::Kind::Answered);
     EXPECT_EQ(reply.data_bytes, std::strlen(kLoopback));
 
-    const PingResult check = Send_Ping(*client, steady_ms_clock(), kLoopback);
+    const PingResult check = send_ping(*client, steady_ms_clock(), kLoopback);
     EXPECT_TRUE(check.answered);
     EXPECT_EQ(check.ping_res, 1);
     EXPECT_EQ(check.echoes_sent, 2);

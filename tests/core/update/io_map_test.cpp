@@ -162,7 +162,7 @@ TEST(IoMap, AgreesWithTheBuiltImageOnGeneratedProjects)
             GeneratedProject project;
             generate(shape, seed, project);
             const BankImageBuild built =
-                Build_Bank_Image(project.dir / "ParGen.xml", project.dir / "EtherNetIP_Master_Rules.xml");
+                build_bank_image(project.dir / "ParGen.xml", project.dir / "EtherNetIP_Master_Rules.xml");
             ASSERT_TRUE(built.status.ok) << built.status.message;
             expect_map_agrees(project, shape, map_of_files(project, {shape.nb_out, shape.nb_in}), built.image);
         }

@@ -76,7 +76,7 @@ TEST(JobFile, WrittenIntoTheProgramFolderWithoutDeclaration)
     test::TempDir exe_dir;
     UpdateJob relative = job(2, true);
     relative.project_dir = "PROJECTS/plant";
-    ASSERT_TRUE(Compile_XML_Parameter(relative, exe_dir.path()).ok);
+    ASSERT_TRUE(write_job_file(relative, exe_dir.path()).ok);
     const std::string text = test::read_text(exe_dir / "Ethernet_Update.xml");
     EXPECT_TRUE(text.starts_with("<Ethernet_Update><Version>1000</Version>")) << text;
     // Paths in the job are absolute whatever the folders were given as.
@@ -87,7 +87,7 @@ TEST(JobFile, WrittenIntoTheProgramFolderWithoutDeclaration)
 TEST(JobFile, UnwritableFolderIsReported)
 {
     test::TempDir base;
-    const Status written = Compile_XML_Parameter(job(0, true), base / "missing");
+    const Status written = write_job_file(job(0, true), base / "missing");
     EXPECT_FALSE(written.ok);
     EXPECT_NE(written.message.find("Ethernet_Update.xml"), std::string::npos) << written.message;
 }
@@ -101,14 +101,10 @@ TEST(JobFile, FirstMissingFileOfTheChosenOperations)
         bool image_present;
         const char* missing; // file name, or "" for none
     } rows[] = {
-        {0, true, true, ""},
-        {0, false, true, "Sim40312.sim"},
-        {0, true, false, "bank.bin"},
-        {0, false, false, "Sim40312.sim"},
-        {1, true, false, ""},
-        {1, false, true, "Sim40312.sim"},
-        {2, false, true, ""},
-        {2, true, false, "bank.bin"},
+        {0, true, true, ""},          {0, false, true, "Sim40312.sim"},
+        {0, true, false, "bank.bin"}, {0, false, false, "Sim40312.sim"},
+        {1, true, false, ""},         {1, false, true, "Sim40312.sim"},
+        {2, false, true, ""},         {2, true, false, "bank.bin"},
     };
     for (const auto& row : rows) {
         test::TempDir base;

@@ -70,7 +70,7 @@ TEST(SendPing, OutcomesOfTheEchoLoop)
         FakeClock clock;
         ScriptedEcho echo(clock);
         echo.replies.assign(c.script.begin(), c.script.end());
-        const PingResult result = Send_Ping(echo, clock, "10.0.0.9");
+        const PingResult result = send_ping(echo, clock, "10.0.0.9");
         EXPECT_EQ(result.answered, c.answered) << c.name;
         EXPECT_EQ(result.ping_res, c.ping_res) << c.name;
         EXPECT_EQ(result.echoes_sent, c.echoes) << c.name;
@@ -83,7 +83,7 @@ TEST(SendPing, NeverLastsLongerThanFiveSecondsAndSendsTheAddressAsData)
 {
     FakeClock clock;
     ScriptedEcho echo(clock);
-    const PingResult result = Send_Ping(echo, clock, "10.0.0.9");
+    const PingResult result = send_ping(echo, clock, "10.0.0.9");
     EXPECT_FALSE(result.answered);
     EXPECT_EQ(clock.now - 1000, kCheckLimitMs);
     // Twelve full echoes of 400 ms, then the 200 ms that are left.
@@ -100,7 +100,7 @@ TEST(SendPing, FastErrorRepliesArePacedToTheEchoTimeout)
     // An error reply comes back at once: counted as unanswered, then the loop waits out the 400 ms.
     echo.reply_ms = 1;
     echo.replies.assign(20, kEmptyAnswer);
-    Send_Ping(echo, clock, "10.0.0.9");
+    send_ping(echo, clock, "10.0.0.9");
     EXPECT_EQ(echo.timeouts.size(), 13u);
 }
 
@@ -109,7 +109,7 @@ TEST(SendPing, UnusableAddressEndsAtOnceWithTheError)
     FakeClock clock;
     ScriptedEcho echo(clock);
     echo.replies = {kAnswer, {EchoReply::Kind::Unusable, 0, "bad"}};
-    const PingResult result = Send_Ping(echo, clock, "10..0.9");
+    const PingResult result = send_ping(echo, clock, "10..0.9");
     EXPECT_FALSE(result.answered);
     EXPECT_EQ(result.error, "bad");
     EXPECT_EQ(result.ping_res, 1) << "the outcome of the echo before stays";

@@ -27,7 +27,7 @@ TEST(StartProgram, ToolThatExitsEndsTheWait)
     EXPECT_EQ(tool.filename(), "Ethernet_Update");
     const auto launcher = make_system_process_launcher();
     int polls = 0;
-    const ToolRun run = Start_Program(*launcher, steady_ms_clock(), tool, 10000, [&polls](std::int64_t) { ++polls; });
+    const ToolRun run = start_program(*launcher, steady_ms_clock(), tool, 10000, [&polls](std::int64_t) { ++polls; });
     EXPECT_TRUE(run.status.ok) << run.status.message;
     EXPECT_EQ(run.outcome, ToolWait::Exited);
     EXPECT_EQ(test::read_text(dir / "ran.txt"), "ran\n");
@@ -47,7 +47,7 @@ TEST(StartProgram, HowTheToolEndedIsReported)
     for (const auto& row : rows) {
         test::TempDir dir;
         const auto launcher = make_system_process_launcher();
-        const ToolRun run = Start_Program(*launcher, steady_ms_clock(), stand_in_tool(dir, row.body), 10000);
+        const ToolRun run = start_program(*launcher, steady_ms_clock(), stand_in_tool(dir, row.body), 10000);
         EXPECT_EQ(run.outcome, ToolWait::Exited) << row.body;
         EXPECT_EQ(run.exit.kind, row.kind) << row.body;
         EXPECT_EQ(run.exit.code, row.code) << row.body;
@@ -60,7 +60,7 @@ TEST(StartProgram, ToolThatOutlivesTheLimitIsLeftRunning)
     const auto tool = stand_in_tool(dir, "echo $$ > \"$(dirname \"$0\")/pid.txt\"; exec sleep 30");
     const auto launcher = make_system_process_launcher();
     int polls = 0;
-    const ToolRun run = Start_Program(*launcher, steady_ms_clock(), tool, 300, [&polls](std::int64_t) { ++polls; });
+    const ToolRun run = start_program(*launcher, steady_ms_clock(), tool, 300, [&polls](std::int64_t) { ++polls; });
     EXPECT_EQ(run.outcome, ToolWait::TimedOut);
     EXPECT_GT(polls, 5) << "the caller is called between polls, so it can repaint";
     EXPECT_GE(run.waited_ms, 300);
@@ -73,7 +73,7 @@ TEST(StartProgram, MissingToolIsReportedWithItsPath)
 {
     test::TempDir dir;
     const auto launcher = make_system_process_launcher();
-    const ToolRun run = Start_Program(*launcher, steady_ms_clock(), update_tool_path(dir.path()), 1000);
+    const ToolRun run = start_program(*launcher, steady_ms_clock(), update_tool_path(dir.path()), 1000);
     EXPECT_EQ(run.outcome, ToolWait::NotStarted);
     EXPECT_FALSE(run.status.ok);
     EXPECT_NE(run.status.message.find(update_tool_path(dir.path()).string()), std::string::npos) << run.status.message;

@@ -49,8 +49,8 @@ private slots:
     {
         test::GuiFixture f;
         gui::AboutDialog about(f.ctx);
-        f.state.Lang_List.set(12, "Informationen");
-        about.Set_Lang();
+        f.state.messages.set(12, "Informationen");
+        about.apply_texts();
         about.show();
         QCOMPARE(about.Label3->text(), QStringLiteral("Version :"));
         QCOMPARE(about.windowTitle(), QStringLiteral("About..."));

@@ -25,7 +25,7 @@ QString qt_yes()
 void ship_languages(const AppState& state)
 {
     const auto shipped = std::filesystem::path(MIRVANE_SOURCE_DIR) / "data" / "LANGUAGE";
-    std::filesystem::copy(shipped, state.Language_Dir,
+    std::filesystem::copy(shipped, state.language_dir,
                           std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
 }
 
@@ -81,11 +81,11 @@ private slots:
         {
             gui::MainWindow window(f.state, f.prompts, f.browser);
             QCOMPARE(window.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), begin);
-            QCOMPARE(gui::qstr(f.state.settings.Language_Name), language);
+            QCOMPARE(gui::qstr(f.state.settings.language_name), language);
             QCOMPARE(qt_yes(), yes);
             window.close();
         }
-        QCOMPARE(gui::qstr(read_settings(f.state.Exe_Dir).Language_Name), language);
+        QCOMPARE(gui::qstr(read_settings(f.state.base_dir).language_name), language);
         QCOMPARE(qt_yes(), QStringLiteral("&Yes")); // the window took its translation with it
     }
 
@@ -95,8 +95,8 @@ private slots:
         test::GuiFixture f;
         ship_languages(f.state);
         Settings saved;
-        saved.Language_Name = "Italiano";
-        QVERIFY(Save_Setting(saved, f.state.Exe_Dir).ok);
+        saved.language_name = "Italiano";
+        QVERIFY(write_settings(saved, f.state.base_dir).ok);
         gui::MainWindow window(f.state, f.prompts, f.browser);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), QStringLiteral("Inizio"));
         QCOMPARE(qt_yes(), QString::fromUtf8("&S\xC3\xAC"));
@@ -122,7 +122,7 @@ private slots:
                 QVERIFY(english);
                 QTest::mouseClick(english, Qt::LeftButton, {}, QPoint(2, 2));
                 QCOMPARE(options->windowTitle(), QStringLiteral("Software Options"));
-                options->Btn_OK->click();
+                options->ok_button_->click();
                 chose = true;
             });
             window.findChild<QAbstractButton*>(QStringLiteral("Btn_Opz"))->click();
@@ -133,7 +133,7 @@ private slots:
         }
         gui::MainWindow next(f.state, f.prompts, f.browser);
         QCOMPARE(next.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), QStringLiteral("Begin"));
-        QCOMPARE(f.state.settings.Language_Name, "English");
+        QCOMPARE(f.state.settings.language_name, "English");
     }
 };
 

@@ -16,7 +16,7 @@ private slots:
     void identityIsTheInstalledOne()
     {
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("mirvane"));
-        QCOMPARE(QCoreApplication::applicationVersion(), QString::fromLatin1(Program_Version));
+        QCOMPARE(QCoreApplication::applicationVersion(), QString::fromLatin1(kProgramVersion));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.talvenor.Mirvane"));
     }
 
@@ -28,7 +28,7 @@ private slots:
         QTest::newRow("-h") << QStringList{"mirvane", "-h"} << QStringLiteral("--web-base <url>");
         QTest::newRow("--help-all") << QStringList{"mirvane", "--help-all"} << QStringLiteral("--base-dir <dir>");
         QTest::newRow("--version") << QStringList{"mirvane", "--version"}
-                                   << QStringLiteral("mirvane %1\n").arg(QString::fromLatin1(Program_Version));
+                                   << QStringLiteral("mirvane %1\n").arg(QString::fromLatin1(kProgramVersion));
         QTest::newRow("among Qt's own") << QStringList{"mirvane", "-platform", "offscreen", "--version"}
                                         << QStringLiteral("mirvane ");
     }
@@ -47,7 +47,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("base_dir");
         QTest::addColumn<QString>("web_base");
-        const QString built_in = QString::fromLatin1(Default_Web_Base);
+        const QString built_in = QString::fromLatin1(kDefaultWebBase);
         QTest::newRow("none") << QStringList{"mirvane"} << QString() << built_in;
         QTest::newRow("separate") << QStringList{"mirvane", "--base-dir", "/b", "--web-base", "http://127.0.0.1:1"}
                                   << QStringLiteral("/b") << QStringLiteral("http://127.0.0.1:1");

@@ -20,7 +20,7 @@ namespace mirvane::test {
 struct MainWindowHarness : GuiFixture {
     std::unique_ptr<gui::MainWindow> window;
 
-    void remember(const Settings& settings) { Save_Setting(settings, state.Exe_Dir); }
+    void remember(const Settings& settings) { write_settings(settings, state.base_dir); }
 
     gui::MainWindow& start()
     {
@@ -48,7 +48,7 @@ struct MainWindowHarness : GuiFixture {
             ->text();
     }
     QString msg(int index) const { return ctx.msg(index); }
-    std::string settings_file() const { return read_text(base / Settings_File_Name); }
+    std::string settings_file() const { return read_text(base / kSettingsFileName); }
 };
 
 // Runs `act` inside the next modal run of `dialog` (after its exec() has

@@ -29,11 +29,11 @@ private slots:
     void firstStartCreatesFoldersAndRefusesEveryStep()
     {
         MainWindowHarness h;
-        for (const auto& dir : {h.state.Master_Dir, h.state.Projects_Dir, h.state.Language_Dir})
+        for (const auto& dir : {h.state.master_dir, h.state.projects_dir, h.state.language_dir})
             std::filesystem::remove(dir);
         auto& window = h.start();
 
-        for (const auto& dir : {h.state.Master_Dir, h.state.Projects_Dir, h.state.Language_Dir})
+        for (const auto& dir : {h.state.master_dir, h.state.projects_dir, h.state.language_dir})
             QVERIFY(std::filesystem::is_directory(dir));
         QCOMPARE(h.line(1), h.msg(9));
         QCOMPARE(h.line(2), h.msg(10));
@@ -51,11 +51,11 @@ private slots:
 
         window.close();
         // A complete file with the defaults.
-        QVERIFY(std::filesystem::exists(h.base / Settings_File_Name));
-        const Settings written = read_settings(h.state.Exe_Dir);
-        QCOMPARE(written.Project_Name, std::string());
-        QCOMPARE(written.Last_IP_Address, std::string("192.168.2.205"));
-        QCOMPARE(written.Language_Name, std::string("English"));
+        QVERIFY(std::filesystem::exists(h.base / kSettingsFileName));
+        const Settings written = read_settings(h.state.base_dir);
+        QCOMPARE(written.project_name, std::string());
+        QCOMPARE(written.last_ip_address, std::string("192.168.2.205"));
+        QCOMPARE(written.language_name, std::string("English"));
         for (const char* leaf :
              {"enable_internet", "enable_update", "enable_jump_field_tables", "Double_Click_Auto_Size"})
             QVERIFY(h.settings_file().find(std::string("<") + leaf + ">0</" + leaf + ">") != std::string::npos);
@@ -140,9 +140,9 @@ private slots:
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(window.windowFlags() & Qt::WindowSystemMenuHint);
-        QCOMPARE(window.windowTitle(), QString::fromLatin1(SW_Title));
-        QCOMPARE(test::child<QLabel>(&window, "L_SW_Code")->text(), QString::fromLatin1(SW_Code));
-        QCOMPARE(test::child<QLabel>(&window, "L_SW_Desc")->text(), QString::fromLatin1(SW_Desc));
+        QCOMPARE(window.windowTitle(), QString::fromLatin1(kSwTitle));
+        QCOMPARE(test::child<QLabel>(&window, "L_SW_Code")->text(), QString::fromLatin1(kSwCode));
+        QCOMPARE(test::child<QLabel>(&window, "L_SW_Desc")->text(), QString::fromLatin1(kSwDesc));
         QCOMPARE(window.palette().color(QPalette::Window), QColor(248, 247, 237));
         QCOMPARE(test::child<QLabel>(&window, "L_Talvenor")->cursor().shape(), Qt::PointingHandCursor);
 
@@ -192,15 +192,15 @@ private slots:
     void rememberedProjectOpensWhenItsFolderExists()
     {
         MainWindowHarness h;
-        std::filesystem::create_directory(h.state.Projects_Dir / "Plant 1");
-        test::write_text(h.state.Projects_Dir / "Plant 1" / "ParGen.xml", "<Par_Gen/>"); // else the GSD button refuses
+        std::filesystem::create_directory(h.state.projects_dir / "Plant 1");
+        test::write_text(h.state.projects_dir / "Plant 1" / "ParGen.xml", "<Par_Gen/>"); // else the GSD button refuses
         Settings settings;
-        settings.Project_Name = "Plant 1";
+        settings.project_name = "Plant 1";
         h.remember(settings);
         h.start();
 
-        QCOMPARE(h.state.Project_Dir, h.state.Projects_Dir / "Plant 1");
-        QCOMPARE(h.state.files.ParGen_File, h.state.Projects_Dir / "Plant 1" / "ParGen.xml");
+        QCOMPARE(h.state.project_dir, h.state.projects_dir / "Plant 1");
+        QCOMPARE(h.state.files.par_gen_file, h.state.projects_dir / "Plant 1" / "ParGen.xml");
         QCOMPARE(h.line(1), h.msg(11));
         QCOMPARE(h.line(2), QStringLiteral("Plant 1"));
         for (const char* name : kStepButtons)
@@ -212,7 +212,7 @@ private slots:
     {
         MainWindowHarness h;
         Settings settings;
-        settings.Project_Name = "Gone";
+        settings.project_name = "Gone";
         h.remember(settings);
         const std::string before = h.settings_file();
         h.start();
@@ -227,21 +227,21 @@ private slots:
     void closingFromTheWindowManagerWritesWhatBtnCloseWrites()
     {
         Settings settings;
-        settings.Project_Name = "Plant";
-        settings.Last_IP_Address = "10.0.0.7";
-        settings.Internet_Enabled = true;
-        settings.Auto_Size_On_Double_Click = true;
+        settings.project_name = "Plant";
+        settings.last_ip_address = "10.0.0.7";
+        settings.internet_enabled = true;
+        settings.auto_size_on_double_click = true;
 
         MainWindowHarness by_button;
         by_button.remember(settings);
         by_button.start();
-        std::filesystem::remove(by_button.base / Settings_File_Name);
+        std::filesystem::remove(by_button.base / kSettingsFileName);
         by_button.click("Btn_Close");
 
         MainWindowHarness by_system_menu;
         by_system_menu.remember(settings);
         auto& window = by_system_menu.start();
-        std::filesystem::remove(by_system_menu.base / Settings_File_Name);
+        std::filesystem::remove(by_system_menu.base / kSettingsFileName);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.windowHandle()->close(); // what the system menu, Alt+F4 and the title bar do
@@ -256,12 +256,12 @@ private slots:
     void unwritableSettingsFileIsReportedAtClose()
     {
         MainWindowHarness h;
-        std::filesystem::create_directory(h.base / Settings_File_Name); // in the way of the file
+        std::filesystem::create_directory(h.base / kSettingsFileName); // in the way of the file
         auto& window = h.start();
         window.show();
         window.close();
         QCOMPARE(h.prompts.texts("error").size(), 1);
-        QVERIFY(h.prompts.texts("error").front().contains(QString::fromLatin1(Settings_File_Name)));
+        QVERIFY(h.prompts.texts("error").front().contains(QString::fromLatin1(kSettingsFileName)));
         QVERIFY(!window.isVisible());
     }
 
@@ -282,8 +282,8 @@ private slots:
         QFETCH(bool, active);
         MainWindowHarness h;
         Settings settings;
-        settings.Internet_Enabled = internet;
-        settings.Update_Check_Enabled = update_check;
+        settings.internet_enabled = internet;
+        settings.update_check_enabled = update_check;
         h.remember(settings);
         QCOMPARE(test::child<QTimer>(&h.start(), "Timer_Update")->isActive(), active);
     }
@@ -291,7 +291,7 @@ private slots:
     void makersLinkOpensTheHomePageOfTheConfiguredSite()
     {
         MainWindowHarness h;
-        h.state.Web_Base = "http://127.0.0.1:9/";
+        h.state.web_base = "http://127.0.0.1:9/";
         auto& window = h.start();
         QCOMPARE(test::child<QLabel>(&window, "L_Talvenor")->text(), QStringLiteral("127.0.0.1"));
         QTest::mouseClick(test::child<QLabel>(&window, "L_Talvenor"), Qt::LeftButton);
@@ -301,11 +301,11 @@ private slots:
     void rememberedLanguageReachesEveryDialogAtStart()
     {
         MainWindowHarness h;
-        test::write_text(h.state.Language_Dir / "Deutsch.lng",
+        test::write_text(h.state.language_dir / "Deutsch.lng",
                          "STR15 = Neue Konfiguration\nSTR100 = Neue Konfiguration anlegen\n"
                          "STR200 = Konfiguration öffnen\n");
         Settings settings;
-        settings.Language_Name = "Deutsch";
+        settings.language_name = "Deutsch";
         h.remember(settings);
         auto& window = h.start();
         QCOMPARE(test::child<gui::FlatButton>(&window, "Btn_New")->text(), QStringLiteral("Neue Konfiguration"));
@@ -318,13 +318,13 @@ private slots:
         MainWindowHarness h;
         auto& window = h.start();
         h.open_project("Plant");
-        test::write_text(h.state.Language_Dir / "Deutsch.lng",
+        test::write_text(h.state.language_dir / "Deutsch.lng",
                          "STR1 = Schritt 1\nSTR11 = ¶Geöffnete Konfiguration : ¶\nSTR14 = Beenden\n"
                          "STR16 = Konfiguration öffnen\nSTR53 = EDS-Datei\nSTR102 = Name\nSTR205 = Auswahl\n");
-        h.state.settings.Language_Name = "Deutsch";
+        h.state.settings.language_name = "Deutsch";
         window.dialogs().new_project();
         window.dialogs().open_project();
-        Load_Language(h.state.Lang_List, h.state.Language_Dir, h.state.settings.Language_Name);
+        load_language(h.state.messages, h.state.language_dir, h.state.settings.language_name);
         window.apply_language();
 
         QCOMPARE(test::child<QLabel>(&window, "L_Step_1")->text(), QStringLiteral("Schritt 1"));

@@ -108,14 +108,14 @@ private slots:
     void templatePlacesMatchTheDialogs()
     {
         test::GuiFixture f;
-        std::filesystem::create_directories(f.state.Projects_Dir / "Plant" / "bin");
+        std::filesystem::create_directories(f.state.projects_dir / "Plant" / "bin");
         Settings settings;
-        settings.Project_Name = "Plant";
-        Save_Setting(settings, f.state.Exe_Dir);
+        settings.project_name = "Plant";
+        write_settings(settings, f.state.base_dir);
         gui::MainWindow window(f.state, f.prompts, f.browser);
         const MessageTable english;
         for (int i = 0; i < english.size(); ++i)
-            if (english[i] != " ") f.state.Lang_List.set(i, gui::sstr(marker(i)));
+            if (english[i] != " ") f.state.messages.set(i, gui::sstr(marker(i)));
         window.apply_language();
 
         Places places;

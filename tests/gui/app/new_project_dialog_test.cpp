@@ -16,15 +16,15 @@ private slots:
         QCOMPARE(dialog->objectName(), QStringLiteral("FNew_Project"));
         QCOMPARE(dialog->size(), QSize(331, 162));
         QCOMPARE(dialog->windowTitle(), h.msg(100));
-        QCOMPARE(dialog->L_SW_Code->text(), QString::fromLatin1(SW_Code));
-        QCOMPARE(dialog->L_SW_Desc->text(), h.msg(101));
+        QCOMPARE(dialog->code_label_->text(), QString::fromLatin1(kSwCode));
+        QCOMPARE(dialog->subtitle_label_->text(), h.msg(101));
         QCOMPARE(dialog->Label1->text(), h.msg(102));
-        QCOMPARE(dialog->Btn_OK->text(), h.msg(103));
-        QCOMPARE(dialog->Btn_Cancel->text(), h.msg(104));
-        QCOMPARE(dialog->E_New_Proj->toolTip(), h.msg(108));
-        QCOMPARE(dialog->Btn_OK->toolTip(), h.msg(109));
-        QCOMPARE(dialog->Btn_Cancel->toolTip(), h.msg(110));
-        QCOMPARE(dialog->E_New_Proj->geometry(), QRect(16, 94, 297, dialog->E_New_Proj->height()));
+        QCOMPARE(dialog->ok_button_->text(), h.msg(103));
+        QCOMPARE(dialog->cancel_button_->text(), h.msg(104));
+        QCOMPARE(dialog->name_edit_->toolTip(), h.msg(108));
+        QCOMPARE(dialog->ok_button_->toolTip(), h.msg(109));
+        QCOMPARE(dialog->cancel_button_->toolTip(), h.msg(110));
+        QCOMPARE(dialog->name_edit_->geometry(), QRect(16, 94, 297, dialog->name_edit_->height()));
     }
 
     // Each refused name leaves the dialog open with the name still typed and
@@ -45,20 +45,20 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, message);
         MainWindowHarness h;
-        std::filesystem::create_directory(h.state.Projects_Dir / "Plant");
-        test::write_text(h.state.Projects_Dir / "notes.txt", "x");
+        std::filesystem::create_directory(h.state.projects_dir / "Plant");
+        test::write_text(h.state.projects_dir / "notes.txt", "x");
         auto& window = h.start();
         auto* dialog = &window.dialogs().new_project();
-        const auto entries_before = std::distance(std::filesystem::directory_iterator(h.state.Projects_Dir), {});
+        const auto entries_before = std::distance(std::filesystem::directory_iterator(h.state.projects_dir), {});
 
         bool stayed_open = false;
         QString left_in_edit;
         test::while_shown(dialog, [&] {
-            QTest::keyClicks(dialog->E_New_Proj, name);
-            QTest::mouseClick(dialog->Btn_OK, Qt::LeftButton);
+            QTest::keyClicks(dialog->name_edit_, name);
+            QTest::mouseClick(dialog->ok_button_, Qt::LeftButton);
             stayed_open = dialog->isVisible();
-            left_in_edit = dialog->E_New_Proj->text();
-            QTest::mouseClick(dialog->Btn_Cancel, Qt::LeftButton);
+            left_in_edit = dialog->name_edit_->text();
+            QTest::mouseClick(dialog->cancel_button_, Qt::LeftButton);
         });
         h.click("Btn_New");
 
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(!h.state.project_open());
         QCOMPARE(h.line(1), h.msg(9));
-        QCOMPARE(std::distance(std::filesystem::directory_iterator(h.state.Projects_Dir), {}), entries_before);
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(h.state.projects_dir), {}), entries_before);
     }
 
     void enterCreatesAndOpensTheProject()
@@ -77,18 +77,18 @@ private slots:
         auto& window = h.start();
         auto* dialog = &window.dialogs().new_project();
         test::while_shown(dialog, [&] {
-            QTest::keyClicks(dialog->E_New_Proj, QStringLiteral("Plant Nord"));
-            QTest::keyClick(dialog->E_New_Proj, Qt::Key_Return);
+            QTest::keyClicks(dialog->name_edit_, QStringLiteral("Plant Nord"));
+            QTest::keyClick(dialog->name_edit_, Qt::Key_Return);
         });
         h.click("Btn_New");
 
-        const auto dir = h.state.Projects_Dir / "Plant Nord";
+        const auto dir = h.state.projects_dir / "Plant Nord";
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(h.prompts.shown.empty());
         QVERIFY(std::filesystem::is_directory(dir / "bin"));
-        QCOMPARE(h.state.Project_Dir, dir);
-        QCOMPARE(h.state.settings.Project_Name, std::string("Plant Nord"));
-        QCOMPARE(h.state.files.ParGen_File, dir / "ParGen.xml");
+        QCOMPARE(h.state.project_dir, dir);
+        QCOMPARE(h.state.settings.project_name, std::string("Plant Nord"));
+        QCOMPARE(h.state.files.par_gen_file, dir / "ParGen.xml");
         QCOMPARE(h.line(1), h.msg(11));
         QCOMPARE(h.line(2), QStringLiteral("Plant Nord"));
         QVERIFY(std::filesystem::is_empty(dir / "bin"));
@@ -97,16 +97,16 @@ private slots:
         h.click_cancelling_dialogs("Btn_Prm_Gen");
         QVERIFY(h.prompts.texts("error").isEmpty());
         window.close();
-        QCOMPARE(read_settings(h.state.Exe_Dir).Project_Name, std::string("Plant Nord"));
+        QCOMPARE(read_settings(h.state.base_dir).project_name, std::string("Plant Nord"));
     }
 
     void eachShowingStartsWithAnEmptyName()
     {
         MainWindowHarness h;
         auto* dialog = &h.start().dialogs().new_project();
-        dialog->E_New_Proj->setText(QStringLiteral("left over"));
+        dialog->name_edit_->setText(QStringLiteral("left over"));
         QString shown_with;
-        test::while_shown(dialog, [&] { shown_with = dialog->E_New_Proj->text(); });
+        test::while_shown(dialog, [&] { shown_with = dialog->name_edit_->text(); });
         h.click("Btn_New");
         QCOMPARE(shown_with, QString());
         QVERIFY(h.prompts.shown.empty());

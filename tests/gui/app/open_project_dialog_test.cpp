@@ -28,13 +28,13 @@ private slots:
         QCOMPARE(dialog->objectName(), QStringLiteral("FOpenConf"));
         QCOMPARE(dialog->size(), QSize(377, 351));
         QCOMPARE(dialog->windowTitle(), h.msg(200));
-        QCOMPARE(dialog->L_SW_Desc->text(), h.msg(201));
+        QCOMPARE(dialog->subtitle_label_->text(), h.msg(201));
         QCOMPARE(dialog->Label1->text(), h.msg(202));
-        QCOMPARE(dialog->Btn_OK->text(), h.msg(203));
-        QCOMPARE(dialog->Btn_Cancel->text(), h.msg(204));
+        QCOMPARE(dialog->ok_button_->text(), h.msg(203));
+        QCOMPARE(dialog->cancel_button_->text(), h.msg(204));
         QCOMPARE(dialog->ListBox1->toolTip(), h.msg(205));
-        QCOMPARE(dialog->Btn_OK->toolTip(), h.msg(206));
-        QCOMPARE(dialog->Btn_Cancel->toolTip(), h.msg(207));
+        QCOMPARE(dialog->ok_button_->toolTip(), h.msg(206));
+        QCOMPARE(dialog->cancel_button_->toolTip(), h.msg(207));
         QCOMPARE(dialog->ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
     }
 
@@ -54,10 +54,10 @@ private slots:
         QFETCH(QString, selected);
         MainWindowHarness h;
         for (const char* name : {"gamma", "Beta", "alpha", ".hidden"})
-            std::filesystem::create_directory(h.state.Projects_Dir / name);
-        test::write_text(h.state.Projects_Dir / "file.xml", "x");
+            std::filesystem::create_directory(h.state.projects_dir / name);
+        test::write_text(h.state.projects_dir / "file.xml", "x");
         auto& window = h.start();
-        if (!open.isEmpty()) h.state.Project_Dir = h.state.Projects_Dir / gui::sstr(open);
+        if (!open.isEmpty()) h.state.project_dir = h.state.projects_dir / gui::sstr(open);
         auto* dialog = &window.dialogs().open_project();
 
         QStringList listed;
@@ -70,7 +70,7 @@ private slots:
 
         QCOMPARE(listed, (QStringList{"alpha", "Beta", "gamma"}));
         QCOMPARE(current, selected);
-        QCOMPARE(dialog->Name_Conf, selected);
+        QCOMPARE(dialog->chosen_name, selected);
     }
 
     // The second folder is chosen by a click and OK, by a double click, or by the keyboard and Enter.
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, how);
         MainWindowHarness h;
         for (const char* name : {"alpha", "Beta"})
-            std::filesystem::create_directory(h.state.Projects_Dir / name);
+            std::filesystem::create_directory(h.state.projects_dir / name);
         auto& window = h.start();
         auto* dialog = &window.dialogs().open_project();
         test::while_shown(dialog, [&] {
@@ -102,15 +102,14 @@ private slots:
             if (how == QLatin1String("double click"))
                 QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
             else
-                QTest::mouseClick(dialog->Btn_OK, Qt::LeftButton);
+                QTest::mouseClick(dialog->ok_button_, Qt::LeftButton);
         });
         h.click("Btn_Open");
 
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(h.state.settings.Project_Name, std::string("Beta"));
-        QCOMPARE(h.state.Project_Dir, h.state.Projects_Dir / "Beta");
-        QCOMPARE(h.state.files.EtherNetIP_Master_Rules_File,
-                 h.state.Projects_Dir / "Beta" / "EtherNetIP_Master_Rules.xml");
+        QCOMPARE(h.state.settings.project_name, std::string("Beta"));
+        QCOMPARE(h.state.project_dir, h.state.projects_dir / "Beta");
+        QCOMPARE(h.state.files.ethernetip_rules_file, h.state.projects_dir / "Beta" / "EtherNetIP_Master_Rules.xml");
         QCOMPARE(h.line(1), h.msg(11));
         QCOMPARE(h.line(2), QStringLiteral("Beta"));
     }
@@ -118,13 +117,14 @@ private slots:
     void cancelChangesNothing()
     {
         MainWindowHarness h;
-        std::filesystem::create_directory(h.state.Projects_Dir / "alpha");
+        std::filesystem::create_directory(h.state.projects_dir / "alpha");
         h.start();
-        test::while_shown(&h.window->dialogs().open_project(),
-                          [&] { QTest::mouseClick(h.window->dialogs().open_project().Btn_Cancel, Qt::LeftButton); });
+        test::while_shown(&h.window->dialogs().open_project(), [&] {
+            QTest::mouseClick(h.window->dialogs().open_project().cancel_button_, Qt::LeftButton);
+        });
         h.click("Btn_Open");
         QVERIFY(!h.state.project_open());
-        QCOMPARE(h.state.settings.Project_Name, std::string());
+        QCOMPARE(h.state.settings.project_name, std::string());
         QCOMPARE(h.line(1), h.msg(9));
     }
 
@@ -136,7 +136,7 @@ private slots:
         auto& window = h.start();
         auto* dialog = &window.dialogs().open_project();
         const auto confirm = [&] {
-            test::while_shown(dialog, [&] { QTest::mouseClick(dialog->Btn_OK, Qt::LeftButton); });
+            test::while_shown(dialog, [&] { QTest::mouseClick(dialog->ok_button_, Qt::LeftButton); });
             h.click("Btn_Open");
         };
 
@@ -145,14 +145,14 @@ private slots:
         QCOMPARE(h.line(1), h.msg(9));
         QCOMPARE(h.line(2), h.msg(10));
 
-        std::filesystem::create_directory(h.state.Projects_Dir / "Plant");
+        std::filesystem::create_directory(h.state.projects_dir / "Plant");
         confirm();
         QCOMPARE(h.line(2), QStringLiteral("Plant"));
 
-        std::filesystem::remove(h.state.Projects_Dir / "Plant");
+        std::filesystem::remove(h.state.projects_dir / "Plant");
         confirm();
         QCOMPARE(dialog->ListBox1->count(), 0);
-        QCOMPARE(h.state.Project_Dir, h.state.Projects_Dir / "Plant");
+        QCOMPARE(h.state.project_dir, h.state.projects_dir / "Plant");
     }
 };
 

@@ -29,13 +29,13 @@ struct OptionsFixture : test::GuiFixture {
     gui::OptionsDialog dialog{ctx, nullptr,
                               gui::OptionsLinks{[this] {
                                                     ++language_changes;
-                                                    dialog.Set_Lang();
+                                                    dialog.apply_texts();
                                                 },
                                                 [this](bool enabled) { timer_enabled = enabled; }, &query}};
 
     void add_language(const std::string& name, const char* content = "STR0 = x\n")
     {
-        test::write_text(state.Language_Dir / (name + ".lng"), content);
+        test::write_text(state.language_dir / (name + ".lng"), content);
     }
     void add_flag(const std::string& file, QColor colour, QColor border = Qt::white)
     {
@@ -44,7 +44,7 @@ struct OptionsFixture : test::GuiFixture {
         for (int y = 4; y < 44; ++y)
             for (int x = 4; x < 44; ++x)
                 image.setPixelColor(x, y, colour);
-        QVERIFY(image.save(gui::qpath(state.Language_Dir / file), "BMP"));
+        QVERIFY(image.save(gui::qpath(state.language_dir / file), "BMP"));
     }
     QLabel* slot_label(int slot) { return dialog.L_L[static_cast<std::size_t>(slot - 1)]; }
     QLabel* slot_picture(int slot) { return dialog.I_L[static_cast<std::size_t>(slot - 1)]; }
@@ -59,10 +59,10 @@ struct OptionsFixture : test::GuiFixture {
     // What the main window keeps after the run and reads at the next start.
     std::string next_start_text(int index)
     {
-        if (!Save_Setting(state.settings, state.Exe_Dir).ok) return "(settings not saved)";
-        Settings next = read_settings(state.Exe_Dir);
+        if (!write_settings(state.settings, state.base_dir).ok) return "(settings not saved)";
+        Settings next = read_settings(state.base_dir);
         MessageTable table;
-        Load_Language(table, state.Language_Dir, next.Language_Name);
+        load_language(table, state.language_dir, next.language_name);
         return table[index];
     }
 };
@@ -81,21 +81,21 @@ private slots:
         // Sorted without regard to case; the left column first.
         QCOMPARE(f.shown_languages(), (QStringList{"Dansk", "deutsch", "English", "Espanol", "Francais", "Italiano"}));
         QCOMPARE(f.slot_label(4)->pos(), QPoint(310, 56));
-        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 2"));
-        QVERIFY(f.dialog.Btn_Prev->isHidden());
-        QVERIFY(!f.dialog.Btn_Next->isHidden());
+        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 1 / 2"));
+        QVERIFY(f.dialog.previous_page_button_->isHidden());
+        QVERIFY(!f.dialog.next_page_button_->isHidden());
 
-        f.dialog.Btn_Next->click();
+        f.dialog.next_page_button_->click();
         QCOMPARE(f.shown_languages(), QStringList{"Polski"});
         for (int slot = 2; slot <= 6; ++slot)
             QVERIFY(f.slot_picture(slot)->isHidden());
-        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 2 / 2"));
-        QVERIFY(f.dialog.Btn_Next->isHidden());
-        QVERIFY(!f.dialog.Btn_Prev->isHidden());
+        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 2 / 2"));
+        QVERIFY(f.dialog.next_page_button_->isHidden());
+        QVERIFY(!f.dialog.previous_page_button_->isHidden());
 
-        f.dialog.Btn_Prev->click();
-        QCOMPARE(f.dialog.Show_Page, 1);
-        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 2"));
+        f.dialog.previous_page_button_->click();
+        QCOMPARE(f.dialog.shown_page, 1);
+        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 1 / 2"));
     }
 
     void sixLanguagesFitOnePage()
@@ -106,27 +106,27 @@ private slots:
         f.add_language("English");
         f.dialog.show();
         QCOMPARE(f.shown_languages().size(), 6);
-        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 1"));
-        QVERIFY(f.dialog.Btn_Prev->isHidden());
-        QVERIFY(f.dialog.Btn_Next->isHidden());
+        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 1 / 1"));
+        QVERIFY(f.dialog.previous_page_button_->isHidden());
+        QVERIFY(f.dialog.next_page_button_->isHidden());
     }
 
     void withoutLanguagesSlotOneDoesNothing()
     {
         OptionsFixture f;
-        test::write_text(f.state.Language_Dir / "Readme.txt", "");
+        test::write_text(f.state.language_dir / "Readme.txt", "");
         f.dialog.show();
-        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 0"));
+        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 1 / 0"));
         QVERIFY(!f.slot_label(1)->isHidden());
         QCOMPARE(f.shown_languages(), QStringList{QString()});
-        QVERIFY(f.dialog.Btn_Prev->isHidden());
-        QVERIFY(!f.dialog.Btn_Next->isHidden());
+        QVERIFY(f.dialog.previous_page_button_->isHidden());
+        QVERIFY(!f.dialog.next_page_button_->isHidden());
         f.click(f.slot_label(1));
         f.click(f.slot_picture(1));
-        f.dialog.Btn_Next->click();
+        f.dialog.next_page_button_->click();
         QVERIFY(f.prompts.shown.empty());
         QCOMPARE(f.language_changes, 0);
-        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Page 1 / 0"));
+        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 1 / 0"));
     }
 
     void languagesAddedMeanwhileAppearAtTheNextShowing()
@@ -134,7 +134,7 @@ private slots:
         OptionsFixture f;
         f.add_language("English");
         f.dialog.show();
-        f.dialog.Btn_Next->click(); // hidden, and without effect anyway
+        f.dialog.next_page_button_->click(); // hidden, and without effect anyway
         f.dialog.reject();
         f.add_language("Deutsch");
         f.dialog.show();
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(own.pixelColor(0, 47).alpha(), 0); // the bottom-left colour is transparent
         QCOMPARE(f.slot_picture(2)->pixmap().toImage().pixelColor(24, 24), QColor(Qt::blue));
 
-        std::filesystem::remove(f.state.Language_Dir / "DefaultFlag.bmp");
+        std::filesystem::remove(f.state.language_dir / "DefaultFlag.bmp");
         f.dialog.reject();
         f.dialog.show();
         QVERIFY(!f.slot_picture(1)->isHidden());
@@ -168,19 +168,19 @@ private slots:
         OptionsFixture f;
         f.add_language("Deutsch", kGerman);
         f.dialog.show();
-        QCOMPARE(f.dialog.L_Sel_Lang->text(), QStringLiteral("Selected Language : English"));
+        QCOMPARE(f.dialog.choose_language_label_->text(), QStringLiteral("Selected Language : English"));
         f.click(f.slot_picture(1));
         QCOMPARE(f.prompts.texts("question"),
                  QStringList{"Do you want to change the Language from English to Deutsch?"});
         QCOMPARE(f.language_changes, 1);
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("Software-Optionen"));
-        QCOMPARE(f.dialog.L_Sel_Lang->text(), QString::fromUtf8("Gew\xC3\xA4hlte Sprache : Deutsch"));
-        QCOMPARE(f.dialog.L_Page_Lang->text(), QStringLiteral("Seite 1 / 1"));
-        QCOMPARE(f.state.settings.Language_Name, "English"); // only OK changes it
+        QCOMPARE(f.dialog.choose_language_label_->text(), QString::fromUtf8("Gew\xC3\xA4hlte Sprache : Deutsch"));
+        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Seite 1 / 1"));
+        QCOMPARE(f.state.settings.language_name, "English"); // only OK changes it
 
-        f.dialog.Btn_OK->click();
+        f.dialog.ok_button_->click();
         QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(f.state.settings.Language_Name, "Deutsch");
+        QCOMPARE(f.state.settings.language_name, "Deutsch");
         QCOMPARE(f.next_start_text(300), "Software-Optionen");
     }
 
@@ -200,7 +200,7 @@ private slots:
             QTest::keyClick(f.slot_label(1), key);
             QCOMPARE(f.prompts.texts("question"),
                      QStringList{"Do you want to change the Language from English to Deutsch?"});
-            QCOMPARE(f.dialog.Language_In_Use, "Deutsch");
+            QCOMPARE(f.dialog.language_in_use, "Deutsch");
             QVERIFY(f.dialog.isVisible()); // Enter chose the language; it did not confirm the dialog
         }
     }
@@ -215,9 +215,9 @@ private slots:
         QCOMPARE(f.prompts.texts("question").size(), 1);
         QCOMPARE(f.language_changes, 0);
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("Software Options"));
-        QCOMPARE(f.dialog.Language_In_Use, "English");
-        f.dialog.Btn_OK->click();
-        QCOMPARE(f.state.settings.Language_Name, "English");
+        QCOMPARE(f.dialog.language_in_use, "English");
+        f.dialog.ok_button_->click();
+        QCOMPARE(f.state.settings.language_name, "English");
     }
 
     void cancelKeepsTheTextsOfTheRunButNotTheLanguage()
@@ -226,14 +226,14 @@ private slots:
         f.add_language("Deutsch", kGerman);
         f.dialog.show();
         f.click(f.slot_label(1));
-        f.dialog.Btn_Cancel->click();
+        f.dialog.cancel_button_->click();
         QCOMPARE(f.dialog.result(), int(QDialog::Rejected));
         QCOMPARE(f.state.msg(300), "Software-Optionen");
-        QCOMPARE(f.state.settings.Language_Name, "English");
+        QCOMPARE(f.state.settings.language_name, "English");
         QVERIFY(!f.timer_enabled.has_value());
 
         f.dialog.show(); // the saved language is the one in use again
-        QCOMPARE(f.dialog.L_Sel_Lang->text(), QString::fromUtf8("Gew\xC3\xA4hlte Sprache : English"));
+        QCOMPARE(f.dialog.choose_language_label_->text(), QString::fromUtf8("Gew\xC3\xA4hlte Sprache : English"));
         f.dialog.reject();
         QCOMPARE(f.next_start_text(300), "Software Options");
     }
@@ -260,16 +260,16 @@ private slots:
         // Both as set by the user and as loaded from the flags at the next showing.
         for (int round = 0; round < 2; ++round) {
             if (round == 0) {
-                f.dialog.CB_Update->setChecked(check);
-                f.dialog.CB_En_Con->setChecked(internet);
+                f.dialog.update_check_->setChecked(check);
+                f.dialog.internet_check_->setChecked(internet);
             } else {
-                f.state.settings.Internet_Enabled = internet;
-                f.state.settings.Update_Check_Enabled = check;
+                f.state.settings.internet_enabled = internet;
+                f.state.settings.update_check_enabled = check;
                 f.dialog.reject();
                 f.dialog.show();
             }
-            QCOMPARE(f.dialog.CB_Update->isEnabled(), checkEnabled);
-            QCOMPARE(f.dialog.Btn_Check_Update->isEnabled(), buttonEnabled);
+            QCOMPARE(f.dialog.update_check_->isEnabled(), checkEnabled);
+            QCOMPARE(f.dialog.check_update_button_->isEnabled(), buttonEnabled);
         }
     }
 
@@ -287,35 +287,35 @@ private slots:
         QFETCH(bool, check);
         OptionsFixture f;
         f.dialog.show();
-        f.dialog.CB_En_Con->setChecked(true);
-        f.dialog.CB_Update->setChecked(check);
-        f.dialog.CB_En_Con->setChecked(internet);
-        f.dialog.CB_Soft_Set_Jump_Table->setChecked(true);
-        f.dialog.Btn_OK->click();
+        f.dialog.internet_check_->setChecked(true);
+        f.dialog.update_check_->setChecked(check);
+        f.dialog.internet_check_->setChecked(internet);
+        f.dialog.enter_jumps_check_->setChecked(true);
+        f.dialog.ok_button_->click();
 
         const Settings& s = f.state.settings;
-        QCOMPARE(s.Internet_Enabled, internet);
-        QCOMPARE(s.Update_Check_Enabled, check); // stored even while its box is disabled
-        QVERIFY(s.Enter_Jumps_Field);
-        QVERIFY(!s.Auto_Size_On_Double_Click);
+        QCOMPARE(s.internet_enabled, internet);
+        QCOMPARE(s.update_check_enabled, check); // stored even while its box is disabled
+        QVERIFY(s.enter_jumps_field);
+        QVERIFY(!s.auto_size_on_double_click);
         QCOMPARE(f.timer_enabled, std::optional<bool>(internet && check));
-        QVERIFY(Save_Setting(s, f.state.Exe_Dir).ok);
-        QCOMPARE(read_settings(f.state.Exe_Dir).Update_Check_Enabled, check);
+        QVERIFY(write_settings(s, f.state.base_dir).ok);
+        QCOMPARE(read_settings(f.state.base_dir).update_check_enabled, check);
     }
 
     void cancelLeavesTheFlags()
     {
         OptionsFixture f;
-        f.state.settings.Auto_Size_On_Double_Click = true;
+        f.state.settings.auto_size_on_double_click = true;
         f.dialog.show();
-        QVERIFY(f.dialog.CB_DoubleClick_Auto_Size->isChecked());
-        for (QCheckBox* box : {f.dialog.CB_En_Con, f.dialog.CB_Update, f.dialog.CB_Soft_Set_Jump_Table,
-                               f.dialog.CB_DoubleClick_Auto_Size})
+        QVERIFY(f.dialog.auto_size_check_->isChecked());
+        for (QCheckBox* box :
+             {f.dialog.internet_check_, f.dialog.update_check_, f.dialog.enter_jumps_check_, f.dialog.auto_size_check_})
             box->click();
-        f.dialog.Btn_Cancel->click();
+        f.dialog.cancel_button_->click();
         const Settings& s = f.state.settings;
-        QVERIFY(!s.Internet_Enabled && !s.Update_Check_Enabled && !s.Enter_Jumps_Field);
-        QVERIFY(s.Auto_Size_On_Double_Click);
+        QVERIFY(!s.internet_enabled && !s.update_check_enabled && !s.enter_jumps_field);
+        QVERIFY(s.auto_size_on_double_click);
         QVERIFY(!f.timer_enabled.has_value());
     }
 
@@ -329,47 +329,47 @@ private slots:
                 f.add_language(name); // two pages: Next is shown
             f.dialog.show();
             QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
-            f.dialog.PC_Options->setCurrentWidget(f.dialog.TS_Soft_Settings);
-            f.dialog.CB_Soft_Set_Jump_Table->setFocus();
-            f.dialog.CB_Soft_Set_Jump_Table->click();
-            QTest::keyClick(f.dialog.CB_Soft_Set_Jump_Table, Qt::Key(key));
+            f.dialog.tabs_->setCurrentWidget(f.dialog.settings_page_);
+            f.dialog.enter_jumps_check_->setFocus();
+            f.dialog.enter_jumps_check_->click();
+            QTest::keyClick(f.dialog.enter_jumps_check_, Qt::Key(key));
             QVERIFY(!f.dialog.isVisible());
-            QCOMPARE(f.dialog.Show_Page, 1);
+            QCOMPARE(f.dialog.shown_page, 1);
             QCOMPARE(f.dialog.result(), key == Qt::Key_Return ? int(QDialog::Accepted) : int(QDialog::Rejected));
-            QCOMPARE(f.state.settings.Enter_Jumps_Field, key == Qt::Key_Return);
+            QCOMPARE(f.state.settings.enter_jumps_field, key == Qt::Key_Return);
         }
     }
 
     void manualUpdateCheckWritesIntoTheDialog()
     {
         OptionsFixture f;
-        f.state.settings.Internet_Enabled = f.state.settings.Update_Check_Enabled = true;
+        f.state.settings.internet_enabled = f.state.settings.update_check_enabled = true;
         f.dialog.show();
-        QCOMPARE(f.dialog.PC_Options->currentWidget(), f.dialog.TS_Language);
-        QVERIFY(f.dialog.LL_Check_Update->isHidden());
+        QCOMPARE(f.dialog.tabs_->currentWidget(), f.dialog.language_page_);
+        QVERIFY(f.dialog.update_link_->isHidden());
 
-        f.dialog.Btn_Check_Update->click();
-        QVERIFY(f.dialog.LL_Check_Update->isHidden()); // until the site answers
+        f.dialog.check_update_button_->click();
+        QVERIFY(f.dialog.update_link_->isHidden()); // until the site answers
         f.query.answer(true);
-        QVERIFY(!f.dialog.LL_Check_Update->isHidden());
-        const QString download = QString::fromStdString(download_page_url(f.state.Web_Base));
-        QCOMPARE(f.dialog.LL_Check_Update->text(),
+        QVERIFY(!f.dialog.update_link_->isHidden());
+        const QString download = QString::fromStdString(download_page_url(f.state.web_base));
+        QCOMPARE(f.dialog.update_link_->text(),
                  "<a href=\"" + download + "\">New Version Available. Click Here for more Details</a>");
-        emit f.dialog.LL_Check_Update->linkActivated(download);
+        emit f.dialog.update_link_->linkActivated(download);
         QCOMPARE(f.browser.opened, QStringList{download});
 
-        f.dialog.Btn_Check_Update->click();
+        f.dialog.check_update_button_->click();
         f.query.answer(false);
-        QCOMPARE(f.dialog.LL_Check_Update->text(), QStringLiteral("No Update Available"));
-        QCOMPARE(f.dialog.LL_Check_Update->textFormat(), Qt::PlainText);
+        QCOMPARE(f.dialog.update_link_->text(), QStringLiteral("No Update Available"));
+        QCOMPARE(f.dialog.update_link_->textFormat(), Qt::PlainText);
 
         // An answer arriving after the dialog was closed and shown again is dropped.
-        f.dialog.Btn_Check_Update->click();
+        f.dialog.check_update_button_->click();
         f.dialog.reject();
         f.dialog.show();
-        QVERIFY(f.dialog.LL_Check_Update->isHidden());
+        QVERIFY(f.dialog.update_link_->isHidden());
         f.query.answer(true);
-        QVERIFY(f.dialog.LL_Check_Update->isHidden());
+        QVERIFY(f.dialog.update_link_->isHidden());
     }
 };
 

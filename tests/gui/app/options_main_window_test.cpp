@@ -43,12 +43,12 @@ private slots:
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
                         QVERIFY(options->isVisible());
-                        options->CB_En_Con->setChecked(true);
-                        options->CB_Update->setChecked(true);
-                        options->Btn_OK->click();
+                        options->internet_check_->setChecked(true);
+                        options->update_check_->setChecked(true);
+                        options->ok_button_->click();
                     });
-        const Settings saved = read_settings(f.state.Exe_Dir);
-        QVERIFY(saved.Internet_Enabled && saved.Update_Check_Enabled);
+        const Settings saved = read_settings(f.state.base_dir);
+        QVERIFY(saved.internet_enabled && saved.update_check_enabled);
         QVERIFY(test::child<QTimer>(&window, "Timer_Update")->isActive());
         QCOMPARE(test::child<QTimer>(&window, "Timer_Update")->interval(), 60000);
     }
@@ -60,18 +60,18 @@ private slots:
         gui::OptionsDialog* options = &window.dialogs().options();
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
-                        options->CB_En_Con->setChecked(true);
-                        options->CB_Update->setChecked(true);
-                        options->Btn_Cancel->click();
+                        options->internet_check_->setChecked(true);
+                        options->update_check_->setChecked(true);
+                        options->cancel_button_->click();
                     });
-        QVERIFY(!std::filesystem::exists(f.state.Exe_Dir / Settings_File_Name));
+        QVERIFY(!std::filesystem::exists(f.state.base_dir / kSettingsFileName));
         QVERIFY(!test::child<QTimer>(&window, "Timer_Update")->isActive());
     }
 
     void aLanguageChoiceReachesEveryDialogAndTheNextStart()
     {
         test::GuiFixture f;
-        test::write_text(f.state.Language_Dir / "Deutsch.lng", "STR0 = Anfang\n"
+        test::write_text(f.state.language_dir / "Deutsch.lng", "STR0 = Anfang\n"
                                                                "STR200 = Konfiguration \xC3\xB6"
                                                                "ffnen\n"
                                                                "STR300 = Software-Optionen\n");
@@ -81,15 +81,15 @@ private slots:
                     [&] {
                         QTest::mouseClick(options->L_L[0], Qt::LeftButton, {}, QPoint(2, 2));
                         QCOMPARE(test::child<QLabel>(&window, "L_Begin")->text(), QStringLiteral("Anfang")); // at once
-                        options->Btn_OK->click();
+                        options->ok_button_->click();
                     });
         QCOMPARE(window.dialogs().open_project().windowTitle(), QString::fromUtf8("Konfiguration \xC3\xB6"
                                                                                   "ffnen"));
         QCOMPARE(options->windowTitle(), QStringLiteral("Software-Optionen"));
-        QCOMPARE(read_settings(f.state.Exe_Dir).Language_Name, "Deutsch");
+        QCOMPARE(read_settings(f.state.base_dir).language_name, "Deutsch");
 
         AppState next;
-        next.set_base_dir(f.state.Exe_Dir);
+        next.set_base_dir(f.state.base_dir);
         gui::MainWindow restarted(next, f.prompts, f.browser);
         QCOMPARE(test::child<QLabel>(&restarted, "L_Begin")->text(), QStringLiteral("Anfang"));
     }

@@ -100,10 +100,10 @@ private slots:
         set.build_all();
         for (const RegisteredEditor& editor : table_editors()) {
             const TableEditorSpec spec = editor.spec();
-            f.state.Lang_List.set(spec.texts.caption, "caption of " + spec.id);
-            f.state.Lang_List.set(spec.texts.button_captions, "OK of " + spec.id);
+            f.state.messages.set(spec.texts.caption, "caption of " + spec.id);
+            f.state.messages.set(spec.texts.button_captions, "OK of " + spec.id);
         }
-        f.state.Lang_List.set(2114, "Lesen"); // a tab of the SDO client
+        f.state.messages.set(2114, "Lesen"); // a tab of the SDO client
         set.apply_language();
         for (std::size_t i = 0; i < table_editors().size(); ++i) {
             const std::string id = table_editors()[i].spec().id;
@@ -134,7 +134,7 @@ private slots:
         });
         gui::RuleTableView* grid = test::grid(d, "ACG_BACnet");
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
-                           grid->visualRect(grid->model()->index(0, BACnet_Eng_Unit)).center());
+                           grid->visualRect(grid->model()->index(0, BacnetEngUnit)).center());
         QCOMPARE(shown, static_cast<QWidget*>(&set.bacnet_units()));
     }
 };

@@ -41,14 +41,14 @@ struct LanguageRun : test::GuiFixture {
 
     explicit LanguageRun(const std::string& language)
     {
-        std::filesystem::copy(kShipped, state.Language_Dir,
+        std::filesystem::copy(kShipped, state.language_dir,
                               std::filesystem::copy_options::overwrite_existing |
                                   std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(state.Projects_Dir / "Plant" / "bin");
+        std::filesystem::create_directories(state.projects_dir / "Plant" / "bin");
         Settings settings;
-        settings.Language_Name = language;
-        settings.Project_Name = "Plant";
-        Save_Setting(settings, state.Exe_Dir);
+        settings.language_name = language;
+        settings.project_name = "Plant";
+        write_settings(settings, state.base_dir);
         window = std::make_unique<gui::MainWindow>(state, prompts, browser);
     }
 };
@@ -87,7 +87,7 @@ private slots:
     {
         QFETCH(QString, language);
         LanguageRun run(gui::sstr(language));
-        QCOMPARE(gui::qstr(run.state.Lang_List.language()), language);
+        QCOMPARE(gui::qstr(run.state.messages.language()), language);
         QStringList cut;
         show_every_form(*run.window, [&](QWidget* form) {
             for (const QString& text : test::cut_texts(form))
@@ -106,7 +106,7 @@ private slots:
 
         for (const char* language : {"Deutsch", "English"}) {
             std::string name = language;
-            Load_Language(run.state.Lang_List, run.state.Language_Dir, name);
+            load_language(run.state.messages, run.state.language_dir, name);
             run.window->apply_language();
         }
         QList<QMap<QString, QRect>> after;

@@ -6,13 +6,13 @@
 
 namespace mirvane::test {
 
-// Holds every Check_Version call until the test answers it.
+// Holds every check_version call until the test answers it.
 class FakeVersionQuery : public gui::VersionQuery {
 public:
     std::vector<Done> pending;
     int calls = 0;
 
-    void Check_Version(Done done) override
+    void check_version(Done done) override
     {
         ++calls;
         pending.push_back(std::move(done));

@@ -23,7 +23,7 @@ struct Answer {
 Answer ask(gui::HttpVersionQuery& query)
 {
     Answer answer;
-    query.Check_Version([&answer](bool newer) { answer = {true, newer}; });
+    query.check_version([&answer](bool newer) { answer = {true, newer}; });
     [&] { QTRY_VERIFY_WITH_TIMEOUT(answer.given, 10000); }();
     return answer;
 }
@@ -57,7 +57,7 @@ private slots:
         TinySite site;
         site.responses << response;
         AppState state;
-        state.Web_Base = site.base();
+        state.web_base = site.base();
         gui::HttpVersionQuery query(state, nullptr, 3s); // a garbled answer ends only by the time-out
         const Answer answer = ask(query);
         QCOMPARE(answer.newer, newer);
@@ -70,7 +70,7 @@ private slots:
         site.responses << http_response(200, "VER. 1.001", "Set-Cookie: session=1\r\n")
                        << http_response(200, "VER. 1.001");
         AppState state;
-        state.Web_Base = site.base() + "/";
+        state.web_base = site.base() + "/";
         gui::HttpVersionQuery query(state);
         ask(query);
         ask(query);
@@ -86,7 +86,7 @@ private slots:
     {
         TinySite site; // accepts the connection, never answers
         AppState state;
-        state.Web_Base = site.base();
+        state.web_base = site.base();
         gui::HttpVersionQuery query(state, nullptr, 300ms);
         QCOMPARE(ask(query).newer, false);
     }
@@ -99,7 +99,7 @@ private slots:
         closed.close();
         for (const std::string& base : {refused, std::string("not a web address"), std::string()}) {
             AppState state;
-            state.Web_Base = base;
+            state.web_base = base;
             gui::HttpVersionQuery query(state, nullptr, 2s);
             QCOMPARE(ask(query).newer, false);
         }
@@ -109,14 +109,14 @@ private slots:
     {
         TinySite site;
         AppState state;
-        state.Web_Base = site.base();
+        state.web_base = site.base();
         gui::HttpVersionQuery query(state);
         QList<bool> answers;
-        query.Check_Version([&](bool newer) { answers << newer; });
+        query.check_version([&](bool newer) { answers << newer; });
         QVERIFY(answers.isEmpty()); // the window goes on while the site thinks
         QVERIFY(query.in_flight());
         QTRY_COMPARE(site.requests.size(), 1);
-        query.Check_Version([&](bool newer) { answers << newer; });
+        query.check_version([&](bool newer) { answers << newer; });
         QTest::qWait(100);
         QCOMPARE(site.requests.size(), 1); // no second request
         site.answer_held(http_response(200, "VER. 1.002"));
@@ -140,39 +140,39 @@ private slots:
         QFETCH(bool, check);
         QFETCH(bool, newer);
         Settings settings;
-        settings.Internet_Enabled = settings.Update_Check_Enabled = true;
-        QTimer Timer_Update;
-        Timer_Update.setInterval(First_Check_Interval_Ms);
-        gui::set_timer_enabled(Timer_Update, update_timer_wanted(settings));
-        QVERIFY(Timer_Update.isActive());
+        settings.internet_enabled = settings.update_check_enabled = true;
+        QTimer update_timer;
+        update_timer.setInterval(kFirstCheckIntervalMs);
+        gui::set_timer_enabled(update_timer, update_timer_wanted(settings));
+        QVERIFY(update_timer.isActive());
 
         test::FakeVersionQuery query;
         QList<bool> shown;
-        gui::run_update_timer_tick(Timer_Update, query, settings, [&](bool n) { shown << n; });
-        QVERIFY(!Timer_Update.isActive()); // no second tick while the query runs
+        gui::run_update_timer_tick(update_timer, query, settings, [&](bool n) { shown << n; });
+        QVERIFY(!update_timer.isActive()); // no second tick while the query runs
         QCOMPARE(query.calls, 1);
 
-        settings.Internet_Enabled = internet;
-        settings.Update_Check_Enabled = check;
+        settings.internet_enabled = internet;
+        settings.update_check_enabled = check;
         query.answer(newer);
         QCOMPARE(shown, QList<bool>{newer});
-        QCOMPARE(Timer_Update.interval(), Next_Check_Interval_Ms);
-        QCOMPARE(Timer_Update.isActive(), internet && check);
+        QCOMPARE(update_timer.interval(), kNextCheckIntervalMs);
+        QCOMPARE(update_timer.isActive(), internet && check);
     }
 
     void enablingKeepsTheCountDownAndTheInterval()
     {
-        QTimer Timer_Update;
-        Timer_Update.setInterval(First_Check_Interval_Ms);
-        gui::set_timer_enabled(Timer_Update, true);
+        QTimer update_timer;
+        update_timer.setInterval(kFirstCheckIntervalMs);
+        gui::set_timer_enabled(update_timer, true);
         QTest::qWait(50);
-        const int remaining = Timer_Update.remainingTime();
-        gui::set_timer_enabled(Timer_Update, true); // already running: not restarted
-        QVERIFY(Timer_Update.remainingTime() <= remaining);
-        gui::set_timer_enabled(Timer_Update, false);
-        QVERIFY(!Timer_Update.isActive());
-        gui::set_timer_enabled(Timer_Update, true);
-        QCOMPARE(Timer_Update.interval(), First_Check_Interval_Ms);
+        const int remaining = update_timer.remainingTime();
+        gui::set_timer_enabled(update_timer, true); // already running: not restarted
+        QVERIFY(update_timer.remainingTime() <= remaining);
+        gui::set_timer_enabled(update_timer, false);
+        QVERIFY(!update_timer.isActive());
+        gui::set_timer_enabled(update_timer, true);
+        QCOMPARE(update_timer.interval(), kFirstCheckIntervalMs);
     }
 };
 

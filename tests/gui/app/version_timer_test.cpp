@@ -24,10 +24,10 @@ struct Started {
 
     Started(bool internet, bool check)
     {
-        f.state.settings.Internet_Enabled = internet;
-        f.state.settings.Update_Check_Enabled = check;
-        Save_Setting(f.state.settings, f.state.Exe_Dir);
-        f.state.Web_Base = site.base();
+        f.state.settings.internet_enabled = internet;
+        f.state.settings.update_check_enabled = check;
+        write_settings(f.state.settings, f.state.base_dir);
+        f.state.web_base = site.base();
         window = std::make_unique<gui::MainWindow>(f.state, f.prompts, f.browser);
     }
 };
@@ -52,7 +52,7 @@ private slots:
         QFETCH(bool, check);
         Started s(internet, check);
         QCOMPARE(test::child<QTimer>(s.window.get(), "Timer_Update")->isActive(), internet && check);
-        QCOMPARE(test::child<QTimer>(s.window.get(), "Timer_Update")->interval(), First_Check_Interval_Ms);
+        QCOMPARE(test::child<QTimer>(s.window.get(), "Timer_Update")->interval(), kFirstCheckIntervalMs);
         QVERIFY(test::child<QLabel>(s.window.get(), "LL_Update")->isHidden());
     }
 
@@ -65,10 +65,10 @@ private slots:
         s.window->on_update_timer();
         QVERIFY(!test::child<QTimer>(s.window.get(), "Timer_Update")->isActive()); // while the site is asked
         QTRY_VERIFY(!link->isHidden());
-        const QString download = QString::fromStdString(download_page_url(s.f.state.Web_Base));
+        const QString download = QString::fromStdString(download_page_url(s.f.state.web_base));
         QCOMPARE(link->text(), "<a href=\"" + download + "\">New Version Available. Click Here for more Details</a>");
         QVERIFY(test::child<QTimer>(s.window.get(), "Timer_Update")->isActive());
-        QCOMPARE(test::child<QTimer>(s.window.get(), "Timer_Update")->interval(), Next_Check_Interval_Ms);
+        QCOMPARE(test::child<QTimer>(s.window.get(), "Timer_Update")->interval(), kNextCheckIntervalMs);
         emit link->linkActivated(download);
         QCOMPARE(s.f.browser.opened, QStringList{download});
 
@@ -84,12 +84,12 @@ private slots:
         s.site.responses << test::http_response(200, "VER. 1.002");
         gui::OptionsDialog* options = &s.window->dialogs().options();
         QTimer::singleShot(0, [&] {
-            options->Btn_Check_Update->click();
-            QTRY_VERIFY(!options->LL_Check_Update->isHidden());
-            options->Btn_Cancel->click();
+            options->check_update_button_->click();
+            QTRY_VERIFY(!options->update_link_->isHidden());
+            options->cancel_button_->click();
         });
         s.window->findChild<QAbstractButton*>("Btn_Opz")->click();
-        QVERIFY(options->LL_Check_Update->text().contains("New Version Available"));
+        QVERIFY(options->update_link_->text().contains("New Version Available"));
         QVERIFY(test::child<QLabel>(s.window.get(), "LL_Update")->isHidden());
     }
 };

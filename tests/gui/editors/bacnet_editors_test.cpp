@@ -29,11 +29,11 @@ void answer_unit_chooser(QString& preselected, const QString& unit, bool ok)
     QTimer::singleShot(0, [&preselected, unit, ok] {
         auto* chooser = qobject_cast<gui::BacnetUnitDialog*>(QApplication::activeModalWidget());
         QVERIFY(chooser);
-        const auto* current = chooser->ASG_Units->currentItem();
-        preselected = current ? chooser->ASG_Units->item(current->row(), 1)->text() : QString();
-        const auto found = chooser->ASG_Units->findItems(unit, Qt::MatchExactly);
-        if (!found.isEmpty()) chooser->ASG_Units->setCurrentItem(found.front());
-        (ok ? chooser->Btn_OK : chooser->Btn_Cancel)->click();
+        const auto* current = chooser->units_grid_->currentItem();
+        preselected = current ? chooser->units_grid_->item(current->row(), 1)->text() : QString();
+        const auto found = chooser->units_grid_->findItems(unit, Qt::MatchExactly);
+        if (!found.isEmpty()) chooser->units_grid_->setCurrentItem(found.front());
+        (ok ? chooser->ok_button_ : chooser->cancel_button_)->click();
     });
 }
 
@@ -46,31 +46,29 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        test::write_text(f.state.files.BACnet_Slave_SetAccess_File, kObjectsFile);
+        test::write_text(f.state.files.bacnet_access_file, kObjectsFile);
         auto d_owner = test::make_editor(f.ctx, bacnet_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QCOMPARE(d.objectName(), QStringLiteral("FBACnetSlaveSetAccess"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set BACnet Access"));
         QCOMPARE(test::button(d, "Btn_CopyRow")->toolTip(), QStringLiteral("Copy all Fields of the Selected Row"));
-        QCOMPARE(test::grid(d, "ACG_BACnet")
-                     ->model()
-                     ->headerData(BACnet_Eng_Unit, Qt::Horizontal, Qt::DisplayRole)
-                     .toString(),
-                 QStringLiteral("Eng. Unit"));
+        QCOMPARE(
+            test::grid(d, "ACG_BACnet")->model()->headerData(BacnetEngUnit, Qt::Horizontal, Qt::DisplayRole).toString(),
+            QStringLiteral("Eng. Unit"));
         QVERIFY(d.open_session());
-        QCOMPARE(d.table().cell(1, BACnet_Name), std::string("Temp_1"));
-        QCOMPARE(d.table().cell(2, BACnet_Enable), std::string("Y"));
-        test::grid(d, "ACG_BACnet")->set_current_cell(1, BACnet_Name);
+        QCOMPARE(d.table().cell(1, BacnetName), std::string("Temp_1"));
+        QCOMPARE(d.table().cell(2, BacnetEnable), std::string("Y"));
+        test::grid(d, "ACG_BACnet")->set_current_cell(1, BacnetName);
         test::button(d, "Btn_InsRow")->click(); // with the enable flag
-        QCOMPARE(d.table().cell(1, BACnet_Enable), std::string("Y"));
-        QCOMPARE(d.table().cell(2, BACnet_Name), std::string("Temp_1"));
+        QCOMPARE(d.table().cell(1, BacnetEnable), std::string("Y"));
+        QCOMPARE(d.table().cell(2, BacnetName), std::string("Temp_1"));
         f.prompts.answers = {Answer::Yes};
         test::button(d, "Btn_DelRow")->click();
         QCOMPARE(f.prompts.last_text(), QStringLiteral("Are you sure to delete the Row number 1"));
         f.prompts.clear();
         test::button(d, "Btn_OK")->click();
         QVERIFY(f.prompts.shown.empty());
-        QCOMPARE(test::read_text(f.state.files.BACnet_Slave_SetAccess_File), kObjectsFile);
+        QCOMPARE(test::read_text(f.state.files.bacnet_access_file), kObjectsFile);
     }
 
     void checkFailureKeepsTheDialogOpen()
@@ -81,24 +79,24 @@ private slots:
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
         for (const auto& [column, text] :
-             std::initializer_list<std::pair<int, const char*>>{{BACnet_Object_Type, "Analog Value"},
-                                                                {BACnet_Instance, "4194303"},
-                                                                {BACnet_Name, "Set_1"},
-                                                                {BACnet_Position, "0"},
-                                                                {BACnet_Length, "2"}})
+             std::initializer_list<std::pair<int, const char*>>{{BacnetObjectType, "Analog Value"},
+                                                                {BacnetInstance, "4194303"},
+                                                                {BacnetName, "Set_1"},
+                                                                {BacnetPosition, "0"},
+                                                                {BacnetLength, "2"}})
             d.set_cell(0, 1, column, text);
         test::button(d, "Btn_OK")->click();
         QCOMPARE(f.prompts.texts("error"),
                  QStringList{QStringLiteral("Error row 1!! Instance must be between 0 and 4194302")});
         QVERIFY(d.result() != QDialog::Accepted);
-        QVERIFY(!std::filesystem::exists(f.state.files.BACnet_Slave_SetAccess_File));
+        QVERIFY(!std::filesystem::exists(f.state.files.bacnet_access_file));
     }
 
     void doubleClickOnTheUnitOpensTheChooser()
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        test::write_text(f.state.files.BACnet_Slave_SetAccess_File, kObjectsFile);
+        test::write_text(f.state.files.bacnet_access_file, kObjectsFile);
         // Without a shared chooser the editor makes its own at the first use.
         auto d_owner = test::make_editor(f.ctx, bacnet_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
@@ -106,19 +104,19 @@ private slots:
         QVERIFY(d.open_session());
         d.show();
         const QPoint unit_cell = test::grid(d, "ACG_BACnet")
-                                     ->visualRect(test::grid(d, "ACG_BACnet")->model()->index(0, BACnet_Eng_Unit))
+                                     ->visualRect(test::grid(d, "ACG_BACnet")->model()->index(0, BacnetEngUnit))
                                      .center();
 
         QString preselected;
         answer_unit_chooser(preselected, QStringLiteral("percent"), true);
         QTest::mouseDClick(test::grid(d, "ACG_BACnet")->viewport(), Qt::LeftButton, {}, unit_cell);
         QCOMPARE(preselected, QStringLiteral("degrees-celsius"));
-        QCOMPARE(d.table().cell(1, BACnet_Eng_Unit), std::string("percent"));
+        QCOMPARE(d.table().cell(1, BacnetEngUnit), std::string("percent"));
 
         answer_unit_chooser(preselected, QStringLiteral("watts"), false);
         QTest::mouseDClick(test::grid(d, "ACG_BACnet")->viewport(), Qt::LeftButton, {}, unit_cell);
         QCOMPARE(preselected, QStringLiteral("percent"));
-        QCOMPARE(d.table().cell(1, BACnet_Eng_Unit), std::string("percent"));
+        QCOMPARE(d.table().cell(1, BacnetEngUnit), std::string("percent"));
         QCOMPARE(d.findChildren<gui::BacnetUnitDialog*>().size(), 1);
     }
 
@@ -128,19 +126,19 @@ private slots:
         gui::BacnetUnitDialog chooser(f.ctx);
         QCOMPARE(chooser.objectName(), QStringLiteral("FBACnet_Eng_Unit"));
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Engineering Unit"));
-        QCOMPARE(chooser.L_List_Units->text(), QStringLiteral("List of Engineering Units"));
-        QCOMPARE(chooser.ASG_Units->horizontalHeaderItem(0)->text(), QStringLiteral("Code"));
-        QCOMPARE(chooser.ASG_Units->item(0, 1)->text(), QStringLiteral("milliamperes"));
+        QCOMPARE(chooser.units_label_->text(), QStringLiteral("List of Engineering Units"));
+        QCOMPARE(chooser.units_grid_->horizontalHeaderItem(0)->text(), QStringLiteral("Code"));
+        QCOMPARE(chooser.units_grid_->item(0, 1)->text(), QStringLiteral("milliamperes"));
     }
 
     void chooserByKeyboardArrowsTabAndSpace()
     {
         test::GuiFixture f;
         gui::BacnetUnitDialog chooser(f.ctx);
-        chooser.Eng_Unit = QStringLiteral("percent");
+        chooser.chosen_unit = QStringLiteral("percent");
         const int percent_row =
-            chooser.ASG_Units->findItems(QStringLiteral("percent"), Qt::MatchExactly).front()->row();
-        const QString next_unit = chooser.ASG_Units->item(percent_row + 1, 1)->text();
+            chooser.units_grid_->findItems(QStringLiteral("percent"), Qt::MatchExactly).front()->row();
+        const QString next_unit = chooser.units_grid_->item(percent_row + 1, 1)->text();
         QStringList focus;
         QTimer::singleShot(0, &chooser, [&] {
             focus << chooser.focusWidget()->objectName();
@@ -152,21 +150,21 @@ private slots:
         });
         QCOMPARE(chooser.exec(), int(QDialog::Accepted));
         QCOMPARE(focus, (QStringList{"ASG_Units", "Btn_OK"}));
-        QCOMPARE(chooser.Eng_Unit, next_unit);
+        QCOMPARE(chooser.chosen_unit, next_unit);
     }
 
     void edeFileNameAndOverwriteQuestion()
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        test::write_text(f.state.files.BACnet_Slave_SetAccess_File, kObjectsFile);
-        const QString chosen = gui::qpath(f.state.Project_Dir / "plant");
-        const auto written = f.state.Project_Dir / "plant.csv";
+        test::write_text(f.state.files.bacnet_access_file, kObjectsFile);
+        const QString chosen = gui::qpath(f.state.project_dir / "plant");
+        const auto written = f.state.project_dir / "plant.csv";
 
         f.prompts.file_names = {chosen};
-        gui::BACnet_EDE_File(f.ctx, nullptr, kDay);
+        gui::generate_bacnet_ede(f.ctx, nullptr, kDay);
         QCOMPARE(f.prompts.texts("save"), QStringList{QStringLiteral("CSV (MS-DOS) (*.csv)")});
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
         const std::string ede = test::read_text(written);
         QVERIFY(ede.rfind("PROJECT_NAME;Plant\r\n", 0) == 0);
         QVERIFY(ede.find("Temp_1;1;Temp_1;0;1;t;;;;;;;;;62;0\r\n") != std::string::npos);
@@ -176,7 +174,7 @@ private slots:
             f.prompts.clear();
             f.prompts.file_names = {chosen};
             f.prompts.answers = {answer};
-            gui::BACnet_EDE_File(f.ctx, nullptr, kDay);
+            gui::generate_bacnet_ede(f.ctx, nullptr, kDay);
             QCOMPARE(f.prompts.texts("question"),
                      QStringList{QStringLiteral("The file already exists. Do you want to overwrite it?")});
             QCOMPARE(test::read_text(written), std::string("keep"));
@@ -184,25 +182,25 @@ private slots:
         f.prompts.clear();
         f.prompts.file_names = {chosen};
         f.prompts.answers = {Answer::Yes};
-        gui::BACnet_EDE_File(f.ctx, nullptr, kDay);
+        gui::generate_bacnet_ede(f.ctx, nullptr, kDay);
         QCOMPARE(test::read_text(written), ede);
 
         // A name that ends in ".CSV" in any case gets no second suffix.
-        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "upper.CSV")};
-        gui::BACnet_EDE_File(f.ctx, nullptr, kDay);
-        QCOMPARE(test::read_text(f.state.Project_Dir / "upper.CSV"), ede);
+        f.prompts.file_names = {gui::qpath(f.state.project_dir / "upper.CSV")};
+        gui::generate_bacnet_ede(f.ctx, nullptr, kDay);
+        QCOMPARE(test::read_text(f.state.project_dir / "upper.CSV"), ede);
     }
 
     void edeWithAMalformedObjectsFileWritesNothing()
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        test::write_text(f.state.files.BACnet_Slave_SetAccess_File, "<BACnet_Slave_SetAccess>");
-        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "out.csv")};
-        gui::BACnet_EDE_File(f.ctx, nullptr, kDay);
+        test::write_text(f.state.files.bacnet_access_file, "<BACnet_Slave_SetAccess>");
+        f.prompts.file_names = {gui::qpath(f.state.project_dir / "out.csv")};
+        gui::generate_bacnet_ede(f.ctx, nullptr, kDay);
         QCOMPARE(f.prompts.texts("error").size(), 1);
         QVERIFY(f.prompts.last_text().contains(QStringLiteral("BACnet_Slave_SetAccess.xml")));
-        QVERIFY(!std::filesystem::exists(f.state.Project_Dir / "out.csv"));
+        QVERIFY(!std::filesystem::exists(f.state.project_dir / "out.csv"));
     }
 };
 

@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(dialog.objectName(), QStringLiteral("FReceiveCAN"));
         QCOMPARE(dialog.size(), QSize(1010, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Receive CAN Frames Set Access"));
-        QCOMPARE(dialog.L_SW_Desc->text(), QStringLiteral("Receive CAN Frames Set Access"));
+        QCOMPARE(dialog.subtitle_label_->text(), QStringLiteral("Receive CAN Frames Set Access"));
         QCOMPARE(test::button(dialog, "Btn_DelRow")->text(), QStringLiteral("Delete Row"));
         QCOMPARE(test::button(dialog, "Btn_PasteRow")->geometry(), QRect(606, 6, 110, 28));
         QCOMPARE(test::button(dialog, "Btn_OK")->toolTip(),
@@ -76,7 +76,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        const auto file = f.state.files.CAN_Rec_Frames_File;
+        const auto file = f.state.files.can_receive_frames_file;
         test::write_text(file, "<Receive_Frames><row COBID=\"385\" Dim=\"2\" Byte1=\"0\" Byte2=\"1\" "
                                "CAN_Type=\"2.0A (11 bits)\" Mnemonic=\"speed\"/></Receive_Frames>");
         auto dialog_owner = test::make_editor(f.ctx, receive_can::editor_spec());
@@ -103,14 +103,14 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        const auto file = f.state.files.CAN_Rec_Frames_File;
+        const auto file = f.state.files.can_receive_frames_file;
         auto dialog_owner = test::make_editor(f.ctx, receive_can::editor_spec());
         gui::TableEditorDialog& dialog = *dialog_owner;
         QVERIFY(dialog.open_session());
         test::Cells table{dialog, 0};
         for (int r = 1; r <= 3; ++r) {
             table.set_cell(r, receive_can::CobID, "1");
-            table.set_cell(r, receive_can::Type, CAN_Type_11_Bits);
+            table.set_cell(r, receive_can::Type, kCanType11Bits);
             table.set_cell(r, receive_can::Dimension, "2");
             table.set_cell(r, receive_can::TimeOut, "0");
         }
@@ -125,7 +125,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        const auto file = f.state.files.CAN_Send_Frames_File;
+        const auto file = f.state.files.can_transmit_frames_file;
         const std::string broken = "<Transmit_Frames><row COBID=\"1\">";
         test::write_text(file, broken);
         auto dialog_owner = test::make_editor(f.ctx, transmit_can::editor_spec());

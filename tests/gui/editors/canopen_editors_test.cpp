@@ -79,7 +79,7 @@ private slots:
             QCOMPARE(d.objectName(), QString::fromLatin1(row.name));
             QCOMPARE(d.size(), row.client);
             QCOMPARE(d.windowTitle(), QString::fromLatin1(row.caption));
-            QCOMPARE(d.L_SW_Desc->text(), QString::fromLatin1(row.caption));
+            QCOMPARE(d.subtitle_label_->text(), QString::fromLatin1(row.caption));
             QCOMPARE(test::button(d, "Btn_PasteRow")->text(), QStringLiteral("Paste Row"));
             QCOMPARE(test::button(d, "Btn_DelRow")->toolTip(), QStringLiteral("Delete the selected Row in the table"));
             QVERIFY(test::child<gui::RuleTableView>(&d, "sga"));
@@ -94,7 +94,7 @@ private slots:
         }
         auto pdo_owner = test::make_editor(f.ctx, pdo_editor_spec());
         gui::TableEditorDialog& pdo = *pdo_owner;
-        QCOMPARE(test::grid(pdo, "sgb")->model()->headerData(PDO_On_Change, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QCOMPARE(test::grid(pdo, "sgb")->model()->headerData(PdoOnChange, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("On Change"));
         QCOMPARE(test::grid(pdo, "sga")->model()->headerData(PDO_COB_ID, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QStringLiteral("Insert the COB-ID of the Receive PDO (from 0 to 2047, decimal or hexadecimal 0x)"));
@@ -103,38 +103,38 @@ private slots:
     void opensTheFileAndSavesItUnchanged()
     {
         Editors e;
-        test::write_text(e.f.state.files.PDO_CANopen_File, kPdoFile);
+        test::write_text(e.f.state.files.canopen_pdo_file, kPdoFile);
         auto d_owner = test::make_editor(e.f.ctx, pdo_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
         QCOMPARE(test::tabs(d)->currentIndex(), 0);
         QCOMPARE(d.session().limits().bytes_in, 1440);
         QCOMPARE(d.table(0).cell(1, PDO_COB_ID), std::string("0x181"));
-        QCOMPARE(d.table(1).cell(1, PDO_On_Change), std::string("Y"));
+        QCOMPARE(d.table(1).cell(1, PdoOnChange), std::string("Y"));
         QCOMPARE(test::grid(d, "sgb")
                      ->model()
-                     ->data(test::grid(d, "sgb")->model()->index(0, PDO_On_Change), Qt::CheckStateRole)
+                     ->data(test::grid(d, "sgb")->model()->index(0, PdoOnChange), Qt::CheckStateRole)
                      .toInt(),
                  int(Qt::Checked));
         test::button(d, "Btn_OK")->click();
         QVERIFY(e.f.prompts.shown.empty());
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(test::read_text(e.f.state.files.PDO_CANopen_File), kPdoFile);
+        QCOMPARE(test::read_text(e.f.state.files.canopen_pdo_file), kPdoFile);
     }
 
     void failedCheckShowsTheMessageAndWritesNothing()
     {
         Editors e;
-        test::write_text(e.f.state.files.PDO_CANopen_File, kPdoFile);
+        test::write_text(e.f.state.files.canopen_pdo_file, kPdoFile);
         auto d_owner = test::make_editor(e.f.ctx, pdo_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
-        d.set_cell(0, 1, PDO_Address_B1 + 1, "1440");
+        d.set_cell(0, 1, PdoAddressB1 + 1, "1440");
         test::button(d, "Btn_OK")->click();
         QCOMPARE(e.f.prompts.texts("error"),
                  QStringList{QStringLiteral("Error row 1!! [Receive PDO] Add B2 must be between 0 and 1439")});
         QVERIFY(d.result() != QDialog::Accepted);
-        QCOMPARE(test::read_text(e.f.state.files.PDO_CANopen_File), kPdoFile);
+        QCOMPARE(test::read_text(e.f.state.files.canopen_pdo_file), kPdoFile);
     }
 
     void sdoServerIndexRule()
@@ -143,26 +143,25 @@ private slots:
         auto d_owner = test::make_editor(e.f.ctx, sdo_server_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
-        for (const auto& [text, column] :
-             std::initializer_list<std::pair<const char*, int>>{{"0x1000", SDO_Server_Index},
-                                                                {"0", SDO_Server_SubIndex},
-                                                                {"1", SDO_Server_NByte},
-                                                                {"0", SDO_Server_Address_B1}})
+        for (const auto& [text, column] : std::initializer_list<std::pair<const char*, int>>{{"0x1000", SdoServerIndex},
+                                                                                             {"0", SdoServerSubIndex},
+                                                                                             {"1", SdoServerNByte},
+                                                                                             {"0", SdoServerAddressB1}})
             d.set_cell(0, 1, column, text);
         test::button(d, "Btn_OK")->click();
         QCOMPARE(e.f.prompts.last_text(),
                  QStringLiteral("Error row 1!! [SDO in Read] Index must be between 0x2000 and 0x5FFF"));
         e.f.prompts.clear();
-        d.set_cell(0, 1, SDO_Server_Index, "$2000");
+        d.set_cell(0, 1, SdoServerIndex, "$2000");
         test::button(d, "Btn_OK")->click();
         QVERIFY(e.f.prompts.shown.empty());
-        QVERIFY(test::read_text(e.f.state.files.SDO_Server_CANopen_File).find("Index=\"$2000\"") != std::string::npos);
+        QVERIFY(test::read_text(e.f.state.files.canopen_sdo_server_file).find("Index=\"$2000\"") != std::string::npos);
     }
 
     void rowButtonsActOnTheActiveTab()
     {
         Editors e;
-        test::write_text(e.f.state.files.PDO_CANopen_File, kPdoFile);
+        test::write_text(e.f.state.files.canopen_pdo_file, kPdoFile);
         auto d_owner = test::make_editor(e.f.ctx, pdo_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
@@ -171,7 +170,7 @@ private slots:
         test::grid(d, "sgb")->set_current_cell(1, PDO_COB_ID);
         test::button(d, "Btn_InsRow")->click(); // no enable flag: the inserted row stays empty
         QCOMPARE(d.table(1).cell(1, PDO_COB_ID), std::string());
-        QCOMPARE(d.table(1).cell(1, PDO_On_Change), std::string());
+        QCOMPARE(d.table(1).cell(1, PdoOnChange), std::string());
         QCOMPARE(d.table(1).cell(2, PDO_COB_ID), std::string("$201"));
         QCOMPARE(d.table(0).cell(1, PDO_COB_ID), std::string("0x181"));
 
@@ -224,13 +223,13 @@ private slots:
     {
         Editors e;
         const std::string broken = "<SDO_Client_CANopen><SDO_Read>";
-        test::write_text(e.f.state.files.SDO_Client_CANopen_File, broken);
+        test::write_text(e.f.state.files.canopen_sdo_client_file, broken);
         auto d_owner = test::make_editor(e.f.ctx, sdo_client_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QCOMPARE(d.exec(), int(QDialog::Rejected));
         QCOMPARE(e.f.prompts.texts("error").size(), 1);
         QVERIFY(e.f.prompts.last_text().contains(QStringLiteral("SDO_Client_CANopen.xml")));
-        QCOMPARE(test::read_text(e.f.state.files.SDO_Client_CANopen_File), broken);
+        QCOMPARE(test::read_text(e.f.state.files.canopen_sdo_client_file), broken);
     }
 };
 

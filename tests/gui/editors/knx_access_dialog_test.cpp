@@ -22,20 +22,20 @@ private slots:
         QCOMPARE(dialog.objectName(), QStringLiteral("FKNXAccess"));
         QCOMPARE(dialog.size(), QSize(1141, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("KNX Set Access"));
-        QCOMPARE(dialog.L_SW_Desc->text(), f.ctx.msg(1701));
+        QCOMPARE(dialog.subtitle_label_->text(), f.ctx.msg(1701));
         QCOMPARE(test::button(dialog, "Btn_InsRow")->toolTip(), f.ctx.msg(1711));
         gui::RuleTableView* grid = test::grid(dialog, "ACG_KNX_in_Write");
         QCOMPARE(grid->model()->rowCount(), 1024);
         QCOMPARE(grid->visible_columns().size(), std::size_t(17));
         QCOMPARE(grid->columnWidth(Mnemonic), 96);
-        QCOMPARE(grid->model()->headerData(On_Command, Qt::Horizontal, Qt::ToolTipRole).toString(), f.ctx.msg(1740));
+        QCOMPARE(grid->model()->headerData(OnCommand, Qt::Horizontal, Qt::ToolTipRole).toString(), f.ctx.msg(1740));
     }
 
     void opening_shows_priorities_as_offered_and_the_position_choices()
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        test::write_text(f.state.files.KNX_SetAccess_File,
+        test::write_text(f.state.files.knx_access_file,
                          "<BACnet_to_KNX><KNX_in_Write><row Source_Address=\"1.1.1\" Priority=\"normal\"/>"
                          "</KNX_in_Write></BACnet_to_KNX>");
         auto dialog_owner = test::make_editor(f.ctx, knx::editor_spec());
@@ -43,7 +43,7 @@ private slots:
         QVERIFY(dialog.open_session());
         gui::RuleTableModel* model = test::grid(dialog, "ACG_KNX_in_Write")->rule_model();
         QCOMPARE(model->cell_index(1, Priority).data().toString(), QStringLiteral("Normal"));
-        QCOMPARE(model->cell_index(1, On_Timer).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+        QCOMPARE(model->cell_index(1, OnTimer).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
         QCOMPARE(model->items_model(Position)->rowCount(), 1560);
         QCOMPARE(model->cell_index(1024, 0).data().toString(), QStringLiteral("1024"));
     }
@@ -69,16 +69,16 @@ private slots:
         test::GuiFixture f;
         f.open_project("Plant");
         const std::string saved = "<BACnet_to_KNX><KNX_in_Write/></BACnet_to_KNX><!--SW_VERSION = 1.000-->";
-        test::write_text(f.state.files.KNX_SetAccess_File, saved);
+        test::write_text(f.state.files.knx_access_file, saved);
         auto dialog_owner = test::make_editor(f.ctx, knx::editor_spec());
         gui::TableEditorDialog& dialog = *dialog_owner;
         QVERIFY(dialog.open_session());
-        dialog.set_cell(0, 1, Source_Address, "1.1.1");
+        dialog.set_cell(0, 1, SourceAddress, "1.1.1");
         test::button(dialog, "Btn_Cancel")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(test::read_text(f.state.files.KNX_SetAccess_File), saved);
+        QCOMPARE(test::read_text(f.state.files.knx_access_file), saved);
         QVERIFY(dialog.open_session()); // the next opening shows the file again
-        QCOMPARE(dialog.table().cell(1, Source_Address), std::string(""));
+        QCOMPARE(dialog.table().cell(1, SourceAddress), std::string(""));
     }
 
     void ok_checks_then_writes_disabled_rows_too()
@@ -89,21 +89,21 @@ private slots:
         gui::TableEditorDialog& dialog = *dialog_owner;
         QVERIFY(dialog.open_session());
         test::Cells table{dialog, 0};
-        const std::pair<int, std::string> cells[] = {{Source_Address, "1.1.1"}, {Destination_Address, "1/2/3"},
-                                                     {APCI, "Write"},           {Priority, "Low"},
-                                                     {Format, "None"},          {Position, "1545"},
-                                                     {Bit_Mode, "3"},           {Length, "112"}};
+        const std::pair<int, std::string> cells[] = {{SourceAddress, "1.1.1"}, {DestinationAddress, "1/2/3"},
+                                                     {APCI, "Write"},          {Priority, "Low"},
+                                                     {Format, "None"},         {Position, "1545"},
+                                                     {BitMode, "3"},           {Length, "112"}};
         for (const auto& [column, text] : cells)
             table.set_cell(1, column, text);
         table.set_cell(2, Enable, "N");
-        table.set_cell(2, Source_Address, "bad");
+        table.set_cell(2, SourceAddress, "bad");
         table.set_cell(1, Position, "1546");
         test::click(dialog, "Btn_OK");
         QCOMPARE(f.prompts.texts("error"), QStringList{"Error row 1" + f.ctx.msg(1759) + "1560"});
         table.set_cell(1, Position, "1545");
         test::click(dialog, "Btn_OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const std::string text = test::read_text(f.state.files.KNX_SetAccess_File);
+        const std::string text = test::read_text(f.state.files.knx_access_file);
         QVERIFY(text.find("Source_Address=\"bad\"") != std::string::npos);
     }
 };

@@ -31,7 +31,7 @@ struct Editor {
     Editor()
     {
         f.open_project("Plant");
-        test::write_text(f.state.files.MQTT_Set_Topic_File, kTopicsFile);
+        test::write_text(f.state.files.mqtt_topics_file, kTopicsFile);
         // The program's template dialog, shared with the editor.
         d = test::make_editor(f.ctx, mqtt_topics_editor_spec(),
                               {{}, [this]() -> gui::TopicTemplateDialog& { return *topic_template; }});
@@ -53,10 +53,11 @@ void answer_template_dialog(TemplateSeen& seen, const QString& new_text, bool ok
         QVERIFY(dialog);
         seen.caption = dialog->windowTitle();
         seen.text = dialog->text();
-        for (int r = 0; r < dialog->ASG_Keywords->rowCount(); ++r)
-            seen.keywords << dialog->ASG_Keywords->item(r, 0)->text() + "|" + dialog->ASG_Keywords->item(r, 1)->text();
-        dialog->RE_TopicTemplate->setPlainText(new_text);
-        (ok ? dialog->Btn_OK : dialog->Btn_Cancel)->click();
+        for (int r = 0; r < dialog->keywords_grid_->rowCount(); ++r)
+            seen.keywords << dialog->keywords_grid_->item(r, 0)->text() + "|" +
+                                 dialog->keywords_grid_->item(r, 1)->text();
+        dialog->template_edit_->setPlainText(new_text);
+        (ok ? dialog->ok_button_ : dialog->cancel_button_)->click();
     });
 }
 
@@ -84,35 +85,35 @@ private slots:
         QCOMPARE(test::tabs(d)->widget(0)->objectName(), QStringLiteral("TS_MQTT_Publish"));
         QVERIFY(d.open_session());
         QCOMPARE(d.table(0).row_count(), 1025);
-        QVERIFY(test::grid(d, "ACG_Pub")->isColumnHidden(MQTT_Pub_IPAddress));
-        QVERIFY(test::grid(d, "ACG_Pub")->isColumnHidden(MQTT_Pub_OnChange));
-        QVERIFY(!test::grid(d, "ACG_Pub")->isColumnHidden(MQTT_Pub_Template));
-        QVERIFY(test::grid(d, "ACG_Sub")->isColumnHidden(MQTT_Sub_Retained));
-        QVERIFY(test::grid(d, "ACG_Sub")->isColumnHidden(MQTT_Sub_EthType));
-        QVERIFY(!test::grid(d, "ACG_Sub")->isColumnHidden(MQTT_Sub_QoS));
+        QVERIFY(test::grid(d, "ACG_Pub")->isColumnHidden(MqttPubIpAddress));
+        QVERIFY(test::grid(d, "ACG_Pub")->isColumnHidden(MqttPubOnChange));
+        QVERIFY(!test::grid(d, "ACG_Pub")->isColumnHidden(MqttPubTemplate));
+        QVERIFY(test::grid(d, "ACG_Sub")->isColumnHidden(MqttSubRetained));
+        QVERIFY(test::grid(d, "ACG_Sub")->isColumnHidden(MqttSubEthType));
+        QVERIFY(!test::grid(d, "ACG_Sub")->isColumnHidden(MqttSubQoS));
     }
 
     void hiddenColumnsSurviveOpeningAndSaving()
     {
         Editor e;
         QVERIFY(e.d->open_session());
-        QCOMPARE(e.d->table(1).cell(1, MQTT_Sub_Port), std::string("502"));
+        QCOMPARE(e.d->table(1).cell(1, MqttSubPort), std::string("502"));
         test::button(*e.d, "Btn_OK")->click();
         QVERIFY(e.f.prompts.shown.empty());
-        QCOMPARE(test::read_text(e.f.state.files.MQTT_Set_Topic_File), kTopicsFile);
+        QCOMPARE(test::read_text(e.f.state.files.mqtt_topics_file), kTopicsFile);
     }
 
     void templateCheckOnOk()
     {
         Editor e;
         QVERIFY(e.d->open_session());
-        e.d->set_cell(0, 1, MQTT_Pub_Template, "$VALUE$ $TIME");
+        e.d->set_cell(0, 1, MqttPubTemplate, "$VALUE$ $TIME");
         test::button(*e.d, "Btn_OK")->click();
         QCOMPARE(
             e.f.prompts.texts("error"),
             QStringList{QStringLiteral(
                 "Error row 1!! [MQTT Publish] Template is not correct (every keyword must begin and end with \"$\")")});
-        QCOMPARE(test::read_text(e.f.state.files.MQTT_Set_Topic_File), kTopicsFile);
+        QCOMPARE(test::read_text(e.f.state.files.mqtt_topics_file), kTopicsFile);
     }
 
     void doubleClickOnTheTemplateOpensTheTemplateDialog()
@@ -124,13 +125,13 @@ private slots:
 
         TemplateSeen seen;
         answer_template_dialog(seen, QStringLiteral("$VALUE$;$TIME$"), true);
-        double_click(test::grid(d, "ACG_Pub"), 1, MQTT_Pub_Template);
+        double_click(test::grid(d, "ACG_Pub"), 1, MqttPubTemplate);
         QCOMPARE(seen.caption, QStringLiteral("Set Template"));
         QCOMPARE(seen.text, QStringLiteral("$VALUE$"));
         QCOMPARE(seen.keywords, (QStringList{QStringLiteral("$VALUE$|Modbus Values of Registers/Status"),
                                              QStringLiteral("$DESC$|Modbus Description"),
                                              QStringLiteral("$TIME$|Modbus Timestamp of Frame")}));
-        QCOMPARE(d.table(0).cell(1, MQTT_Pub_Template), std::string("$VALUE$;$TIME$"));
+        QCOMPARE(d.table(0).cell(1, MqttPubTemplate), std::string("$VALUE$;$TIME$"));
         // The double click was the dialog's: no in-place drop-down opened.
         QVERIFY(test::grid(d, "ACG_Pub")->viewport()->findChildren<QComboBox*>().isEmpty());
 
@@ -140,23 +141,23 @@ private slots:
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         test::grid(d, "ACG_Pub")->setFocus();
-        test::grid(d, "ACG_Pub")->set_current_cell(1, MQTT_Pub_Template);
+        test::grid(d, "ACG_Pub")->set_current_cell(1, MqttPubTemplate);
         answer_template_dialog(again, QStringLiteral("$A$"), true);
         QTest::mouseClick(test::grid(d, "ACG_Pub")->viewport(), Qt::LeftButton, {},
                           test::grid(d, "ACG_Pub")
-                              ->visualRect(test::grid(d, "ACG_Pub")->model()->index(0, MQTT_Pub_Template))
+                              ->visualRect(test::grid(d, "ACG_Pub")->model()->index(0, MqttPubTemplate))
                               .center());
-        double_click(test::grid(d, "ACG_Pub"), 1, MQTT_Pub_Template);
+        double_click(test::grid(d, "ACG_Pub"), 1, MqttPubTemplate);
         QTest::qWait(QApplication::doubleClickInterval() + 100);
         QVERIFY(test::grid(d, "ACG_Pub")->viewport()->findChildren<QComboBox*>().isEmpty());
-        QCOMPARE(d.table(0).cell(1, MQTT_Pub_Template), std::string("$A$"));
+        QCOMPARE(d.table(0).cell(1, MqttPubTemplate), std::string("$A$"));
 
         test::tabs(d)->setCurrentIndex(1);
         TemplateSeen cancelled;
         answer_template_dialog(cancelled, QStringLiteral("changed"), false);
-        double_click(test::grid(d, "ACG_Sub"), 1, MQTT_Sub_Template);
+        double_click(test::grid(d, "ACG_Sub"), 1, MqttSubTemplate);
         QCOMPARE(cancelled.keywords, QStringList{QStringLiteral("$VALUE$|Modbus Values of Registers/Status")});
-        QCOMPARE(d.table(1).cell(1, MQTT_Sub_Template), std::string("$VALUE$"));
+        QCOMPARE(d.table(1).cell(1, MqttSubTemplate), std::string("$VALUE$"));
     }
 
     void templateDialogWithoutKeywordsShowsOneEmptyRow()
@@ -164,24 +165,24 @@ private slots:
         test::GuiFixture f;
         gui::TopicTemplateDialog t(f.ctx);
         QCOMPARE(t.size(), QSize(635, 396));
-        QCOMPARE(t.L_List_Keywords->text(), QStringLiteral("List of keywords"));
-        t.TopicTemplate = 0;
-        t.Working_Mode = 1;
-        t.FormShow();
+        QCOMPARE(t.keywords_label_->text(), QStringLiteral("List of keywords"));
+        t.template_column = 0;
+        t.working_mode = 1;
+        t.prepare_showing();
         QCOMPARE(t.windowTitle(), QStringLiteral("Set Topic"));
-        QCOMPARE(t.L_SW_Desc->text(), QStringLiteral("Set Topic"));
-        QCOMPARE(t.ASG_Keywords->rowCount(), 1);
-        QCOMPARE(t.ASG_Keywords->item(0, 0)->text(), QString());
-        QVERIFY(t.ASG_Keywords->item(0, 0)->flags() & Qt::ItemIsEditable);
-        QVERIFY(!(t.ASG_Keywords->item(0, 1)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(t.subtitle_label_->text(), QStringLiteral("Set Topic"));
+        QCOMPARE(t.keywords_grid_->rowCount(), 1);
+        QCOMPARE(t.keywords_grid_->item(0, 0)->text(), QString());
+        QVERIFY(t.keywords_grid_->item(0, 0)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(t.keywords_grid_->item(0, 1)->flags() & Qt::ItemIsEditable));
     }
 
     void tabLeavesTheTemplateForTheKeywordsAndTheButtons()
     {
         test::GuiFixture f;
         gui::TopicTemplateDialog t(f.ctx);
-        t.TopicTemplate = 1;
-        t.Working_Mode = 1;
+        t.template_column = 1;
+        t.working_mode = 1;
         t.set_text(QStringLiteral("$VALUE$"));
         QStringList chain;
         QTimer::singleShot(0, &t, [&] {
@@ -203,11 +204,11 @@ private slots:
         gui::TableEditorDialog& d = *e.d;
         QVERIFY(d.open_session());
         test::tabs(d)->setCurrentIndex(1);
-        test::grid(d, "ACG_Sub")->set_current_cell(1, MQTT_Sub_Topic);
+        test::grid(d, "ACG_Sub")->set_current_cell(1, MqttSubTopic);
         test::button(d, "Btn_InsRow")->click();
-        QCOMPARE(d.table(1).cell(2, MQTT_Sub_Topic), std::string("plant/set"));
-        QCOMPARE(d.table(1).cell(1, MQTT_Sub_Topic), std::string());
-        QCOMPARE(d.table(0).cell(1, MQTT_Pub_Topic), std::string("plant/temp"));
+        QCOMPARE(d.table(1).cell(2, MqttSubTopic), std::string("plant/set"));
+        QCOMPARE(d.table(1).cell(1, MqttSubTopic), std::string());
+        QCOMPARE(d.table(0).cell(1, MqttPubTopic), std::string("plant/temp"));
         e.f.prompts.answers = {gui::Prompts::Answer::No};
         test::button(d, "Btn_DelRow")->click();
         QCOMPARE(e.f.prompts.last_text(), QStringLiteral("Are you sure to delete the Row number 1"));

@@ -17,15 +17,15 @@ namespace {
 
 void fill_read_row(test::Cells table, int r, const std::string& description)
 {
-    const std::pair<int, std::string> cells[] = {{Read_Community_Name, "Public"},
-                                                 {Read_Type, "Int"},
-                                                 {Read_On_Timer, "N"},
-                                                 {Read_Position, "0"},
-                                                 {Read_Bit, "0"},
-                                                 {Read_NumBits, "8"},
-                                                 {Read_Description, description},
-                                                 {Read_IP_Address, "10.0.0.1"},
-                                                 {Read_Conversion, "None"}};
+    const std::pair<int, std::string> cells[] = {{ReadCommunityName, "Public"},
+                                                 {ReadType, "Int"},
+                                                 {ReadOnTimer, "N"},
+                                                 {ReadPosition, "0"},
+                                                 {ReadBit, "0"},
+                                                 {ReadNumBits, "8"},
+                                                 {ReadDescription, description},
+                                                 {ReadIpAddress, "10.0.0.1"},
+                                                 {ReadConversion, "None"}};
     for (const auto& [column, text] : cells)
         table.set_cell(r, column, text);
 }
@@ -39,8 +39,8 @@ struct Fixture {
         gui.open_project("Plant");
         dialog = test::make_editor(gui.ctx, editor_spec());
     }
-    test::Cells read() { return {*dialog, Read_Table}; }
-    test::Cells write() { return {*dialog, Write_Table}; }
+    test::Cells read() { return {*dialog, kReadTable}; }
+    test::Cells write() { return {*dialog, kWriteTable}; }
 };
 
 } // namespace
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(test::grid(d, "ACG_SNMP_Read")->objectName(), QStringLiteral("ACG_SNMP_Read"));
         QCOMPARE(test::grid(d, "ACG_SNMP_Write")->model()->rowCount(), 256);
         QCOMPARE(test::grid(d, "ACG_SNMP_Write")->model()->columnCount(), 10);
-        QCOMPARE(test::grid(d, "ACG_SNMP_Write")->columnWidth(Write_Mnemonic), 500);
+        QCOMPARE(test::grid(d, "ACG_SNMP_Write")->columnWidth(WriteMnemonic), 500);
         QCOMPARE(test::button(d, "Btn_CopyRow")->toolTip(), f.gui.ctx.msg(1214));
     }
 
@@ -72,7 +72,7 @@ private slots:
         Fixture f;
         QVERIFY(f.dialog->open_session());
         gui::RuleTableModel* model = test::grid(*f.dialog, "ACG_SNMP_Read")->rule_model();
-        QVERIFY(model->setData(model->cell_index(2, Read_Enable), Qt::Unchecked, Qt::CheckStateRole));
+        QVERIFY(model->setData(model->cell_index(2, ReadEnable), Qt::Unchecked, Qt::CheckStateRole));
         QCOMPARE(f.read().cell(1, 0), std::string("1"));
         QCOMPARE(f.read().cell(2, 0), std::string(""));
         QCOMPARE(f.read().cell(3, 0), std::string("2"));
@@ -86,31 +86,31 @@ private slots:
         gui::TableEditorDialog& d = *f.dialog;
         QVERIFY(d.open_session());
         fill_read_row(f.read(), 1, "temp1");
-        test::grid(d, "ACG_SNMP_Read")->set_current_cell(1, Read_Community_Name);
+        test::grid(d, "ACG_SNMP_Read")->set_current_cell(1, ReadCommunityName);
         test::click(d, "Btn_CopyRow");
 
-        test::tabs(d)->setCurrentIndex(Write_Table);
-        test::grid(d, "ACG_SNMP_Write")->set_current_cell(2, Write_Community_Name);
+        test::tabs(d)->setCurrentIndex(kWriteTable);
+        test::grid(d, "ACG_SNMP_Write")->set_current_cell(2, WriteCommunityName);
         test::click(d, "Btn_PasteRow");
         QCOMPARE(f.gui.prompts.texts("error"), QStringList{f.gui.ctx.msg(1102)});
 
-        test::tabs(d)->setCurrentIndex(Read_Table);
-        test::grid(d, "ACG_SNMP_Read")->set_current_cell(2, Read_Community_Name);
+        test::tabs(d)->setCurrentIndex(kReadTable);
+        test::grid(d, "ACG_SNMP_Read")->set_current_cell(2, ReadCommunityName);
         test::click(d, "Btn_PasteRow");
         QCOMPARE(f.read().row_values(2), f.read().row_values(1));
 
         test::click(d, "Btn_DelRow"); // on the read table's current row 2
         QCOMPARE(f.gui.prompts.last_text(), f.gui.ctx.msg(1275) + "2");
-        QCOMPARE(f.read().cell(2, Read_Community_Name), std::string(""));
+        QCOMPARE(f.read().cell(2, ReadCommunityName), std::string(""));
 
-        test::tabs(d)->setCurrentIndex(Write_Table); // insert acts on the write table only
-        f.write().set_cell(1, Write_Description, "first");
-        test::grid(d, "ACG_SNMP_Write")->set_current_cell(1, Write_Description);
+        test::tabs(d)->setCurrentIndex(kWriteTable); // insert acts on the write table only
+        f.write().set_cell(1, WriteDescription, "first");
+        test::grid(d, "ACG_SNMP_Write")->set_current_cell(1, WriteDescription);
         test::click(d, "Btn_InsRow");
-        QCOMPARE(f.write().cell(1, Write_Description), std::string(""));
-        QCOMPARE(f.write().cell(1, Write_Enable), std::string("Y"));
-        QCOMPARE(f.write().cell(2, Write_Description), std::string("first"));
-        QCOMPARE(f.read().cell(1, Read_Description), std::string("temp1"));
+        QCOMPARE(f.write().cell(1, WriteDescription), std::string(""));
+        QCOMPARE(f.write().cell(1, WriteEnable), std::string("Y"));
+        QCOMPARE(f.write().cell(2, WriteDescription), std::string("first"));
+        QCOMPARE(f.read().cell(1, ReadDescription), std::string("temp1"));
     }
 
     void duplicate_descriptions_across_tables_block_ok()
@@ -119,23 +119,23 @@ private slots:
         gui::TableEditorDialog& d = *f.dialog;
         QVERIFY(d.open_session());
         fill_read_row(f.read(), 1, "temp1");
-        const std::pair<int, std::string> cells[] = {{Write_Community_Name, "Private"},
-                                                     {Write_Type, "Int"},
-                                                     {Write_Position, "1"},
-                                                     {Write_Bit, "0"},
-                                                     {Write_NumBits, "8"},
-                                                     {Write_Description, "temp1"},
-                                                     {Write_Conversion, "Float"}};
+        const std::pair<int, std::string> cells[] = {{WriteCommunityName, "Private"},
+                                                     {WriteType, "Int"},
+                                                     {WritePosition, "1"},
+                                                     {WriteBit, "0"},
+                                                     {WriteNumBits, "8"},
+                                                     {WriteDescription, "temp1"},
+                                                     {WriteConversion, "Float"}};
         for (const auto& [column, text] : cells)
             f.write().set_cell(1, column, text);
         test::click(d, "Btn_OK");
         QCOMPARE(f.gui.prompts.texts("error"), QStringList{f.gui.ctx.msg(1280)});
-        QVERIFY(!std::filesystem::exists(f.gui.state.files.SNMP_Trap_File));
+        QVERIFY(!std::filesystem::exists(f.gui.state.files.snmp_trap_file));
 
-        f.write().set_cell(1, Write_Description, "temp2");
+        f.write().set_cell(1, WriteDescription, "temp2");
         test::click(d, "Btn_OK");
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        const std::string text = test::read_text(f.gui.state.files.SNMP_Trap_File);
+        const std::string text = test::read_text(f.gui.state.files.snmp_trap_file);
         QVERIFY(text.find("Description=\"temp2\"") != std::string::npos);
     }
 
@@ -146,7 +146,7 @@ private slots:
         f.dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
         gui::RuleTableView* grid = test::grid(*f.dialog, "ACG_SNMP_Read");
-        grid->set_current_cell(1, Read_Description);
+        grid->set_current_cell(1, ReadDescription);
         grid->edit(grid->currentIndex());
         auto* editor = grid->findChild<QLineEdit*>();
         QVERIFY(editor);

@@ -34,8 +34,8 @@ void answer_file_name_dialog(const QString& user_part, bool ok)
     QTimer::singleShot(0, [user_part, ok] {
         auto* dialog = qobject_cast<gui::GsdmlFileNameDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        dialog->E_XML_User->setText(user_part);
-        (ok ? dialog->Btn_OK : dialog->Btn_Cancel)->click();
+        dialog->user_part_edit_->setText(user_part);
+        (ok ? dialog->ok_button_ : dialog->cancel_button_)->click();
     });
 }
 
@@ -51,10 +51,10 @@ private slots:
         QCOMPARE(dialog.objectName(), QStringLiteral("FProfinetFileName"));
         QCOMPARE(dialog.size(), QSize(540, 205));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("PROFINET XML File Name"));
-        QCOMPARE(dialog.L_SW_Code->text(), QStringLiteral("SW40312"));
-        QCOMPARE(dialog.L_XML_Fix1->text(), QStringLiteral("GSDML-V2.31-Talvenor-HD40377"));
-        QCOMPARE(dialog.L_XML_Fix2->text(), QStringLiteral("-20240105.xml"));
-        QCOMPARE(dialog.E_XML_User->toolTip(), QStringLiteral("Insert here the User part of GSDML file"));
+        QCOMPARE(dialog.code_label_->text(), QStringLiteral("SW40312"));
+        QCOMPARE(dialog.fixed_part1_label_->text(), QStringLiteral("GSDML-V2.31-Talvenor-HD40377"));
+        QCOMPARE(dialog.fixed_part2_label_->text(), QStringLiteral("-20240105.xml"));
+        QCOMPARE(dialog.user_part_edit_->toolTip(), QStringLiteral("Insert here the User part of GSDML file"));
         for (const char* name : {"Label1", "Label2", "Label4", "Label5", "L_XML_Fix1", "L_XML_Fix2"})
             QVERIFY2(test::child<QLabel>(&dialog, name), name);
         QVERIFY(test::child<gui::FlatButton>(&dialog, "Btn_OK"));
@@ -68,16 +68,16 @@ private slots:
         for (const auto& [user, expected] : cases) {
             answer_file_name_dialog(user, true);
             QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-            QCOMPARE(dialog.Name_File_XML, expected);
+            QCOMPARE(dialog.composed_name, expected);
         }
         answer_file_name_dialog("x", false);
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
 
-        f.state.Lang_List.set(900, "Nome file");
-        dialog.Set_Lang();
+        f.state.messages.set(900, "Nome file");
+        dialog.apply_texts();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Nome file"));
 
-        dialog.E_XML_User->setText("line2");
+        dialog.user_part_edit_->setText("line2");
         dialog.grab().save(qEnvironmentVariable("MIRVANE_SHOT_DIR", QDir::tempPath()) + "/profinet_file_name.png");
     }
 
@@ -85,31 +85,31 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("P");
-        copy_fixture_files(f.state.Project_Dir, "mib", {"SNMP_Trap.xml"});
-        const auto target = f.state.Project_Dir / "agent.mib";
+        copy_fixture_files(f.state.project_dir, "mib", {"SNMP_Trap.xml"});
+        const auto target = f.state.project_dir / "agent.mib";
         const QString expected = text_of(test::fixture("generators/mib/expected.mib"));
 
         f.prompts.file_names = {gui::qpath(target)};
-        gui::Make_SNMP_MIB(f.ctx, nullptr);
+        gui::generate_mib(f.ctx, nullptr);
         QCOMPARE(f.prompts.texts("save"), QStringList{"Management Information Base (*.mib)"});
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
         QVERIFY(f.prompts.texts("question").isEmpty());
         QCOMPARE(text_of(target), expected);
 
         test::write_text(target, "old");
         f.prompts.file_names = {gui::qpath(target)};
         f.prompts.answers = {Answer::No};
-        gui::Make_SNMP_MIB(f.ctx, nullptr);
+        gui::generate_mib(f.ctx, nullptr);
         QCOMPARE(f.prompts.texts("question"), QStringList{f.ctx.msg(1103)});
         QCOMPARE(text_of(target), QStringLiteral("old"));
 
         f.prompts.file_names = {gui::qpath(target)};
         f.prompts.answers = {Answer::Yes};
-        gui::Make_SNMP_MIB(f.ctx, nullptr);
+        gui::generate_mib(f.ctx, nullptr);
         QCOMPARE(text_of(target), expected);
 
         f.prompts.clear();
-        gui::Make_SNMP_MIB(f.ctx, nullptr); // cancelled save dialog
+        gui::generate_mib(f.ctx, nullptr); // cancelled save dialog
         QCOMPARE(f.prompts.texts("question").size(), 0);
     }
 
@@ -119,23 +119,23 @@ private slots:
         gui::GsdmlFileNameDialog dialog(f.ctx, nullptr, kFifthOfJanuary);
         QTimer::singleShot(0, [&dialog] {
             for (const char* refused : {"../x", "a/b", ".hidden", "x\x01"}) {
-                dialog.E_XML_User->setText(QString::fromUtf8(refused));
-                dialog.Btn_OK->click();
+                dialog.user_part_edit_->setText(QString::fromUtf8(refused));
+                dialog.ok_button_->click();
                 QVERIFY2(dialog.isVisible(), refused);
             }
-            dialog.E_XML_User->setText("abc");
-            dialog.Btn_OK->click();
+            dialog.user_part_edit_->setText("abc");
+            dialog.ok_button_->click();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QCOMPARE(f.prompts.texts("error"), QStringList(4, f.ctx.msg(generators::kMsgInvalidGsdmlUserPart)));
-        QCOMPARE(dialog.Name_File_XML, QStringLiteral("GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"));
+        QCOMPARE(dialog.composed_name, QStringLiteral("GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"));
     }
 
     void profinetXmlWritesIntoTheChosenFolder()
     {
         test::GuiFixture f;
         f.open_project("P");
-        copy_fixture_files(f.state.Project_Dir, "gsdml", {"ParGen.xml", "EtherNetIP_Master_Rules.xml"});
+        copy_fixture_files(f.state.project_dir, "gsdml", {"ParGen.xml", "EtherNetIP_Master_Rules.xml"});
         const auto folder = f.base.path() / "out";
         std::filesystem::create_directory(folder);
         gui::GsdmlFileNameDialog dialog(f.ctx, nullptr, kFifthOfJanuary);
@@ -143,9 +143,9 @@ private slots:
 
         answer_file_name_dialog("abc", true);
         f.prompts.file_names = {gui::qpath(folder / "typed-name.xml")}; // only its folder counts
-        gui::PROFINET_XML(f.ctx, nullptr, dialog);
+        gui::generate_gsdml(f.ctx, nullptr, dialog);
         QCOMPARE(f.prompts.texts("save"), QStringList{"PROFINET XML (GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml)"});
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir / "GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir / "GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"));
         QCOMPARE(text_of(target), text_of(test::fixture("generators/gsdml/expected.xml")));
         QVERIFY(!std::filesystem::exists(folder / "typed-name.xml"));
 
@@ -153,13 +153,13 @@ private slots:
         answer_file_name_dialog("abc", true);
         f.prompts.file_names = {gui::qpath(folder / "x.xml")};
         f.prompts.answers = {Answer::No};
-        gui::PROFINET_XML(f.ctx, nullptr, dialog);
+        gui::generate_gsdml(f.ctx, nullptr, dialog);
         QCOMPARE(f.prompts.texts("question"), QStringList{f.ctx.msg(911)});
         QCOMPARE(text_of(target), QStringLiteral("old"));
 
         f.prompts.clear();
         answer_file_name_dialog("abc", false);
-        gui::PROFINET_XML(f.ctx, nullptr, dialog);
+        gui::generate_gsdml(f.ctx, nullptr, dialog);
         QVERIFY(f.prompts.shown.empty()); // cancelled: no folder question
     }
 
@@ -167,38 +167,38 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("P");
-        gui::Make_GSD_File(f.ctx, nullptr);
+        gui::generate_gsd(f.ctx, nullptr);
         QCOMPARE(f.prompts.texts("error"), QStringList{f.ctx.msg(1104)});
         QVERIFY(f.prompts.texts("save").isEmpty());
 
-        copy_fixture_files(f.state.Project_Dir, "gsd", {"ParGen.xml"});
+        copy_fixture_files(f.state.project_dir, "gsd", {"ParGen.xml"});
         const QString expected = text_of(test::fixture("generators/gsd/expected.gsd"));
         f.prompts.clear();
-        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "slave"), gui::qpath(f.state.Project_Dir / "B.GSD")};
-        gui::Make_GSD_File(f.ctx, nullptr);
-        gui::Make_GSD_File(f.ctx, nullptr);
+        f.prompts.file_names = {gui::qpath(f.state.project_dir / "slave"), gui::qpath(f.state.project_dir / "B.GSD")};
+        gui::generate_gsd(f.ctx, nullptr);
+        gui::generate_gsd(f.ctx, nullptr);
         QCOMPARE(f.prompts.texts("save").value(0), QStringLiteral("Generic Station Description (*.gsd)"));
-        QCOMPARE(text_of(f.state.Project_Dir / "slave.gsd"), expected);
-        QCOMPARE(text_of(f.state.Project_Dir / "B.GSD"), expected);
-        QVERIFY(!std::filesystem::exists(f.state.Project_Dir / "slave"));
+        QCOMPARE(text_of(f.state.project_dir / "slave.gsd"), expected);
+        QCOMPARE(text_of(f.state.project_dir / "B.GSD"), expected);
+        QVERIFY(!std::filesystem::exists(f.state.project_dir / "slave"));
 
-        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "slave")};
+        f.prompts.file_names = {gui::qpath(f.state.project_dir / "slave")};
         f.prompts.answers = {Answer::No};
-        test::write_text(f.state.Project_Dir / "slave.gsd", "old");
-        gui::Make_GSD_File(f.ctx, nullptr);
+        test::write_text(f.state.project_dir / "slave.gsd", "old");
+        gui::generate_gsd(f.ctx, nullptr);
         QCOMPARE(f.prompts.texts("question"), QStringList{f.ctx.msg(1103)});
-        QCOMPARE(text_of(f.state.Project_Dir / "slave.gsd"), QStringLiteral("old"));
+        QCOMPARE(text_of(f.state.project_dir / "slave.gsd"), QStringLiteral("old"));
     }
 
     void canopenEdsReplacesWithoutAsking()
     {
         test::GuiFixture f;
         f.open_project("P");
-        copy_fixture_files(f.state.Project_Dir, "eds", {"PDO_CANopen.xml", "SDO_Server_CANopen.xml"});
-        const auto target = f.state.Project_Dir / "node.eds";
+        copy_fixture_files(f.state.project_dir, "eds", {"PDO_CANopen.xml", "SDO_Server_CANopen.xml"});
+        const auto target = f.state.project_dir / "node.eds";
         test::write_text(target, "old");
         f.prompts.file_names = {gui::qpath(target)};
-        gui::Build_EDS_File(f.ctx, nullptr, kFifthOfJanuary);
+        gui::generate_canopen_eds(f.ctx, nullptr, kFifthOfJanuary);
         QCOMPARE(f.prompts.texts("save"), QStringList{"Electronic Data Sheet (*.eds)"});
         QVERIFY(f.prompts.texts("question").isEmpty());
         QCOMPARE(text_of(target), text_of(test::fixture("generators/eds/expected.eds")));
@@ -215,20 +215,20 @@ private slots:
         };
         const char* const broken = "<broken";
         const Case cases[] = {
-            {"SNMP_Trap.xml", broken, [](test::GuiFixture& f) { gui::Make_SNMP_MIB(f.ctx, nullptr); }},
+            {"SNMP_Trap.xml", broken, [](test::GuiFixture& f) { gui::generate_mib(f.ctx, nullptr); }},
             {"EtherNetIP_Master_Rules.xml", broken,
-             [](test::GuiFixture& f) { gui::Save_GSDML_File(f.ctx, nullptr, QStringLiteral("out.xml")); }},
-            {"ParGen.xml", broken, [](test::GuiFixture& f) { gui::Make_GSD_File(f.ctx, nullptr); }},
+             [](test::GuiFixture& f) { gui::save_gsdml_file(f.ctx, nullptr, QStringLiteral("out.xml")); }},
+            {"ParGen.xml", broken, [](test::GuiFixture& f) { gui::generate_gsd(f.ctx, nullptr); }},
             {"ParGen.xml", "<Par_Gen><PROFINET_NB_IN>16384</PROFINET_NB_IN></Par_Gen>",
-             [](test::GuiFixture& f) { gui::Make_GSD_File(f.ctx, nullptr); }},
+             [](test::GuiFixture& f) { gui::generate_gsd(f.ctx, nullptr); }},
             {"PDO_CANopen.xml", broken,
-             [](test::GuiFixture& f) { gui::Build_EDS_File(f.ctx, nullptr, kFifthOfJanuary); }},
+             [](test::GuiFixture& f) { gui::generate_canopen_eds(f.ctx, nullptr, kFifthOfJanuary); }},
         };
         for (const Case& c : cases) {
             test::GuiFixture f;
             f.open_project("P");
-            test::write_text(f.state.Project_Dir / c.file, c.content);
-            const auto target = f.state.Project_Dir / "out.xml";
+            test::write_text(f.state.project_dir / c.file, c.content);
+            const auto target = f.state.project_dir / "out.xml";
             f.prompts.file_names = {gui::qpath(target)};
             c.run(f);
             const QStringList errors = f.prompts.texts("error");

@@ -29,22 +29,22 @@ private slots:
         click("Btn_PROFIBUS_GSD");
         QCOMPARE(f.prompts.texts("error"), QStringList{f.ctx.msg(1104)});
 
-        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "a.mib"), gui::qpath(f.state.Project_Dir / "a.eds")};
+        f.prompts.file_names = {gui::qpath(f.state.project_dir / "a.mib"), gui::qpath(f.state.project_dir / "a.eds")};
         click("Btn_SNMP_MIB");
         click("Btn_CANopen_EDS");
-        QVERIFY(std::filesystem::is_regular_file(f.state.Project_Dir / "a.mib"));
-        QVERIFY(std::filesystem::is_regular_file(f.state.Project_Dir / "a.eds"));
+        QVERIFY(std::filesystem::is_regular_file(f.state.project_dir / "a.mib"));
+        QVERIFY(std::filesystem::is_regular_file(f.state.project_dir / "a.eds"));
 
         gui::GsdmlFileNameDialog* dialog = &window.dialogs().gsdml_file_name();
         QVERIFY(dialog);
         QTimer::singleShot(0, [dialog] {
-            dialog->E_XML_User->setText(QStringLiteral("x"));
-            dialog->Btn_OK->click();
+            dialog->user_part_edit_->setText(QStringLiteral("x"));
+            dialog->ok_button_->click();
         });
-        f.prompts.file_names = {gui::qpath(f.state.Project_Dir / "any.xml")};
+        f.prompts.file_names = {gui::qpath(f.state.project_dir / "any.xml")};
         click("Btn_PROFINET_XML");
-        QCOMPARE(dialog->Name_File_XML.left(31), QStringLiteral("GSDML-V2.31-Talvenor-HD40377_x-"));
-        QVERIFY(std::filesystem::is_regular_file(f.state.Project_Dir / gui::fspath(dialog->Name_File_XML)));
+        QCOMPARE(dialog->composed_name.left(31), QStringLiteral("GSDML-V2.31-Talvenor-HD40377_x-"));
+        QVERIFY(std::filesystem::is_regular_file(f.state.project_dir / gui::fspath(dialog->composed_name)));
     }
 };
 

@@ -30,7 +30,7 @@ struct Fixture {
         gui.open_project("Plant");
         dialog = std::make_unique<ParametersDialog>(gui.ctx, nullptr);
     }
-    std::filesystem::path file() const { return gui.state.files.ParGen_File; }
+    std::filesystem::path file() const { return gui.state.files.par_gen_file; }
 
     // Shows the dialog (non-modally, so the test keeps control) and makes it active.
     void open()
@@ -78,7 +78,7 @@ private slots:
         ParametersDialog& d = *f.dialog;
         QCOMPARE(d.objectName(), QStringLiteral("FParGen"));
         QCOMPARE(d.size(), QSize(460, 700));
-        QCOMPARE(d.L_SW_Code->text(), QStringLiteral("SW40312"));
+        QCOMPARE(d.code_label_->text(), QStringLiteral("SW40312"));
         QCOMPARE(test::child<gui::CategoryPanelGroup>(&d, "CPG")->panels().size(), 2);
         QCOMPARE(test::child<gui::CategoryPanel>(&d, "CP_DeviceNet_Slave")->caption(),
                  QStringLiteral("1. DeviceNet Slave"));
@@ -122,9 +122,9 @@ private slots:
         QCOMPARE(test::child<QCheckBox>(&d, "CB_EtherNetIP_Master_GAT")->text(), QStringLiteral("Gateway"));
         QCOMPARE(test::child<QLabel>(&d, "L_EtherNetIP_Master_TunnelPort")->text(), QStringLiteral("Port"));
 
-        f.gui.state.Lang_List.set(548, "Byte in ingresso");
-        f.gui.state.Lang_List.set(543, "Slave DeviceNet");
-        d.Set_Lang();
+        f.gui.state.messages.set(548, "Byte in ingresso");
+        f.gui.state.messages.set(543, "Slave DeviceNet");
+        d.apply_texts();
         QCOMPARE(test::child<QLabel>(&d, "L_DeviceNet_Slave_NumByteIn")->text(), QStringLiteral("Byte in ingresso"));
         QCOMPARE(test::child<gui::CategoryPanel>(&d, "CP_DeviceNet_Slave")->caption(),
                  QStringLiteral("1. DeviceNet Slave"));
@@ -376,7 +376,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        std::filesystem::remove_all(f.gui.state.Project_Dir);
+        std::filesystem::remove_all(f.gui.state.project_dir);
         QTest::mouseClick(test::child<QPushButton>(f.dialog.get(), "Btn_OK"), Qt::LeftButton);
         QCOMPARE(f.gui.prompts.texts("error").size(), 1);
         QVERIFY(f.gui.prompts.last_text().contains(QStringLiteral("ParGen.xml")));
@@ -425,7 +425,7 @@ private slots:
         d.resize(600, 300);
         QCOMPARE(d.width(), 460);
         QCOMPARE(d.height(), 300);
-        QCOMPARE(d.P_Button->geometry(), QRect(0, 260, 460, 40));
+        QCOMPARE(d.button_band_->geometry(), QRect(0, 260, 460, 40));
         QCOMPARE(test::child<gui::CategoryPanelGroup>(&d, "CPG")->height(), 300 - 69 - 40);
         QTRY_VERIFY(test::child<gui::CategoryPanelGroup>(&d, "CPG")->verticalScrollBar()->isVisible());
         QVERIFY(test::child<gui::CategoryPanelGroup>(&d, "CPG")->verticalScrollBar()->maximum() > 0);
@@ -447,7 +447,7 @@ private slots:
         f.open();
         QCOMPARE(d.size(), QSize(460, 320));
         QCOMPARE(test::child<gui::CategoryPanelGroup>(&d, "CPG")->height(), 320 - 69 - 40);
-        QCOMPARE(d.P_Button->geometry(), QRect(0, 280, 460, 40));
+        QCOMPARE(d.button_band_->geometry(), QRect(0, 280, 460, 40));
     }
 
     void wheelScrollsThePanelsOnlyOverTheGroup()
@@ -467,8 +467,8 @@ private slots:
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &event);
         };
-        wheel(d.P_Title, -120);
-        wheel(d.P_Button, -120);
+        wheel(d.title_band_, -120);
+        wheel(d.button_band_, -120);
         QCOMPARE(bar->value(), 0);
 
         wheel(test::child<gui::CategoryPanelGroup>(&d, "CPG")->viewport(), -120);
@@ -519,7 +519,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
 
         f.open_project("Plant");
-        test::write_text(f.state.files.ParGen_File, "<Par_Gen><DNETS_ID_DEV>7</DNETS_ID_DEV></Par_Gen>");
+        test::write_text(f.state.files.par_gen_file, "<Par_Gen><DNETS_ID_DEV>7</DNETS_ID_DEV></Par_Gen>");
         QString shown;
         QTimer::singleShot(0, dialog, [&] {
             if (QApplication::activeModalWidget() == dialog)

@@ -55,9 +55,9 @@ private slots:
         f.prompts.file_names = {file, file};
 
         choose_when_shown(chooser, 0);
-        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(1));
+        QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(1));
         choose_when_shown(chooser, 2);
-        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(2));
+        QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(2));
 
         // Columns 8 to 13: Instance T > O, Conn. Point T > O, Instance O > T,
         // Conn. Point O > T, Dim Header T > O, Dim Header O > T.
@@ -84,7 +84,7 @@ private slots:
         grid[3][3] = "7";
         f.prompts.file_names = {fixture_file("edspie-demo-1conn.eds")};
         choose_when_shown(chooser, 0);
-        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(3));
+        QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(3));
         QCOMPARE(grid[3][3], std::string("7"));
         QCOMPARE(grid[3][11], std::string("2"));
     }
@@ -97,7 +97,7 @@ private slots:
         const Grid empty = grid;
 
         // The file dialog cancelled: the chooser never opens.
-        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
         QVERIFY(grid == empty);
 
         // The chooser cancelled.
@@ -106,7 +106,7 @@ private slots:
             QTRY_VERIFY(chooser.isVisible());
             chooser.reject();
         });
-        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
         QVERIFY(grid == empty);
 
         // Every row taken: nothing copied and no message.
@@ -116,7 +116,7 @@ private slots:
         f.prompts.clear();
         f.prompts.file_names = {fixture_file("edspie-demo-1conn.eds")};
         choose_when_shown(chooser, 0);
-        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
         QVERIFY(grid == full);
         QCOMPARE(f.prompts.shown.size(), std::size_t(1)); // the file dialog only
     }
@@ -143,7 +143,7 @@ private slots:
         const Grid empty = grid;
         test::write_text(f.base / "plain.eds", "[Device]\nVendCode = 1;\n");
         f.prompts.file_names = {gui::qpath(f.base / "plain.eds")};
-        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
         QVERIFY(grid == empty);
         QCOMPARE(f.prompts.texts("error"), QStringList{"Error!! No Valid Connection found"});
     }
@@ -159,16 +159,16 @@ private slots:
         const QString file = fixture_file("opener-sample-app-3conn.eds");
 
         f.prompts.file_names = {QString()}; // cancelled: no folder to remember
-        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
         QCOMPARE(f.prompts.last_title, QStringLiteral("Select the EDS File of the EtherNet/IP Slave"));
 
         f.prompts.file_names = {file, file};
         choose_when_shown(chooser, 0);
-        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(1));
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(1));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
         choose_when_shown(chooser, 0);
-        QCOMPARE(gui::Import_EDS_Connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(2));
+        QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(2));
         QCOMPARE(f.prompts.last_dir, QFileInfo(file).absolutePath());
     }
 };

@@ -55,8 +55,8 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("FIo_Map"));
         QCOMPARE(w.windowTitle(), QStringLiteral("I/O Map"));
         QVERIFY(!w.isModal());
-        QCOMPARE(w.Btn_Export_List->text(), QStringLiteral("Export I/O List"));
-        QCOMPARE(w.Btn_Export_Report->text(), QStringLiteral("Export Report"));
+        QCOMPARE(w.export_list_button_->text(), QStringLiteral("Export I/O List"));
+        QCOMPARE(w.export_report_button_->text(), QStringLiteral("Export Report"));
         auto* view = test::child<gui::IoMapView>(&w, "IoMapView");
         QVERIFY(view);
         QCOMPARE(view->map().map.entries.size(), std::size_t{2});
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(view->tooltip_at(point_of_byte(view, false, 2, 20)),
                  QStringLiteral("N 1 \u00B7 10.0.0.1 \u00B7 Pump\nSlave Bytes: 0..7\nDeviceNet Bytes: 0..7"));
         QVERIFY(view->tooltip_at(QPoint(2, 2)).isEmpty());
-        QVERIFY(w.L_Complaints->text().isEmpty());
+        QVERIFY(w.complaints_label_->text().isEmpty());
 
         QCOMPARE(view->width(), IoMapWindow::kClientWidth);
         w.show();
@@ -85,15 +85,15 @@ private slots:
         w.watch(&model);
         f.set_row(3, "10.0.0.3", "10", "1", "Drive");
         model.setData(model.index(3, 4), QStringLiteral("10")); // any edit of the table's model
-        QCOMPARE(w.Map_View->map().map.entries.size(), std::size_t{3});
-        QCOMPARE(w.Map_View->map().map.input.used, 46);
-        QCOMPARE(w.L_Complaints->text(),
+        QCOMPARE(w.map_view_->map().map.entries.size(), std::size_t{3});
+        QCOMPARE(w.map_view_->map().map.input.used, 46);
+        QCOMPARE(w.complaints_label_->text(),
                  QStringLiteral("Error!! The Total Number of Input Bytes must be between 0 and 40"));
 
-        f.table.set_cell(2, Slave_Enable, "N");
+        f.table.set_cell(2, SlaveEnable, "N");
         model.removeRows(9, 1);
-        QCOMPARE(w.Map_View->map().map.entries.size(), std::size_t{2});
-        QVERIFY(w.L_Complaints->text().isEmpty());
+        QCOMPARE(w.map_view_->map().map.entries.size(), std::size_t{2});
+        QVERIFY(w.complaints_label_->text().isEmpty());
     }
 
     void exportsTheIoListAndTheReport()
@@ -102,9 +102,9 @@ private slots:
         IoMapWindow w(f.ctx, f.table, f.limits, nullptr);
         const auto csv = f.base / "list.csv";
         f.prompts.file_names.push_back(QString::fromStdString(csv.string()));
-        w.Btn_Export_List->click();
+        w.export_list_button_->click();
         QCOMPARE(f.prompts.texts("save"), QStringList{QStringLiteral("CSV (*.csv)")});
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.Project_Dir));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
         QCOMPARE(test::read_text(csv), std::string("in,0,1,10.0.0.1,0,15,0,15,16\r\n"
                                                    "in,1,2,10.0.0.2,16,35,0,19,20\r\n"
                                                    "out,0,1,10.0.0.1,0,7,0,7,8\r\n"
@@ -116,8 +116,8 @@ private slots:
         const auto pdf = f.base / "report.PDF";
         f.prompts.file_names.push_back(QString::fromStdString(html.string()));
         f.prompts.file_names.push_back(QString::fromStdString(pdf.string()));
-        w.Btn_Export_Report->click();
-        w.Btn_Export_Report->click();
+        w.export_report_button_->click();
+        w.export_report_button_->click();
         QVERIFY(f.prompts.texts("error").isEmpty());
         const std::string page = test::read_text(html);
         QVERIFY(page.starts_with("<!DOCTYPE html>"));
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(test::read_text(pdf).starts_with("%PDF"));
 
         f.prompts.file_names.push_back(QString::fromStdString((f.base / "missing" / "r.html").string()));
-        w.Btn_Export_Report->click();
+        w.export_report_button_->click();
         QCOMPARE(f.prompts.texts("error").size(), 1);
         QVERIFY(f.prompts.texts("error").front().contains(QStringLiteral("r.html")));
     }
@@ -133,9 +133,9 @@ private slots:
     void mapButtonOfTheSlaveTableFollowsItsUnsavedEdits()
     {
         Fixture f;
-        test::write_text(f.state.files.ParGen_File, "<Par_Gen><DNETS_NB_IN>20</DNETS_NB_IN>"
-                                                    "<DNETS_NB_OUT>40</DNETS_NB_OUT></Par_Gen>");
-        QVERIFY(write_ethernetip_rules(f.state.files.EtherNetIP_Master_Rules_File, f.table).ok);
+        test::write_text(f.state.files.par_gen_file, "<Par_Gen><DNETS_NB_IN>20</DNETS_NB_IN>"
+                                                     "<DNETS_NB_OUT>40</DNETS_NB_OUT></Par_Gen>");
+        QVERIFY(write_ethernetip_rules(f.state.files.ethernetip_rules_file, f.table).ok);
         auto d_owner = test::make_editor(f.ctx, slave_table_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
@@ -148,20 +148,20 @@ private slots:
         button->click();
         IoMapWindow* w = d.findChild<IoMapWindow*>();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->Map_View->map().map.input.used, 36);
+        QCOMPARE(w->map_view_->map().map.input.used, 36);
 
         QAbstractItemModel* model = test::grid(d, "ACG")->model();
-        QVERIFY(model->setData(model->index(0, Slave_Num_Input), QStringLiteral("4")));
-        QCOMPARE(w->Map_View->map().map.input.used, 24); // unsaved, already on the map
-        QVERIFY(model->setData(model->index(1, Slave_Enable), QStringLiteral("N")));
-        QCOMPARE(w->Map_View->map().map.entries.size(), std::size_t{1});
+        QVERIFY(model->setData(model->index(0, SlaveNumInput), QStringLiteral("4")));
+        QCOMPARE(w->map_view_->map().map.input.used, 24); // unsaved, already on the map
+        QVERIFY(model->setData(model->index(1, SlaveEnable), QStringLiteral("N")));
+        QCOMPARE(w->map_view_->map().map.entries.size(), std::size_t{1});
 
         QVERIFY(d.open_session()); // reopening shows the saved table again
-        QCOMPARE(w->Map_View->map().map.input.used, 36);
+        QCOMPARE(w->map_view_->map().map.input.used, 36);
 
-        f.state.Lang_List.set(886, "Belegung");
-        f.state.Lang_List.set(888, "E/A-Belegung");
-        d.Set_Lang();
+        f.state.messages.set(886, "Belegung");
+        f.state.messages.set(888, "E/A-Belegung");
+        d.apply_texts();
         QCOMPARE(button->text(), QStringLiteral("Belegung"));
         QCOMPARE(w->windowTitle(), QStringLiteral("E/A-Belegung"));
         button->click();
@@ -172,8 +172,8 @@ private slots:
     {
         Fixture f;
         IoMapWindow w(f.ctx, f.table, f.limits, nullptr);
-        w.Btn_Export_List->click();
-        w.Btn_Export_Report->click();
+        w.export_list_button_->click();
+        w.export_report_button_->click();
         QCOMPARE(f.prompts.texts("save").size(), 2);
         QVERIFY(f.prompts.texts("error").isEmpty());
     }

@@ -69,24 +69,24 @@ private slots:
         SlaveCheckWindow* window = d.findChild<SlaveCheckWindow*>();
         QVERIFY(window && window->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 10000);
-        QCOMPARE(window->L_Progress->text(), QStringLiteral("slave 2 of 2"));
-        QCOMPARE(window->LV_Results->rowCount(), 2);
-        QCOMPARE(window->LV_Results->item(0, 0)->text(), QStringLiteral("ok"));
-        QCOMPARE(window->LV_Results->item(1, 0)->text(), QStringLiteral("busy"));
-        QVERIFY(window->LV_Results->item(0, 3)->text().contains("\"Sim Adapter\""));
-        QVERIFY(window->LV_Results->item(1, 4)->text().contains("owned by another scanner"));
-        QVERIFY(!window->LV_Results->item(1, 0)->icon().isNull());
+        QCOMPARE(window->progress_label_->text(), QStringLiteral("slave 2 of 2"));
+        QCOMPARE(window->results_list_->rowCount(), 2);
+        QCOMPARE(window->results_list_->item(0, 0)->text(), QStringLiteral("ok"));
+        QCOMPARE(window->results_list_->item(1, 0)->text(), QStringLiteral("busy"));
+        QVERIFY(window->results_list_->item(0, 3)->text().contains("\"Sim Adapter\""));
+        QVERIFY(window->results_list_->item(1, 4)->text().contains("owned by another scanner"));
+        QVERIFY(!window->results_list_->item(1, 0)->icon().isNull());
 
-        QTest::mouseClick(window->Btn_Copy, Qt::LeftButton);
+        QTest::mouseClick(window->copy_button_, Qt::LeftButton);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.contains("row 1  127.77.2.1"));
         QVERIFY(copied.contains("verdict    busy  0x01/0x0106"));
-        QVERIFY(!std::filesystem::exists(f.state.files.EtherNetIP_Master_Rules_File));
+        QVERIFY(!std::filesystem::exists(f.state.files.ethernetip_rules_file));
 
         // The notice comes once per run.
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 10000);
-        QCOMPARE(window->LV_Results->rowCount(), 2);
+        QCOMPARE(window->results_list_->rowCount(), 2);
         QCOMPARE(f.prompts.texts("information").size(), 1);
     }
 
@@ -104,11 +104,11 @@ private slots:
         QTRY_COMPARE(slow.open_connections(), 1);
         QVERIFY(window->running());
         QSignalSpy done(window, &SlaveCheckWindow::check_finished);
-        QTest::mouseClick(window->Btn_Cancel, Qt::LeftButton);
+        QTest::mouseClick(window->cancel_button_, Qt::LeftButton);
         QVERIFY(done.wait(3000));
         QVERIFY(!window->running());
-        QCOMPARE(window->LV_Results->rowCount(), 0);
-        QCOMPARE(window->L_Progress->text(), QStringLiteral("slave 1 of 2"));
+        QCOMPARE(window->results_list_->rowCount(), 0);
+        QCOMPARE(window->progress_label_->text(), QStringLiteral("slave 1 of 2"));
         QCOMPARE(slow.open_connections(), 0);
         QCOMPARE(slow.forward_closes(), 1);
     }

@@ -17,8 +17,8 @@ namespace {
 struct Fixture : test::GuiFixture {
     Fixture() { open_project("P"); }
 
-    void write_rules(const std::string& text) { test::write_text(state.files.EtherNetIP_Master_Rules_File, text); }
-    void write_par_gen(const std::string& text) { test::write_text(state.files.ParGen_File, text); }
+    void write_rules(const std::string& text) { test::write_text(state.files.ethernetip_rules_file, text); }
+    void write_par_gen(const std::string& text) { test::write_text(state.files.par_gen_file, text); }
 };
 
 // A row that passes every rule.
@@ -52,7 +52,7 @@ private slots:
         gui::TableEditorDialog& d = *d_owner;
         QCOMPARE(d.objectName(), QStringLiteral("FEtherNetIP_Master_Access"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set EtherNet/IP Slaves Access"));
-        QCOMPARE(d.L_SW_Desc->text(), QStringLiteral("Set EtherNet/IP Slaves Access"));
+        QCOMPARE(d.subtitle_label_->text(), QStringLiteral("Set EtherNet/IP Slaves Access"));
         QCOMPARE(d.size(), QSize(1180, 337));
         QCOMPARE(test::grid(d, "ACG")->geometry(), QRect(0, 69, 1180, 337 - 69 - 40));
         const char* names[] = {"Btn_OK",      "Btn_Cancel",   "Btn_DelRow",    "Btn_InsRow",
@@ -74,8 +74,8 @@ private slots:
         QCOMPARE(model->headerData(14, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QStringLiteral("Description of Slave EtherNet/IP"));
 
-        f.state.Lang_List.set(804, "Zeile loeschen");
-        d.Set_Lang();
+        f.state.messages.set(804, "Zeile loeschen");
+        d.apply_texts();
         QCOMPARE(test::button(d, "Btn_DelRow")->text(), QStringLiteral("Zeile loeschen"));
     }
 
@@ -97,7 +97,7 @@ private slots:
         test::click(d, "Btn_OK");
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(f.prompts.shown.empty());
-        QCOMPARE(test::read_text(f.state.files.EtherNetIP_Master_Rules_File),
+        QCOMPARE(test::read_text(f.state.files.ethernetip_rules_file),
                  std::string("<EtherNetIP_Master_Access/><!--SW_VERSION = 1.001-->"));
     }
 
@@ -160,7 +160,7 @@ private slots:
         test::click(d, "Btn_OK");
         QCOMPARE(f.prompts.texts("error"),
                  QStringList{QStringLiteral("Error!! The Total Number of Output Bytes must be between 0 and 20")});
-        QVERIFY(!std::filesystem::exists(f.state.files.EtherNetIP_Master_Rules_File));
+        QVERIFY(!std::filesystem::exists(f.state.files.ethernetip_rules_file));
     }
 
     void aFailedCheckShowsOneBoxAndKeepsTheDialogOpen()
@@ -168,7 +168,7 @@ private slots:
         Fixture f;
         f.write_rules(
             "<EtherNetIP_Master_Access><row Enable=\"Y\" IP_Address=\"1.2.3.4\"/></EtherNetIP_Master_Access>");
-        const std::string before = test::read_text(f.state.files.EtherNetIP_Master_Rules_File);
+        const std::string before = test::read_text(f.state.files.ethernetip_rules_file);
         auto d_owner = test::make_editor(f.ctx, slave_table_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
@@ -180,7 +180,7 @@ private slots:
             f.prompts.texts("error"),
             QStringList{QStringLiteral("Error row 2!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)")});
         QCOMPARE(d.result(), 0);
-        QCOMPARE(test::read_text(f.state.files.EtherNetIP_Master_Rules_File), before);
+        QCOMPARE(test::read_text(f.state.files.ethernetip_rules_file), before);
     }
 
     void malformedFilesKeepTheDialogClosedAndUntouched()
@@ -201,7 +201,7 @@ private slots:
             QVERIFY2(errors[0].contains(std::string(which) == "rules" ? "EtherNetIP_Master_Rules.xml" : "ParGen.xml"),
                      qPrintable(errors[0]));
             const auto& file =
-                std::string(which) == "rules" ? f.state.files.EtherNetIP_Master_Rules_File : f.state.files.ParGen_File;
+                std::string(which) == "rules" ? f.state.files.ethernetip_rules_file : f.state.files.par_gen_file;
             QCOMPARE(test::read_text(file), bad);
         }
     }
@@ -249,7 +249,7 @@ private slots:
     void copyAndPaste()
     {
         Fixture f;
-        f.state.Copy_Row_List = std::vector<std::string>(14, "from elsewhere");
+        f.state.row_clipboard = std::vector<std::string>(14, "from elsewhere");
         auto d_owner = test::make_editor(f.ctx, slave_table_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
@@ -265,7 +265,7 @@ private slots:
         test::grid(d, "ACG")->set_current_cell(1, 4);
         test::click(d, "Btn_CopyRow");
         QVERIFY(d.session().copied(0));
-        QCOMPARE(f.state.Copy_Row_List, row_of(d, 1));
+        QCOMPARE(f.state.row_clipboard, row_of(d, 1));
 
         f.prompts.clear();
         test::grid(d, "ACG")->set_current_cell(3, 2);
@@ -283,7 +283,7 @@ private slots:
                  (QStringList(2, QStringLiteral("Row Already used. Do you want to overwrite the values?"))));
 
         f.prompts.clear();
-        f.state.Copy_Row_List = {"Y", "short"}; // copied in a table of another shape
+        f.state.row_clipboard = {"Y", "short"}; // copied in a table of another shape
         test::click(d, "Btn_PasteRow");
         QCOMPARE(f.prompts.texts("error"),
                  QStringList{QStringLiteral("Error in the Copy values!!! Copy a valid row before Paste it")});
@@ -360,7 +360,7 @@ private slots:
         });
         QCOMPARE(d.exec(), int(QDialog::Rejected));
         QVERIFY(open_after_enter);
-        QVERIFY(!std::filesystem::exists(f.state.files.EtherNetIP_Master_Rules_File));
+        QVERIFY(!std::filesystem::exists(f.state.files.ethernetip_rules_file));
     }
 
     void cancelDiscardsTheEdits()
@@ -373,7 +373,7 @@ private slots:
             test::button(d, "Btn_Cancel")->click();
         });
         QCOMPARE(d.exec(), int(QDialog::Rejected));
-        QVERIFY(!std::filesystem::exists(f.state.files.EtherNetIP_Master_Rules_File));
+        QVERIFY(!std::filesystem::exists(f.state.files.ethernetip_rules_file));
         QVERIFY(d.open_session());
         QCOMPARE(d.table().cell(1, 2), std::string());
     }

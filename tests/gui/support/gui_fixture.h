@@ -22,15 +22,15 @@ struct GuiFixture {
     {
         state.set_base_dir(base.path());
         state.create_folders();
-        state.Web_Base = "http://127.0.0.1:9";
+        state.web_base = "http://127.0.0.1:9";
     }
 
     // Creates and opens project `name` (folder and bin).
     void open_project(const std::string& name)
     {
-        state.settings.Project_Name = name;
-        std::filesystem::create_directories(state.Projects_Dir / name / "bin");
-        state.Project_Dir = state.Projects_Dir / name;
+        state.settings.project_name = name;
+        std::filesystem::create_directories(state.projects_dir / name / "bin");
+        state.project_dir = state.projects_dir / name;
         state.refresh_files();
     }
 };

@@ -194,7 +194,7 @@ private slots:
     void enterJumpsOverTheVisibleColumns()
     {
         ViewFixture f;
-        f.settings.Enter_Jumps_Field = true;
+        f.settings.enter_jumps_field = true;
         struct Step {
             int row, column;
         };
@@ -213,7 +213,7 @@ private slots:
     void enterInAnEditorCommitsAndMoves()
     {
         ViewFixture f;
-        f.settings.Enter_Jumps_Field = true;
+        f.settings.enter_jumps_field = true;
         f.view.set_current_cell(2, 2);
         f.view.edit(f.index(2, 2));
         auto* line = f.view.findChild<QLineEdit*>();
@@ -245,7 +245,7 @@ private slots:
         QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, on_section);
         QCOMPARE(f.view.columnWidth(2), 110);
 
-        f.settings.Auto_Size_On_Double_Click = true;
+        f.settings.auto_size_on_double_click = true;
         QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, on_section);
         QVERIFY(f.view.columnWidth(2) > 200);
     }

@@ -45,7 +45,7 @@ TableEditorSpec two_tab_spec(const std::shared_ptr<Status>& check_result)
     spec.tables = {EditorTable{tab_spec(4, RowNumbering::EnabledOnly), "ACG_Read", "TS_Read", 1208},
                    EditorTable{tab_spec(3, RowNumbering::Plain), "ACG_Write", "TS_Write", 1209}};
     spec.file = RuleFileSpec{"Two", "", {RuleFileTable{"Read", {}}, RuleFileTable{"Write", {}}}};
-    spec.file_path = &ProjectFiles::SNMP_Trap_File;
+    spec.file_path = &ProjectFiles::snmp_trap_file;
     spec.insert_enables = false;
     spec.check = [check_result](const ConstRuleTablePtrs&, const CheckContext&) { return *check_result; };
     return spec;
@@ -180,16 +180,16 @@ private slots:
         *e.check_result = Status::failure("bad row");
         test::click(e.d, "Btn_OK");
         QCOMPARE(e.f.prompts.last_text(), QStringLiteral("bad row"));
-        QVERIFY(!std::filesystem::exists(e.f.state.files.SNMP_Trap_File));
+        QVERIFY(!std::filesystem::exists(e.f.state.files.snmp_trap_file));
 
         *e.check_result = Status::success();
-        const auto saved_file = e.f.state.files.SNMP_Trap_File;
-        e.f.state.files.SNMP_Trap_File = e.f.base.path() / "missing" / "folder" / "file.xml";
+        const auto saved_file = e.f.state.files.snmp_trap_file;
+        e.f.state.files.snmp_trap_file = e.f.base.path() / "missing" / "folder" / "file.xml";
         test::click(e.d, "Btn_OK");
         QVERIFY(e.f.prompts.last_text().contains(QStringLiteral("file.xml")));
         QCOMPARE(e.d.result(), 0);
 
-        e.f.state.files.SNMP_Trap_File = saved_file;
+        e.f.state.files.snmp_trap_file = saved_file;
         test::click(e.d, "Btn_OK");
         QCOMPARE(e.d.result(), int(QDialog::Accepted));
         QCOMPARE(test::read_text(saved_file),
@@ -225,7 +225,7 @@ private slots:
     void aFailedOpeningKeepsTheDialogClosed()
     {
         Editor e;
-        test::write_text(e.f.state.files.SNMP_Trap_File, "<Two><Read>");
+        test::write_text(e.f.state.files.snmp_trap_file, "<Two><Read>");
         QCOMPARE(e.d.exec(), int(QDialog::Rejected));
         QCOMPARE(e.f.prompts.texts("error").size(), 1);
         QVERIFY(e.f.prompts.texts("error").front().contains(QStringLiteral("SNMP_Trap.xml")));
@@ -241,8 +241,8 @@ private slots:
         QCOMPARE(first->button->geometry(), QRect(16 + 6 * 118, 6, 110, 28));
         QCOMPARE(second->button->geometry(), QRect(16 + 7 * 118, 6, 110, 28));
         QCOMPARE(first->button->text(), QStringLiteral("SNMP Read"));
-        e.f.state.Lang_List.set(1208, "Lesen");
-        e.d.Set_Lang();
+        e.f.state.messages.set(1208, "Lesen");
+        e.d.apply_texts();
         QCOMPARE(second->button->text(), QStringLiteral("Lesen"));
 
         QVERIFY(e.d.open_session());

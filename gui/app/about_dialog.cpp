@@ -47,43 +47,44 @@ QLabel* label_at(QWidget* parent, const char* name, QPoint place, const QString&
 AboutDialog::AboutDialog(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, QStringLiteral("FAbout"), parent)
 {
     // The About box has neither title nor button band.
-    title_band_->hide();
-    button_band_->hide();
+    title_band()->hide();
+    button_band()->hide();
     style::fix_client_size(this, kClientWidth, kClientHeight);
     setWindowTitle(QStringLiteral("About..."));
     QPalette text_palette = palette();
     text_palette.setColor(QPalette::WindowText, kText);
     setPalette(text_palette);
 
-    Image2 = label_at(this, "Image2", {32, 24});
-    Image2->setGeometry(32, 24, 81, 81);
-    Image2->setPixmap(logo_pixmap(Image2->size()));
-    Label1 = label_at(this, "Label1", {128, 24}, QStringLiteral("Software Mirvane "));
-    Label1->setFont(style::verdana(13, true));
-    Label1->adjustSize();
-    Label2 = label_at(this, "Label2", {128, 39});
-    Label6 = label_at(this, "Label6", {128, 62}, QStringLiteral("Software Code : "));
-    Label9 = label_at(this, "Label9", {240, 62});
-    Label3 = label_at(this, "Label3", {128, 77}, QStringLiteral("Version :"));
-    Label10 = label_at(this, "Label10", {240, 77});
-    Label8 = label_at(this, "Label8", {128, 93}, QStringLiteral("Document Code :"));
-    Label12 = label_at(this, "Label12", {240, 93});
+    logo_label_ = label_at(this, "Image2", {32, 24});
+    logo_label_->setGeometry(32, 24, 81, 81);
+    logo_label_->setPixmap(logo_pixmap(logo_label_->size()));
+    product_label_ = label_at(this, "Label1", {128, 24}, QStringLiteral("Software Mirvane "));
+    product_label_->setFont(style::verdana(13, true));
+    product_label_->adjustSize();
+    description_label_ = label_at(this, "Label2", {128, 39});
+    code_caption_label_ = label_at(this, "Label6", {128, 62}, QStringLiteral("Software Code : "));
+    code_value_label_ = label_at(this, "Label9", {240, 62});
+    version_caption_label_ = label_at(this, "Label3", {128, 77}, QStringLiteral("Version :"));
+    version_value_label_ = label_at(this, "Label10", {240, 77});
+    document_caption_label_ = label_at(this, "Label8", {128, 93}, QStringLiteral("Document Code :"));
+    document_value_label_ = label_at(this, "Label12", {240, 93});
 
-    Label4 = label_at(this, "Label4", {316, 131}, qstr(web_address_caption(ctx.state.web_base)));
-    Label4->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    Label4->adjustSize();
+    web_link_label_ = label_at(this, "Label4", {316, 131}, qstr(web_address_caption(ctx.state.web_base)));
+    web_link_label_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    web_link_label_->adjustSize();
     // A long address stays inside the window.
-    if (Label4->x() + Label4->width() > kClientWidth - 4) Label4->move(kClientWidth - 4 - Label4->width(), 131);
-    for (QLabel* link : {Image2, Label4}) {
+    if (web_link_label_->x() + web_link_label_->width() > kClientWidth - 4)
+        web_link_label_->move(kClientWidth - 4 - web_link_label_->width(), 131);
+    for (QLabel* link : {logo_label_, web_link_label_}) {
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
-    open_with_keyboard(Label4, [this] { maker_link_clicked(); }); // the picture is the same link: one Tab stop
+    open_with_keyboard(web_link_label_, [this] { maker_link_clicked(); }); // the picture is the same link: one Tab stop
 
-    LbButton1 = new FlatButton(QStringLiteral("LbButton1"), this);
-    LbButton1->setGeometry(32, 115, 81, 22);
-    LbButton1->setText(QStringLiteral("OK"));
-    connect(LbButton1, &QPushButton::clicked, this, &QDialog::accept);
+    ok_button_ = new FlatButton(QStringLiteral("LbButton1"), this);
+    ok_button_->setGeometry(32, 115, 81, 22);
+    ok_button_->setText(QStringLiteral("OK"));
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutDialog::setVisible(bool visible)
@@ -94,11 +95,11 @@ void AboutDialog::setVisible(bool visible)
 
 void AboutDialog::prepare_showing()
 {
-    Label2->setText(QString::fromLatin1(kSwDesc));
-    Label9->setText(QString::fromLatin1(kSwCode));
-    Label10->setText(QString::fromLatin1(kProgramVersion));
-    Label12->setText(QString::fromLatin1(kDocumentCode));
-    for (QLabel* label : {Label2, Label9, Label10, Label12})
+    description_label_->setText(QString::fromLatin1(kSwDesc));
+    code_value_label_->setText(QString::fromLatin1(kSwCode));
+    version_value_label_->setText(QString::fromLatin1(kProgramVersion));
+    document_value_label_->setText(QString::fromLatin1(kDocumentCode));
+    for (QLabel* label : {description_label_, code_value_label_, version_value_label_, document_value_label_})
         label->adjustSize();
     style::fix_client_size(this, kClientWidth, kClientHeight);
 }
@@ -110,7 +111,7 @@ void AboutDialog::maker_link_clicked()
 
 bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == Image2 || watched == Label4) && event->type() == QEvent::MouseButtonRelease &&
+    if ((watched == logo_label_ || watched == web_link_label_) && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         maker_link_clicked();
         return true;

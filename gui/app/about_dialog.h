@@ -17,22 +17,22 @@ public:
     void apply_texts() override {}          // no texts from the message table
     void setVisible(bool visible) override; // prepare_showing runs before each showing
 
-    QLabel* Image2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* LbButton1 = nullptr;
-
 private:
     void prepare_showing();
     void maker_link_clicked();
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QLabel* logo_label_ = nullptr;
+    QLabel* product_label_ = nullptr;
+    QLabel* description_label_ = nullptr;
+    QLabel* code_caption_label_ = nullptr;
+    QLabel* code_value_label_ = nullptr;
+    QLabel* version_caption_label_ = nullptr;
+    QLabel* version_value_label_ = nullptr;
+    QLabel* document_caption_label_ = nullptr;
+    QLabel* document_value_label_ = nullptr;
+    QLabel* web_link_label_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
 };
 
 } // namespace mirvane::gui

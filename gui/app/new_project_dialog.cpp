@@ -14,18 +14,16 @@ NewProjectDialog::NewProjectDialog(GuiContext& ctx, QWidget* parent)
 {
     set_client_size(331, 162);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 76, 297, 16);
+    name_caption_label_ = new QLabel(this);
+    name_caption_label_->setObjectName(QStringLiteral("Label1"));
+    name_caption_label_->setGeometry(16, 76, 297, 16);
     name_edit_ = new QLineEdit(this);
     name_edit_->setObjectName(QStringLiteral("E_New_Proj"));
     name_edit_->setGeometry(16, 94, 297, 21);
 
-    const auto buttons = add_ok_cancel(this);
-    ok_button_ = buttons.ok;
-    cancel_button_ = buttons.cancel;
+    buttons_ = add_ok_cancel(this, button_band());
     // Enter in the edit reaches OK as the dialog's default button.
-    connect(ok_button_, &QPushButton::clicked, this, &NewProjectDialog::ok_clicked);
+    connect(buttons_.ok, &QPushButton::clicked, this, &NewProjectDialog::ok_clicked);
 
     apply_texts();
 }
@@ -33,13 +31,13 @@ NewProjectDialog::NewProjectDialog(GuiContext& ctx, QWidget* parent)
 void NewProjectDialog::apply_texts()
 {
     setWindowTitle(msg(100));
-    subtitle_label_->setText(msg(101));
-    Label1->setText(msg(102));
-    ok_button_->setText(msg(103));
-    cancel_button_->setText(msg(104));
+    subtitle_label()->setText(msg(101));
+    name_caption_label_->setText(msg(102));
+    buttons_.ok->setText(msg(103));
+    buttons_.cancel->setText(msg(104));
     name_edit_->setToolTip(msg(108));
-    ok_button_->set_hint(msg(109));
-    cancel_button_->set_hint(msg(110));
+    buttons_.ok->set_hint(msg(109));
+    buttons_.cancel->set_hint(msg(110));
 }
 
 void NewProjectDialog::setVisible(bool visible)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "gui/widgets/config_dialog.h"
+#include "gui/widgets/ok_cancel_band.h"
 
 class QLineEdit;
 
 namespace mirvane::gui {
-
-class FlatButton;
 
 // New Configuration: creates an empty project folder (with its bin folder)
 // under PROJECTS and makes it the open project.
@@ -18,14 +17,13 @@ public:
     void apply_texts() override;
     void setVisible(bool visible) override;
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* name_edit_ = nullptr;
-    FlatButton* ok_button_ = nullptr;
-    FlatButton* cancel_button_ = nullptr;
-
 private:
     void prepare_showing();
     void ok_clicked();
+
+    QLabel* name_caption_label_ = nullptr;
+    QLineEdit* name_edit_ = nullptr;
+    OkCancelButtons buttons_{};
 };
 
 } // namespace mirvane::gui

@@ -17,22 +17,20 @@ OpenProjectDialog::OpenProjectDialog(GuiContext& ctx, QWidget* parent)
     constexpr int height = 351;
     set_client_size(width, height);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 76, width - 32, 16);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_caption_label_ = new QLabel(this);
+    list_caption_label_->setObjectName(QStringLiteral("Label1"));
+    list_caption_label_->setGeometry(16, 76, width - 32, 16);
+    project_list_ = new QListWidget(this);
+    project_list_->setObjectName(QStringLiteral("ListBox1"));
+    project_list_->setSelectionMode(QAbstractItemView::SingleSelection);
     const int list_top = 94;
-    ListBox1->setGeometry(16, list_top, width - 32, height - style::kButtonBandHeight - 8 - list_top);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, &OpenProjectDialog::project_clicked);
+    project_list_->setGeometry(16, list_top, width - 32, height - style::kButtonBandHeight - 8 - list_top);
+    connect(project_list_, &QListWidget::currentRowChanged, this, &OpenProjectDialog::project_clicked);
 
-    const auto buttons = add_ok_cancel(this);
-    ok_button_ = buttons.ok;
-    cancel_button_ = buttons.cancel;
-    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
+    buttons_ = add_ok_cancel(this, button_band());
+    connect(buttons_.ok, &QPushButton::clicked, this, &QDialog::accept);
     // A double click on a folder chooses it and opens it, like OK.
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(project_list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     apply_texts();
 }
@@ -40,13 +38,13 @@ OpenProjectDialog::OpenProjectDialog(GuiContext& ctx, QWidget* parent)
 void OpenProjectDialog::apply_texts()
 {
     setWindowTitle(msg(200));
-    subtitle_label_->setText(msg(201));
-    Label1->setText(msg(202));
-    ok_button_->setText(msg(203));
-    cancel_button_->setText(msg(204));
-    ListBox1->setToolTip(msg(205));
-    ok_button_->set_hint(msg(206));
-    cancel_button_->set_hint(msg(207));
+    subtitle_label()->setText(msg(201));
+    list_caption_label_->setText(msg(202));
+    buttons_.ok->setText(msg(203));
+    buttons_.cancel->setText(msg(204));
+    project_list_->setToolTip(msg(205));
+    buttons_.ok->set_hint(msg(206));
+    buttons_.cancel->set_hint(msg(207));
 }
 
 void OpenProjectDialog::setVisible(bool visible)
@@ -57,26 +55,26 @@ void OpenProjectDialog::setVisible(bool visible)
 
 void OpenProjectDialog::fill_project_list()
 {
-    SL = list_projects(ctx_.state.projects_dir);
+    project_names = list_projects(ctx_.state.projects_dir);
 }
 
 void OpenProjectDialog::prepare_showing()
 {
     fill_project_list();
-    ListBox1->clear();
-    for (const std::string& name : SL)
-        ListBox1->addItem(qstr(name));
+    project_list_->clear();
+    for (const std::string& name : project_names)
+        project_list_->addItem(qstr(name));
 
     const AppState& s = ctx_.state;
     const std::string current = s.project_open() ? sstr(qpath(s.project_dir.filename())) : std::string();
-    int index = find_project_name(SL, current);
-    if (index < 0 && !SL.empty()) index = 0;
-    if (index >= 0) ListBox1->setCurrentRow(index); // project_clicked sets chosen_name
+    int index = find_project_name(project_names, current);
+    if (index < 0 && !project_names.empty()) index = 0;
+    if (index >= 0) project_list_->setCurrentRow(index); // project_clicked sets chosen_name
 }
 
 void OpenProjectDialog::project_clicked(int row)
 {
-    if (row >= 0) chosen_name = ListBox1->item(row)->text();
+    if (row >= 0) chosen_name = project_list_->item(row)->text();
 }
 
 } // namespace mirvane::gui

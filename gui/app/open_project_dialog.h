@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/widgets/config_dialog.h"
+#include "gui/widgets/ok_cancel_band.h"
 
 #include <string>
 #include <vector>
@@ -8,8 +9,6 @@
 class QListWidget;
 
 namespace mirvane::gui {
-
-class FlatButton;
 
 // Open Configuration: lists the project folders under PROJECTS and returns
 // the chosen name in chosen_name.
@@ -21,18 +20,17 @@ public:
     void apply_texts() override;
     void setVisible(bool visible) override;
 
-    QLabel* Label1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    FlatButton* ok_button_ = nullptr;
-    FlatButton* cancel_button_ = nullptr;
-
-    std::vector<std::string> SL; // the folder names found at the last showing
-    QString chosen_name;         // the chosen name; kept from one showing to the next
+    std::vector<std::string> project_names; // the folder names found at the last showing
+    QString chosen_name;                    // the chosen name; kept from one showing to the next
 
 private:
     void prepare_showing();
     void fill_project_list();
     void project_clicked(int row);
+
+    QLabel* list_caption_label_ = nullptr;
+    QListWidget* project_list_ = nullptr;
+    OkCancelButtons buttons_{};
 };
 
 } // namespace mirvane::gui

@@ -96,19 +96,19 @@ void OptionsDialog::build_language_sheet()
     choose_language_label_ = label_at(language_page_, "L_Sel_Lang", {12, 11});
     for (std::size_t i = 0; i < kSlots.size(); ++i) {
         const std::string number = std::to_string(i + 1);
-        I_L[i] = label_at(language_page_, ("I_L" + number).c_str(), kSlots[i].picture);
-        I_L[i]->resize(48, 48);
-        I_L[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        L_L[i] = label_at(language_page_, ("L_L" + number).c_str(), kSlots[i].label);
-        L_L[i]->resize(160, 16);
-        for (QLabel* w : {I_L[i], L_L[i]}) {
+        flag_labels_[i] = label_at(language_page_, ("I_L" + number).c_str(), kSlots[i].picture);
+        flag_labels_[i]->resize(48, 48);
+        flag_labels_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        language_labels_[i] = label_at(language_page_, ("L_L" + number).c_str(), kSlots[i].label);
+        language_labels_[i]->resize(160, 16);
+        for (QLabel* w : {flag_labels_[i], language_labels_[i]}) {
             w->setProperty(kSlotProperty, static_cast<int>(i + 1));
             w->setCursor(Qt::PointingHandCursor);
             w->installEventFilter(this);
         }
         // The names take the focus too, so a language can be chosen with Tab and Enter or Space.
-        L_L[i]->setFocusPolicy(Qt::StrongFocus);
-        L_L[i]->setStyleSheet(QStringLiteral("QLabel:focus { background: #f4e7b0; }"));
+        language_labels_[i]->setFocusPolicy(Qt::StrongFocus);
+        language_labels_[i]->setStyleSheet(QStringLiteral("QLabel:focus { background: #f4e7b0; }"));
     }
     previous_page_button_ = button_at(language_page_, "Btn_Prev", {12, 204, 100, 24});
     page_label_ = label_at(language_page_, "L_Page_Lang", {220, 212});
@@ -147,8 +147,8 @@ void OptionsDialog::build_settings_sheet()
 
 void OptionsDialog::build_buttons()
 {
-    ok_button_ = button_at(button_band_, "Btn_OK", {16, 6, 110, 28});
-    cancel_button_ = button_at(button_band_, "Btn_Cancel", {134, 6, 110, 28});
+    ok_button_ = button_at(button_band(), "Btn_OK", {16, 6, 110, 28});
+    cancel_button_ = button_at(button_band(), "Btn_Cancel", {134, 6, 110, 28});
     ok_button_->setDefault(true); // Enter confirms unless a focused button takes it
     connect(ok_button_, &QPushButton::clicked, this, &OptionsDialog::ok_clicked);
     connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
@@ -157,7 +157,7 @@ void OptionsDialog::build_buttons()
 void OptionsDialog::apply_texts()
 {
     setWindowTitle(msg(300));
-    subtitle_label_->setText(msg(301));
+    subtitle_label()->setText(msg(301));
     tabs_->setTabText(tabs_->indexOf(language_page_), msg(302));
     tabs_->setTabText(tabs_->indexOf(connection_page_), msg(303));
     tabs_->setTabText(tabs_->indexOf(settings_page_), msg(319));
@@ -219,22 +219,22 @@ void OptionsDialog::show_language_page(int page_number)
     next_page_button_->setVisible(page.next_visible);
 
     const std::size_t shown = page.languages.size();
-    for (std::size_t i = 0; i < I_L.size(); ++i) {
+    for (std::size_t i = 0; i < flag_labels_.size(); ++i) {
         const bool used = i < shown || i == 0; // slot 1 is never hidden
-        I_L[i]->setVisible(used);
-        L_L[i]->setVisible(used);
+        flag_labels_[i]->setVisible(used);
+        language_labels_[i]->setVisible(used);
         if (i >= shown) continue;
         const std::string& name = page.languages[i];
-        L_L[i]->setText(qstr(name));
-        L_L[i]->setFocusPolicy(Qt::StrongFocus);
+        language_labels_[i]->setText(qstr(name));
+        language_labels_[i]->setFocusPolicy(Qt::StrongFocus);
         const QPixmap flag = flag_pixmap(language_flag_file(ctx_.state.language_dirs(), name));
-        I_L[i]->setPixmap(flag);
-        I_L[i]->setVisible(!flag.isNull());
+        flag_labels_[i]->setPixmap(flag);
+        flag_labels_[i]->setVisible(!flag.isNull());
     }
     if (shown == 0) { // no language behind slot 1
-        L_L[0]->clear();
-        L_L[0]->setFocusPolicy(Qt::NoFocus); // nothing to choose, nothing to read out
-        I_L[0]->clear();
+        language_labels_[0]->clear();
+        language_labels_[0]->setFocusPolicy(Qt::NoFocus); // nothing to choose, nothing to read out
+        flag_labels_[0]->clear();
     }
 }
 

@@ -37,25 +37,6 @@ public:
     int shown_page = 1;
     std::string language_in_use;
 
-    QTabWidget* tabs_ = nullptr;
-    QWidget* language_page_ = nullptr;
-    QWidget* connection_page_ = nullptr;
-    QWidget* settings_page_ = nullptr;
-    QLabel* choose_language_label_ = nullptr;
-    std::array<QLabel*, 6> I_L{}; // flag pictures of slots 1 to 6
-    std::array<QLabel*, 6> L_L{}; // language names of slots 1 to 6
-    QPushButton* previous_page_button_ = nullptr;
-    QPushButton* next_page_button_ = nullptr;
-    QLabel* page_label_ = nullptr;
-    QCheckBox* internet_check_ = nullptr;
-    QCheckBox* update_check_ = nullptr;
-    QPushButton* check_update_button_ = nullptr;
-    QLabel* update_link_ = nullptr;
-    QCheckBox* enter_jumps_check_ = nullptr;
-    QCheckBox* auto_size_check_ = nullptr;
-    QPushButton* ok_button_ = nullptr;
-    QPushButton* cancel_button_ = nullptr;
-
 private:
     void build_language_sheet();
     void build_connection_sheet();
@@ -75,6 +56,25 @@ private:
 
     OptionsLinks links_;
     int showing_ = 0; // numbers the showings so a late answer of an earlier one is dropped
+
+    QTabWidget* tabs_ = nullptr;
+    QWidget* language_page_ = nullptr;
+    QWidget* connection_page_ = nullptr;
+    QWidget* settings_page_ = nullptr;
+    QLabel* choose_language_label_ = nullptr;
+    std::array<QLabel*, 6> flag_labels_{};     // flag pictures of slots 1 to 6
+    std::array<QLabel*, 6> language_labels_{}; // language names of slots 1 to 6
+    QPushButton* previous_page_button_ = nullptr;
+    QPushButton* next_page_button_ = nullptr;
+    QLabel* page_label_ = nullptr;
+    QCheckBox* internet_check_ = nullptr;
+    QCheckBox* update_check_ = nullptr;
+    QPushButton* check_update_button_ = nullptr;
+    QLabel* update_link_ = nullptr;
+    QCheckBox* enter_jumps_check_ = nullptr;
+    QCheckBox* auto_size_check_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
 };
 
 } // namespace mirvane::gui

@@ -60,7 +60,7 @@ BacnetUnitDialog::BacnetUnitDialog(GuiContext& ctx, QWidget* parent)
     }
     connect(units_grid_, &QTableWidget::cellDoubleClicked, this, [this] { ok_clicked(); });
 
-    const OkCancelButtons buttons = add_ok_cancel(this);
+    const OkCancelButtons buttons = add_ok_cancel(this, button_band());
     ok_button_ = buttons.ok;
     cancel_button_ = buttons.cancel;
     connect(ok_button_, &QPushButton::clicked, this, &BacnetUnitDialog::ok_clicked);
@@ -70,7 +70,7 @@ BacnetUnitDialog::BacnetUnitDialog(GuiContext& ctx, QWidget* parent)
 void BacnetUnitDialog::apply_texts()
 {
     setWindowTitle(msg(kCaption));
-    subtitle_label_->setText(msg(kSubtitle));
+    subtitle_label()->setText(msg(kSubtitle));
     units_label_->setText(msg(kListLabel));
     units_grid_->setHorizontalHeaderLabels({msg(kCodeHeader), msg(kUnitHeader)});
     ok_button_->setText(msg(kOkCaption));

@@ -26,13 +26,14 @@ public:
     // In: the unit of the cell; out after OK: the chosen unit's name.
     QString chosen_unit;
 
+public slots:
+    void ok_clicked();
+
+private:
     QLabel* units_label_ = nullptr;
     QTableWidget* units_grid_ = nullptr;
     FlatButton* ok_button_ = nullptr;
     FlatButton* cancel_button_ = nullptr;
-
-public slots:
-    void ok_clicked();
 };
 
 } // namespace mirvane::gui

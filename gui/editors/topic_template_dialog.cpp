@@ -35,19 +35,19 @@ TopicTemplateDialog::TopicTemplateDialog(GuiContext& ctx, QWidget* parent)
 {
     set_client_size(kClientWidth, kClientHeight);
 
-    Splitter1 = new QSplitter(Qt::Vertical, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setGeometry(kMargin, style::kTitleBandHeight + kMargin, kClientWidth - 2 * kMargin,
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setGeometry(kMargin, style::kTitleBandHeight + kMargin, kClientWidth - 2 * kMargin,
                            kClientHeight - style::kTitleBandHeight - style::kButtonBandHeight - 2 * kMargin);
-    Splitter1->setChildrenCollapsible(false);
+    splitter_->setChildrenCollapsible(false);
 
-    template_edit_ = new QTextEdit(Splitter1);
+    template_edit_ = new QTextEdit(splitter_);
     template_edit_->setObjectName(QStringLiteral("RE_TopicTemplate"));
     template_edit_->setAcceptRichText(false);
     // Tab leaves the template for the keyword list and the buttons; a tab character has no place in a template.
     template_edit_->setTabChangesFocus(true);
 
-    auto* list_panel = new QWidget(Splitter1);
+    auto* list_panel = new QWidget(splitter_);
     auto* list_layout = new QVBoxLayout(list_panel);
     list_layout->setContentsMargins(0, 4, 0, 0);
     keywords_label_ = new QLabel(list_panel);
@@ -63,9 +63,9 @@ TopicTemplateDialog::TopicTemplateDialog(GuiContext& ctx, QWidget* parent)
     keywords_grid_->horizontalHeader()->setStretchLastSection(true);
     list_layout->addWidget(keywords_label_);
     list_layout->addWidget(keywords_grid_);
-    Splitter1->setSizes({110, 170});
+    splitter_->setSizes({110, 170});
 
-    const OkCancelButtons buttons = add_ok_cancel(this);
+    const OkCancelButtons buttons = add_ok_cancel(this, button_band());
     ok_button_ = buttons.ok;
     cancel_button_ = buttons.cancel;
     ok_button_->setDefault(false); // Enter belongs to the text
@@ -76,7 +76,7 @@ TopicTemplateDialog::TopicTemplateDialog(GuiContext& ctx, QWidget* parent)
 void TopicTemplateDialog::apply_texts()
 {
     setWindowTitle(msg(template_column ? kTemplateCaption : kTopicCaption));
-    subtitle_label_->setText(msg(template_column ? kTemplateSubtitle : kTopicSubtitle));
+    subtitle_label()->setText(msg(template_column ? kTemplateSubtitle : kTopicSubtitle));
     keywords_label_->setText(msg(kListLabel));
     keywords_grid_->setHorizontalHeaderLabels({msg(kKeywordHeader), msg(kDescriptionHeader)});
     for (int r = 0; r < keywords_grid_->rowCount(); ++r) // the cells are read with the new headers

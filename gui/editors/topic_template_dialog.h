@@ -34,15 +34,15 @@ public:
     int working_mode = 0;    // copied from the editor
     int table_kind = 0;      // 0 publish table, 1 subscribe table
 
+private:
+    void topic_keywords();
+
     QTextEdit* template_edit_ = nullptr;
-    QSplitter* Splitter1 = nullptr;
+    QSplitter* splitter_ = nullptr;
     QLabel* keywords_label_ = nullptr;
     QTableWidget* keywords_grid_ = nullptr;
     FlatButton* ok_button_ = nullptr;
     FlatButton* cancel_button_ = nullptr;
-
-private:
-    void topic_keywords();
 };
 
 } // namespace mirvane::gui

@@ -39,11 +39,11 @@ GsdmlFileNameDialog::GsdmlFileNameDialog(GuiContext& ctx, QWidget* parent, const
 {
     set_client_size(kClientWidth, kClientHeight);
 
-    Label1 = label_at(this, "Label1", {16, 76, kClientWidth - 32, 18});
-    Label1->setFont(style::verdana(12, true));
-    Label2 = label_at(this, "Label2", {kFix1Left, kHeadingTop, kFix1Width, 16});
-    Label4 = label_at(this, "Label4", {kUserLeft, kHeadingTop, kUserWidth, 16});
-    Label5 = label_at(this, "Label5", {kFix2Left, kHeadingTop, kFix2Width, 16});
+    explanation_label_ = label_at(this, "Label1", {16, 76, kClientWidth - 32, 18});
+    explanation_label_->setFont(style::verdana(12, true));
+    fixed_part1_heading_ = label_at(this, "Label2", {kFix1Left, kHeadingTop, kFix1Width, 16});
+    user_part_heading_ = label_at(this, "Label4", {kUserLeft, kHeadingTop, kUserWidth, 16});
+    fixed_part2_heading_ = label_at(this, "Label5", {kFix2Left, kHeadingTop, kFix2Width, 16});
 
     fixed_part1_label_ = label_at(this, "L_XML_Fix1", {kFix1Left, kPartsTop, kFix1Width, 24});
     fixed_part1_label_->setText(QString::fromStdString(generators::gsdml_fixed_part1()));
@@ -55,7 +55,7 @@ GsdmlFileNameDialog::GsdmlFileNameDialog(GuiContext& ctx, QWidget* parent, const
     for (QLabel* fixed : {fixed_part1_label_, fixed_part2_label_})
         fixed->setFont(style::verdana(12, true));
 
-    const OkCancelButtons buttons = add_ok_cancel(this);
+    const OkCancelButtons buttons = add_ok_cancel(this, button_band());
     ok_button_ = buttons.ok;
     cancel_button_ = buttons.cancel;
     connect(ok_button_, &QPushButton::clicked, this, &GsdmlFileNameDialog::ok_clicked);
@@ -66,13 +66,13 @@ GsdmlFileNameDialog::GsdmlFileNameDialog(GuiContext& ctx, QWidget* parent, const
 void GsdmlFileNameDialog::apply_texts()
 {
     setWindowTitle(msg(900));
-    subtitle_label_->setText(msg(901));
+    subtitle_label()->setText(msg(901));
     ok_button_->setText(msg(902));
     cancel_button_->setText(msg(903));
-    Label1->setText(msg(904));
-    Label2->setText(msg(905));
-    Label4->setText(msg(906));
-    Label5->setText(msg(907));
+    explanation_label_->setText(msg(904));
+    fixed_part1_heading_->setText(msg(905));
+    user_part_heading_->setText(msg(906));
+    fixed_part2_heading_->setText(msg(907));
     user_part_edit_->setToolTip(msg(908));
     ok_button_->set_hint(msg(909));
     cancel_button_->set_hint(msg(910));

@@ -20,16 +20,6 @@ public:
 
     void apply_texts() override;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* fixed_part1_label_ = nullptr;
-    QLineEdit* user_part_edit_ = nullptr;
-    QLabel* fixed_part2_label_ = nullptr;
-    FlatButton* ok_button_ = nullptr;
-    FlatButton* cancel_button_ = nullptr;
-
     // The composed file name, valid after the dialog closed with OK.
     QString composed_name;
 
@@ -37,6 +27,16 @@ private:
     void ok_clicked();
 
     generators::LocalDateTime created_;
+
+    QLabel* explanation_label_ = nullptr;
+    QLabel* fixed_part1_heading_ = nullptr;
+    QLabel* user_part_heading_ = nullptr;
+    QLabel* fixed_part2_heading_ = nullptr;
+    QLabel* fixed_part1_label_ = nullptr;
+    QLineEdit* user_part_edit_ = nullptr;
+    QLabel* fixed_part2_label_ = nullptr;
+    FlatButton* ok_button_ = nullptr;
+    FlatButton* cancel_button_ = nullptr;
 };
 
 } // namespace mirvane::gui

@@ -112,7 +112,7 @@ ParametersDialog::ParametersDialog(GuiContext& ctx, QWidget* parent)
     panel_group_->watch_controls();
 
     // The house OK/Cancel pair (Enter acts as OK), at this dialog's places.
-    const OkCancelButtons buttons = add_ok_cancel(this);
+    const OkCancelButtons buttons = add_ok_cancel(this, button_band());
     ok_button_ = buttons.ok;
     cancel_button_ = buttons.cancel;
     ok_button_->setGeometry(217, 6, 110, 28);
@@ -188,7 +188,7 @@ void ParametersDialog::fit_panels()
 void ParametersDialog::apply_texts()
 {
     setWindowTitle(msg(kCaption));
-    subtitle_label_->setText(msg(kDescription));
+    subtitle_label()->setText(msg(kDescription));
     ok_button_->setText(msg(kOkCaption));
     cancel_button_->setText(msg(kCancelCaption));
     ok_button_->set_hint(msg(kOkHint));
@@ -324,8 +324,8 @@ void ParametersDialog::lay_out_bands()
     if (!panel_group_) return; // a resize before the controls exist
     const int w = width();
     const int h = height();
-    title_band_->setGeometry(0, 0, w, style::kTitleBandHeight);
-    button_band_->setGeometry(0, h - style::kButtonBandHeight, w, style::kButtonBandHeight);
+    title_band()->setGeometry(0, 0, w, style::kTitleBandHeight);
+    button_band()->setGeometry(0, h - style::kButtonBandHeight, w, style::kButtonBandHeight);
     panel_group_->setGeometry(0, style::kTitleBandHeight, w, h - style::kTitleBandHeight - style::kButtonBandHeight);
 }
 

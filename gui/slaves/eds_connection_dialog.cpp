@@ -25,10 +25,10 @@ constexpr int kCloseDelayMs = 10;
 EdsConnectionDialog::EdsConnectionDialog(GuiContext& ctx, QWidget* parent)
     : ConfigDialog(ctx, QStringLiteral("FEtherNEtIP_EDS"), parent)
 {
-    ok_button_ = new FlatButton(QStringLiteral("Btn_OK"), button_band_);
+    ok_button_ = new FlatButton(QStringLiteral("Btn_OK"), button_band());
     ok_button_->setGeometry(16, 6, 110, 28);
     connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
-    cancel_button_ = new FlatButton(QStringLiteral("Btn_Cancel"), button_band_);
+    cancel_button_ = new FlatButton(QStringLiteral("Btn_Cancel"), button_band());
     cancel_button_->setGeometry(134, 6, 110, 28);
     connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -65,7 +65,7 @@ EdsConnectionDialog::EdsConnectionDialog(GuiContext& ctx, QWidget* parent)
 void EdsConnectionDialog::apply_texts()
 {
     setWindowTitle(msg(2300));
-    subtitle_label_->setText(msg(2301));
+    subtitle_label()->setText(msg(2301));
     ok_button_->setText(msg(2302));
     ok_button_->set_hint(msg(2304));
     cancel_button_->setText(msg(2303));
@@ -151,9 +151,9 @@ void EdsConnectionDialog::lay_out()
     if (!connection_table_) return; // a resize before the controls exist
     const int w = width();
     const int h = height();
-    title_band_->setGeometry(0, 0, w, style::kTitleBandHeight);
-    subtitle_label_->resize(w - 32, 16);
-    button_band_->setGeometry(0, h - style::kButtonBandHeight, w, style::kButtonBandHeight);
+    title_band()->setGeometry(0, 0, w, style::kTitleBandHeight);
+    subtitle_label()->resize(w - 32, 16);
+    button_band()->setGeometry(0, h - style::kButtonBandHeight, w, style::kButtonBandHeight);
     connection_table_->setGeometry(0, style::kTitleBandHeight, w,
                                    h - style::kTitleBandHeight - style::kButtonBandHeight);
 }

@@ -34,10 +34,10 @@ IoMapWindow::IoMapWindow(GuiContext& ctx, const RuleTable& table, const SlaveLim
     complaints_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     complaints_label_->setWordWrap(true);
 
-    export_list_button_ = new FlatButton(QStringLiteral("Btn_Export_List"), button_band_);
+    export_list_button_ = new FlatButton(QStringLiteral("Btn_Export_List"), button_band());
     export_list_button_->setGeometry(16, 6, kButtonWidth, 28);
     connect(export_list_button_, &QPushButton::clicked, this, &IoMapWindow::export_list_clicked);
-    export_report_button_ = new FlatButton(QStringLiteral("Btn_Export_Report"), button_band_);
+    export_report_button_ = new FlatButton(QStringLiteral("Btn_Export_Report"), button_band());
     export_report_button_->setGeometry(16 + kButtonWidth + 8, 6, kButtonWidth, 28);
     connect(export_report_button_, &QPushButton::clicked, this, &IoMapWindow::export_report_clicked);
 
@@ -57,8 +57,8 @@ void IoMapWindow::resizeEvent(QResizeEvent* event)
 void IoMapWindow::lay_out()
 {
     const int view_height = map_view_->sizeHint().height();
-    title_band_->resize(width(), style::kTitleBandHeight);
-    button_band_->setGeometry(0, height() - style::kButtonBandHeight, width(), style::kButtonBandHeight);
+    title_band()->resize(width(), style::kTitleBandHeight);
+    button_band()->setGeometry(0, height() - style::kButtonBandHeight, width(), style::kButtonBandHeight);
     map_view_->setGeometry(0, style::kTitleBandHeight, width(), view_height);
     complaints_label_->setGeometry(16, style::kTitleBandHeight + view_height, width() - 32,
                                    height() - style::kTitleBandHeight - view_height - style::kButtonBandHeight);
@@ -67,7 +67,7 @@ void IoMapWindow::lay_out()
 void IoMapWindow::apply_texts()
 {
     setWindowTitle(msg(kIoMapMsg));
-    subtitle_label_->setText(msg(kIoMapMsg));
+    subtitle_label()->setText(msg(kIoMapMsg));
     export_list_button_->setText(msg(kExportListMsg));
     export_report_button_->setText(msg(kExportReportMsg));
     refresh();

@@ -30,11 +30,6 @@ public:
     // Redraws on every change of `model`, the table's model.
     void watch(QAbstractItemModel* model);
 
-    IoMapView* map_view_ = nullptr;
-    QLabel* complaints_label_ = nullptr;
-    FlatButton* export_list_button_ = nullptr;
-    FlatButton* export_report_button_ = nullptr;
-
 public slots:
     // Recomputes the map from the table.
     void refresh();
@@ -50,6 +45,11 @@ private:
 
     const RuleTable& table_;
     const SlaveLimits& limits_;
+
+    IoMapView* map_view_ = nullptr;
+    QLabel* complaints_label_ = nullptr;
+    FlatButton* export_list_button_ = nullptr;
+    FlatButton* export_report_button_ = nullptr;
 };
 
 } // namespace mirvane::gui

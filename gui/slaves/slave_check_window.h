@@ -30,12 +30,6 @@ public:
     // The results as the text output of the command line's preflight.
     QString results_text() const;
 
-    QLabel* progress_label_ = nullptr;
-    QTableWidget* results_list_ = nullptr;
-    FlatButton* copy_button_ = nullptr;
-    FlatButton* cancel_button_ = nullptr;
-    FlatButton* close_button_ = nullptr;
-
 signals:
     void check_finished();
 
@@ -48,6 +42,12 @@ private:
     ProbeOptions options_;
     std::unique_ptr<SlaveCheckWorker> worker_;
     QString text_;
+
+    QLabel* progress_label_ = nullptr;
+    QTableWidget* results_list_ = nullptr;
+    FlatButton* copy_button_ = nullptr;
+    FlatButton* cancel_button_ = nullptr;
+    FlatButton* close_button_ = nullptr;
 };
 
 } // namespace mirvane::gui

@@ -54,7 +54,7 @@ void TableEditorDialog::add_extension(std::unique_ptr<TableEditorExtension> exte
 
 FlatButton* TableEditorDialog::add_band_button(const QString& object_name)
 {
-    auto* button = new FlatButton(object_name, button_band_);
+    auto* button = new FlatButton(object_name, button_band());
     button->setGeometry(16 + next_band_slot_++ * kButtonStep, 6, kButtonWidth, kButtonHeight);
     // Enter belongs to the table, never to a default button.
     button->setAutoDefault(false);
@@ -120,7 +120,7 @@ void TableEditorDialog::apply_texts()
     const TableEditorSpec& shape = session_.spec();
     const EditorTexts& texts = shape.texts;
     setWindowTitle(msg(texts.caption));
-    subtitle_label_->setText(msg(texts.subtitle));
+    subtitle_label()->setText(msg(texts.subtitle));
     FlatButton* const buttons[] = {ok_button_,     cancel_button_, delete_button_,
                                    insert_button_, copy_button_,   paste_button_};
     for (int i = 0; i < 6; ++i) {
@@ -178,7 +178,7 @@ void TableEditorDialog::apply_tab_order()
     // The band's buttons exist before the tables (and extensions add theirs
     // later): the tables come first, then the buttons left to right.
     std::vector<QWidget*> order(views_.begin(), views_.end());
-    QList<FlatButton*> buttons = button_band_->findChildren<FlatButton*>(Qt::FindDirectChildrenOnly);
+    QList<FlatButton*> buttons = button_band()->findChildren<FlatButton*>(Qt::FindDirectChildrenOnly);
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](const FlatButton* a, const FlatButton* b) { return a->x() < b->x(); });
     order.insert(order.end(), buttons.begin(), buttons.end());

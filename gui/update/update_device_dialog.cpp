@@ -171,10 +171,10 @@ void UpdateDeviceDialog::build_search_panel()
 
 void UpdateDeviceDialog::build_buttons()
 {
-    const int update_left = button_band_->width() - 12 - kUpdateButtonWidth;
+    const int update_left = button_band()->width() - 12 - kUpdateButtonWidth;
     cancel_button_ =
-        add_band_button("Btn_Cancel", "cancel", button_band_, update_left - 8 - kButtonWidth, kButtonWidth);
-    update_button_ = add_band_button("Btn_Update", "update", button_band_, update_left, kUpdateButtonWidth);
+        add_band_button("Btn_Cancel", "cancel", button_band(), update_left - 8 - kButtonWidth, kButtonWidth);
+    update_button_ = add_band_button("Btn_Update", "update", button_band(), update_left, kUpdateButtonWidth);
     update_button_->setAutoDefault(false);
     cancel_button_->setAutoDefault(false);
     auto* enter = new EnterPressesButton(this);
@@ -189,7 +189,7 @@ void UpdateDeviceDialog::apply_texts()
     const int captions[][2] = {{1000, 1001}, {1002, 1003}, {1004, 1005}};
     const int type = static_cast<int>(transport_);
     setWindowTitle(msg(captions[type][0]));
-    subtitle_label_->setText(msg(captions[type][1]));
+    subtitle_label()->setText(msg(captions[type][1]));
     address_label_->setText(msg(1006));
     address_label_->adjustSize();
     device_list_label_->setText(msg(1009));
@@ -237,7 +237,7 @@ void UpdateDeviceDialog::place_panels(std::initializer_list<QWidget*> panels)
 void UpdateDeviceDialog::load_fields()
 {
     apply_texts();
-    code_label_->setText(QString::fromLatin1(kSwCode));
+    code_label()->setText(QString::fromLatin1(kSwCode));
     status_line_->clear();
     for (QWidget* p : {address_panel_, search_panel_, options_panel_, serial_panel_})
         p->hide();

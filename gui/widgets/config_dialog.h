@@ -9,8 +9,8 @@ class QWidget;
 
 namespace mirvane::gui {
 
-// A modal dialog of the configurator: the house style, the title band
-// (title_band_ with code_label_ and subtitle_label_) and the button band (button_band_).
+// A modal dialog of the configurator: the house style, the title band and
+// the button band.
 // Subclasses build their controls in the constructor and then call apply_texts().
 class ConfigDialog : public QDialog {
     Q_OBJECT
@@ -24,12 +24,14 @@ public:
     // each showing and after a language change.
     void follow_texts();
 
-    QWidget* title_band_ = nullptr;
-    QLabel* code_label_ = nullptr;
-    QLabel* subtitle_label_ = nullptr;
-    QWidget* button_band_ = nullptr;
-
 protected:
+    // The title band (P_Title) with the product code (L_SW_Code) and the
+    // dialog's subtitle (L_SW_Desc), and the button band (P_Button).
+    QWidget* title_band() const { return title_band_; }
+    QLabel* code_label() const { return code_label_; }
+    QLabel* subtitle_label() const { return subtitle_label_; }
+    QWidget* button_band() const { return button_band_; }
+
     // Fixes the client size and lays out the two bands across it.
     void set_client_size(int width, int height);
     QString msg(int index) const { return ctx_.msg(index); }
@@ -38,6 +40,11 @@ protected:
 
 private:
     void showEvent(QShowEvent* event) override;
+
+    QWidget* title_band_ = nullptr;
+    QLabel* code_label_ = nullptr;
+    QLabel* subtitle_label_ = nullptr;
+    QWidget* button_band_ = nullptr;
 };
 
 } // namespace mirvane::gui

@@ -1,8 +1,8 @@
 #include "gui/widgets/ok_cancel_band.h"
 
-#include "gui/widgets/config_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/icons/app_icons.h"
+#include <QDialog>
 
 namespace mirvane::gui {
 namespace {
@@ -22,9 +22,8 @@ FlatButton* add_band_button(const char* name, const char* icon, QWidget* band, i
     return button;
 }
 
-OkCancelButtons add_ok_cancel(ConfigDialog* dialog)
+OkCancelButtons add_ok_cancel(QDialog* dialog, QWidget* band)
 {
-    QWidget* band = dialog->button_band_;
     const int cancel_left = band->width() - kMargin - kBandButtonWidth;
     OkCancelButtons buttons{add_band_button("Btn_OK", "ok", band, cancel_left - kGap - kBandButtonWidth),
                             add_band_button("Btn_Cancel", "cancel", band, cancel_left)};

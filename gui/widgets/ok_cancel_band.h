@@ -1,22 +1,22 @@
 #pragma once
 
+class QDialog;
 class QString;
 class QWidget;
 
 namespace mirvane::gui {
 
-class ConfigDialog;
 class FlatButton;
 
 // Btn_OK and Btn_Cancel at the right of a dialog's button band. OK is the
 // default button, so Enter acts as OK unless another button has the focus;
-// Cancel closes the dialog with modal result Cancel. The band must already
-// have its size.
+// Cancel closes the dialog with modal result Cancel. The band (the dialog's
+// button band) must already have its size.
 struct OkCancelButtons {
     FlatButton* ok;
     FlatButton* cancel;
 };
-OkCancelButtons add_ok_cancel(ConfigDialog* dialog);
+OkCancelButtons add_ok_cancel(QDialog* dialog, QWidget* band);
 
 inline constexpr int kBandButtonWidth = 96;
 

@@ -37,12 +37,12 @@ private slots:
             QCOMPARE(label->text(), QString::fromLatin1(l.text));
             QCOMPARE(label->pos(), l.place);
         }
-        QVERIFY(about.Label1->font().bold());
-        QCOMPARE(about.Label1->font().pixelSize(), 13);
-        QCOMPARE(about.Image2->geometry(), QRect(32, 24, 81, 81));
-        QVERIFY(!about.Image2->pixmap().isNull());
-        QCOMPARE(about.Label4->text(), QStringLiteral("127.0.0.1:9"));
-        QCOMPARE(about.LbButton1->geometry(), QRect(32, 115, 81, 22));
+        QVERIFY(test::child<QLabel>(&about, "Label1")->font().bold());
+        QCOMPARE(test::child<QLabel>(&about, "Label1")->font().pixelSize(), 13);
+        QCOMPARE(test::child<QLabel>(&about, "Image2")->geometry(), QRect(32, 24, 81, 81));
+        QVERIFY(!test::child<QLabel>(&about, "Image2")->pixmap().isNull());
+        QCOMPARE(test::child<QLabel>(&about, "Label4")->text(), QStringLiteral("127.0.0.1:9"));
+        QCOMPARE(test::child<QPushButton>(&about, "LbButton1")->geometry(), QRect(32, 115, 81, 22));
     }
 
     void textsStayWhenTheLanguageChanges()
@@ -52,7 +52,7 @@ private slots:
         f.state.messages.set(12, "Informationen");
         about.apply_texts();
         about.show();
-        QCOMPARE(about.Label3->text(), QStringLiteral("Version :"));
+        QCOMPARE(test::child<QLabel>(&about, "Label3")->text(), QStringLiteral("Version :"));
         QCOMPARE(about.windowTitle(), QStringLiteral("About..."));
     }
 
@@ -61,12 +61,12 @@ private slots:
         test::GuiFixture f;
         gui::AboutDialog about(f.ctx);
         about.show();
-        QTest::mouseClick(about.Label4, Qt::LeftButton, {}, QPoint(2, 2));
-        QTest::mouseClick(about.Image2, Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseClick(test::child<QLabel>(&about, "Label4"), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(test::child<QLabel>(&about, "Image2"), Qt::LeftButton, {}, QPoint(40, 40));
         const QString home = QStringLiteral("http://127.0.0.1:9/HOME/default.asp?frompg=SW40312");
         QCOMPARE(f.browser.opened, (QStringList{home, home}));
         QVERIFY(about.isVisible());
-        about.LbButton1->click();
+        test::child<QPushButton>(&about, "LbButton1")->click();
         QCOMPARE(about.result(), int(QDialog::Accepted));
         QVERIFY(!about.isVisible());
     }

@@ -117,12 +117,14 @@ private slots:
                 auto* options = qobject_cast<gui::OptionsDialog*>(QApplication::activeModalWidget());
                 QVERIFY(options);
                 QLabel* english = nullptr;
-                for (QLabel* label : options->L_L)
+                for (int slot = 1; slot <= 6; ++slot) {
+                    auto* label = test::child<QLabel>(options, ("L_L" + std::to_string(slot)).c_str());
                     if (label->isVisible() && label->text() == QStringLiteral("English")) english = label;
+                }
                 QVERIFY(english);
                 QTest::mouseClick(english, Qt::LeftButton, {}, QPoint(2, 2));
                 QCOMPARE(options->windowTitle(), QStringLiteral("Software Options"));
-                options->ok_button_->click();
+                test::child<QPushButton>(options, "Btn_OK")->click();
                 chose = true;
             });
             window.findChild<QAbstractButton*>(QStringLiteral("Btn_Opz"))->click();

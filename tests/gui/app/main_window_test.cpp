@@ -333,8 +333,9 @@ private slots:
         QCOMPARE(test::child<gui::FlatButton>(&window, "Btn_Close")->toolTip(), QStringLiteral("Beenden"));
         QCOMPARE(test::child<gui::FlatButton>(&window, "Btn_Open")->text(), QStringLiteral("Konfiguration öffnen"));
         QCOMPARE(h.button("Btn_CANopen_EDS")->text(), QStringLiteral("EDS-Datei"));
-        QCOMPARE(window.dialogs().new_project().Label1->text(), QStringLiteral("Name"));
-        QCOMPARE(window.dialogs().open_project().ListBox1->toolTip(), QStringLiteral("Auswahl"));
+        QCOMPARE(test::child<QLabel>(&window.dialogs().new_project(), "Label1")->text(), QStringLiteral("Name"));
+        QCOMPARE(test::child<QListWidget>(&window.dialogs().open_project(), "ListBox1")->toolTip(),
+                 QStringLiteral("Auswahl"));
     }
 
     void dialogsAreBuiltOnFirstUseAndKept()

@@ -16,15 +16,16 @@ private slots:
         QCOMPARE(dialog->objectName(), QStringLiteral("FNew_Project"));
         QCOMPARE(dialog->size(), QSize(331, 162));
         QCOMPARE(dialog->windowTitle(), h.msg(100));
-        QCOMPARE(dialog->code_label_->text(), QString::fromLatin1(kSwCode));
-        QCOMPARE(dialog->subtitle_label_->text(), h.msg(101));
-        QCOMPARE(dialog->Label1->text(), h.msg(102));
-        QCOMPARE(dialog->ok_button_->text(), h.msg(103));
-        QCOMPARE(dialog->cancel_button_->text(), h.msg(104));
-        QCOMPARE(dialog->name_edit_->toolTip(), h.msg(108));
-        QCOMPARE(dialog->ok_button_->toolTip(), h.msg(109));
-        QCOMPARE(dialog->cancel_button_->toolTip(), h.msg(110));
-        QCOMPARE(dialog->name_edit_->geometry(), QRect(16, 94, 297, dialog->name_edit_->height()));
+        QCOMPARE(test::child<QLabel>(dialog, "L_SW_Code")->text(), QString::fromLatin1(kSwCode));
+        QCOMPARE(test::child<QLabel>(dialog, "L_SW_Desc")->text(), h.msg(101));
+        QCOMPARE(test::child<QLabel>(dialog, "Label1")->text(), h.msg(102));
+        QCOMPARE(test::child<QPushButton>(dialog, "Btn_OK")->text(), h.msg(103));
+        QCOMPARE(test::child<QPushButton>(dialog, "Btn_Cancel")->text(), h.msg(104));
+        QCOMPARE(test::child<QLineEdit>(dialog, "E_New_Proj")->toolTip(), h.msg(108));
+        QCOMPARE(test::child<QPushButton>(dialog, "Btn_OK")->toolTip(), h.msg(109));
+        QCOMPARE(test::child<QPushButton>(dialog, "Btn_Cancel")->toolTip(), h.msg(110));
+        QCOMPARE(test::child<QLineEdit>(dialog, "E_New_Proj")->geometry(),
+                 QRect(16, 94, 297, test::child<QLineEdit>(dialog, "E_New_Proj")->height()));
     }
 
     // Each refused name leaves the dialog open with the name still typed and
@@ -54,11 +55,11 @@ private slots:
         bool stayed_open = false;
         QString left_in_edit;
         test::while_shown(dialog, [&] {
-            QTest::keyClicks(dialog->name_edit_, name);
-            QTest::mouseClick(dialog->ok_button_, Qt::LeftButton);
+            QTest::keyClicks(test::child<QLineEdit>(dialog, "E_New_Proj"), name);
+            QTest::mouseClick(test::child<QPushButton>(dialog, "Btn_OK"), Qt::LeftButton);
             stayed_open = dialog->isVisible();
-            left_in_edit = dialog->name_edit_->text();
-            QTest::mouseClick(dialog->cancel_button_, Qt::LeftButton);
+            left_in_edit = test::child<QLineEdit>(dialog, "E_New_Proj")->text();
+            QTest::mouseClick(test::child<QPushButton>(dialog, "Btn_Cancel"), Qt::LeftButton);
         });
         h.click("Btn_New");
 
@@ -77,8 +78,8 @@ private slots:
         auto& window = h.start();
         auto* dialog = &window.dialogs().new_project();
         test::while_shown(dialog, [&] {
-            QTest::keyClicks(dialog->name_edit_, QStringLiteral("Plant Nord"));
-            QTest::keyClick(dialog->name_edit_, Qt::Key_Return);
+            QTest::keyClicks(test::child<QLineEdit>(dialog, "E_New_Proj"), QStringLiteral("Plant Nord"));
+            QTest::keyClick(test::child<QLineEdit>(dialog, "E_New_Proj"), Qt::Key_Return);
         });
         h.click("Btn_New");
 
@@ -104,9 +105,9 @@ private slots:
     {
         MainWindowHarness h;
         auto* dialog = &h.start().dialogs().new_project();
-        dialog->name_edit_->setText(QStringLiteral("left over"));
+        test::child<QLineEdit>(dialog, "E_New_Proj")->setText(QStringLiteral("left over"));
         QString shown_with;
-        test::while_shown(dialog, [&] { shown_with = dialog->name_edit_->text(); });
+        test::while_shown(dialog, [&] { shown_with = test::child<QLineEdit>(dialog, "E_New_Proj")->text(); });
         h.click("Btn_New");
         QCOMPARE(shown_with, QString());
         QVERIFY(h.prompts.shown.empty());

@@ -28,14 +28,14 @@ private slots:
         QCOMPARE(dialog->objectName(), QStringLiteral("FOpenConf"));
         QCOMPARE(dialog->size(), QSize(377, 351));
         QCOMPARE(dialog->windowTitle(), h.msg(200));
-        QCOMPARE(dialog->subtitle_label_->text(), h.msg(201));
-        QCOMPARE(dialog->Label1->text(), h.msg(202));
-        QCOMPARE(dialog->ok_button_->text(), h.msg(203));
-        QCOMPARE(dialog->cancel_button_->text(), h.msg(204));
-        QCOMPARE(dialog->ListBox1->toolTip(), h.msg(205));
-        QCOMPARE(dialog->ok_button_->toolTip(), h.msg(206));
-        QCOMPARE(dialog->cancel_button_->toolTip(), h.msg(207));
-        QCOMPARE(dialog->ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(test::child<QLabel>(dialog, "L_SW_Desc")->text(), h.msg(201));
+        QCOMPARE(test::child<QLabel>(dialog, "Label1")->text(), h.msg(202));
+        QCOMPARE(test::child<QPushButton>(dialog, "Btn_OK")->text(), h.msg(203));
+        QCOMPARE(test::child<QPushButton>(dialog, "Btn_Cancel")->text(), h.msg(204));
+        QCOMPARE(test::child<QListWidget>(dialog, "ListBox1")->toolTip(), h.msg(205));
+        QCOMPARE(test::child<QPushButton>(dialog, "Btn_OK")->toolTip(), h.msg(206));
+        QCOMPARE(test::child<QPushButton>(dialog, "Btn_Cancel")->toolTip(), h.msg(207));
+        QCOMPARE(test::child<QListWidget>(dialog, "ListBox1")->selectionMode(), QAbstractItemView::SingleSelection);
     }
 
     // The open project is preselected whatever the case of its name; else the first folder.
@@ -63,8 +63,10 @@ private slots:
         QStringList listed;
         QString current;
         test::while_shown(dialog, [&] {
-            listed = items(dialog->ListBox1);
-            current = dialog->ListBox1->currentItem() ? dialog->ListBox1->currentItem()->text() : QString();
+            listed = items(test::child<QListWidget>(dialog, "ListBox1"));
+            current = test::child<QListWidget>(dialog, "ListBox1")->currentItem()
+                          ? test::child<QListWidget>(dialog, "ListBox1")->currentItem()->text()
+                          : QString();
         });
         h.click("Btn_Open");
 
@@ -90,7 +92,7 @@ private slots:
         auto& window = h.start();
         auto* dialog = &window.dialogs().open_project();
         test::while_shown(dialog, [&] {
-            QListWidget* list = dialog->ListBox1;
+            QListWidget* list = test::child<QListWidget>(dialog, "ListBox1");
             const QPoint second = list->visualItemRect(list->item(1)).center();
             if (how == QLatin1String("enter")) {
                 list->setFocus();
@@ -102,7 +104,7 @@ private slots:
             if (how == QLatin1String("double click"))
                 QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
             else
-                QTest::mouseClick(dialog->ok_button_, Qt::LeftButton);
+                QTest::mouseClick(test::child<QPushButton>(dialog, "Btn_OK"), Qt::LeftButton);
         });
         h.click("Btn_Open");
 
@@ -120,7 +122,8 @@ private slots:
         std::filesystem::create_directory(h.state.projects_dir / "alpha");
         h.start();
         test::while_shown(&h.window->dialogs().open_project(), [&] {
-            QTest::mouseClick(h.window->dialogs().open_project().cancel_button_, Qt::LeftButton);
+            QTest::mouseClick(test::child<QPushButton>(&h.window->dialogs().open_project(), "Btn_Cancel"),
+                              Qt::LeftButton);
         });
         h.click("Btn_Open");
         QVERIFY(!h.state.project_open());
@@ -136,7 +139,8 @@ private slots:
         auto& window = h.start();
         auto* dialog = &window.dialogs().open_project();
         const auto confirm = [&] {
-            test::while_shown(dialog, [&] { QTest::mouseClick(dialog->ok_button_, Qt::LeftButton); });
+            test::while_shown(dialog,
+                              [&] { QTest::mouseClick(test::child<QPushButton>(dialog, "Btn_OK"), Qt::LeftButton); });
             h.click("Btn_Open");
         };
 
@@ -151,7 +155,7 @@ private slots:
 
         std::filesystem::remove(h.state.projects_dir / "Plant");
         confirm();
-        QCOMPARE(dialog->ListBox1->count(), 0);
+        QCOMPARE(test::child<QListWidget>(dialog, "ListBox1")->count(), 0);
         QCOMPARE(h.state.project_dir, h.state.projects_dir / "Plant");
     }
 };

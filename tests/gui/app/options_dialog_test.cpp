@@ -46,8 +46,8 @@ struct OptionsFixture : test::GuiFixture {
                 image.setPixelColor(x, y, colour);
         QVERIFY(image.save(gui::qpath(state.language_dir / file), "BMP"));
     }
-    QLabel* slot_label(int slot) { return dialog.L_L[static_cast<std::size_t>(slot - 1)]; }
-    QLabel* slot_picture(int slot) { return dialog.I_L[static_cast<std::size_t>(slot - 1)]; }
+    QLabel* slot_label(int slot) { return test::child<QLabel>(&dialog, ("L_L" + std::to_string(slot)).c_str()); }
+    QLabel* slot_picture(int slot) { return test::child<QLabel>(&dialog, ("I_L" + std::to_string(slot)).c_str()); }
     QStringList shown_languages()
     {
         QStringList names;
@@ -81,21 +81,21 @@ private slots:
         // Sorted without regard to case; the left column first.
         QCOMPARE(f.shown_languages(), (QStringList{"Dansk", "deutsch", "English", "Espanol", "Francais", "Italiano"}));
         QCOMPARE(f.slot_label(4)->pos(), QPoint(310, 56));
-        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 1 / 2"));
-        QVERIFY(f.dialog.previous_page_button_->isHidden());
-        QVERIFY(!f.dialog.next_page_button_->isHidden());
+        QCOMPARE(test::child<QLabel>(&f.dialog, "L_Page_Lang")->text(), QStringLiteral("Page 1 / 2"));
+        QVERIFY(test::child<QPushButton>(&f.dialog, "Btn_Prev")->isHidden());
+        QVERIFY(!test::child<QPushButton>(&f.dialog, "Btn_Next")->isHidden());
 
-        f.dialog.next_page_button_->click();
+        test::child<QPushButton>(&f.dialog, "Btn_Next")->click();
         QCOMPARE(f.shown_languages(), QStringList{"Polski"});
         for (int slot = 2; slot <= 6; ++slot)
             QVERIFY(f.slot_picture(slot)->isHidden());
-        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 2 / 2"));
-        QVERIFY(f.dialog.next_page_button_->isHidden());
-        QVERIFY(!f.dialog.previous_page_button_->isHidden());
+        QCOMPARE(test::child<QLabel>(&f.dialog, "L_Page_Lang")->text(), QStringLiteral("Page 2 / 2"));
+        QVERIFY(test::child<QPushButton>(&f.dialog, "Btn_Next")->isHidden());
+        QVERIFY(!test::child<QPushButton>(&f.dialog, "Btn_Prev")->isHidden());
 
-        f.dialog.previous_page_button_->click();
+        test::child<QPushButton>(&f.dialog, "Btn_Prev")->click();
         QCOMPARE(f.dialog.shown_page, 1);
-        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 1 / 2"));
+        QCOMPARE(test::child<QLabel>(&f.dialog, "L_Page_Lang")->text(), QStringLiteral("Page 1 / 2"));
     }
 
     void sixLanguagesFitOnePage()
@@ -106,9 +106,9 @@ private slots:
         f.add_language("English");
         f.dialog.show();
         QCOMPARE(f.shown_languages().size(), 6);
-        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 1 / 1"));
-        QVERIFY(f.dialog.previous_page_button_->isHidden());
-        QVERIFY(f.dialog.next_page_button_->isHidden());
+        QCOMPARE(test::child<QLabel>(&f.dialog, "L_Page_Lang")->text(), QStringLiteral("Page 1 / 1"));
+        QVERIFY(test::child<QPushButton>(&f.dialog, "Btn_Prev")->isHidden());
+        QVERIFY(test::child<QPushButton>(&f.dialog, "Btn_Next")->isHidden());
     }
 
     void withoutLanguagesSlotOneDoesNothing()
@@ -116,17 +116,17 @@ private slots:
         OptionsFixture f;
         test::write_text(f.state.language_dir / "Readme.txt", "");
         f.dialog.show();
-        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 1 / 0"));
+        QCOMPARE(test::child<QLabel>(&f.dialog, "L_Page_Lang")->text(), QStringLiteral("Page 1 / 0"));
         QVERIFY(!f.slot_label(1)->isHidden());
         QCOMPARE(f.shown_languages(), QStringList{QString()});
-        QVERIFY(f.dialog.previous_page_button_->isHidden());
-        QVERIFY(!f.dialog.next_page_button_->isHidden());
+        QVERIFY(test::child<QPushButton>(&f.dialog, "Btn_Prev")->isHidden());
+        QVERIFY(!test::child<QPushButton>(&f.dialog, "Btn_Next")->isHidden());
         f.click(f.slot_label(1));
         f.click(f.slot_picture(1));
-        f.dialog.next_page_button_->click();
+        test::child<QPushButton>(&f.dialog, "Btn_Next")->click();
         QVERIFY(f.prompts.shown.empty());
         QCOMPARE(f.language_changes, 0);
-        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Page 1 / 0"));
+        QCOMPARE(test::child<QLabel>(&f.dialog, "L_Page_Lang")->text(), QStringLiteral("Page 1 / 0"));
     }
 
     void languagesAddedMeanwhileAppearAtTheNextShowing()
@@ -134,7 +134,7 @@ private slots:
         OptionsFixture f;
         f.add_language("English");
         f.dialog.show();
-        f.dialog.next_page_button_->click(); // hidden, and without effect anyway
+        test::child<QPushButton>(&f.dialog, "Btn_Next")->click(); // hidden, and without effect anyway
         f.dialog.reject();
         f.add_language("Deutsch");
         f.dialog.show();
@@ -168,17 +168,18 @@ private slots:
         OptionsFixture f;
         f.add_language("Deutsch", kGerman);
         f.dialog.show();
-        QCOMPARE(f.dialog.choose_language_label_->text(), QStringLiteral("Selected Language : English"));
+        QCOMPARE(test::child<QLabel>(&f.dialog, "L_Sel_Lang")->text(), QStringLiteral("Selected Language : English"));
         f.click(f.slot_picture(1));
         QCOMPARE(f.prompts.texts("question"),
                  QStringList{"Do you want to change the Language from English to Deutsch?"});
         QCOMPARE(f.language_changes, 1);
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("Software-Optionen"));
-        QCOMPARE(f.dialog.choose_language_label_->text(), QString::fromUtf8("Gew\xC3\xA4hlte Sprache : Deutsch"));
-        QCOMPARE(f.dialog.page_label_->text(), QStringLiteral("Seite 1 / 1"));
+        QCOMPARE(test::child<QLabel>(&f.dialog, "L_Sel_Lang")->text(),
+                 QString::fromUtf8("Gew\xC3\xA4hlte Sprache : Deutsch"));
+        QCOMPARE(test::child<QLabel>(&f.dialog, "L_Page_Lang")->text(), QStringLiteral("Seite 1 / 1"));
         QCOMPARE(f.state.settings.language_name, "English"); // only OK changes it
 
-        f.dialog.ok_button_->click();
+        test::child<QPushButton>(&f.dialog, "Btn_OK")->click();
         QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
         QCOMPARE(f.state.settings.language_name, "Deutsch");
         QCOMPARE(f.next_start_text(300), "Software-Optionen");
@@ -216,7 +217,7 @@ private slots:
         QCOMPARE(f.language_changes, 0);
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("Software Options"));
         QCOMPARE(f.dialog.language_in_use, "English");
-        f.dialog.ok_button_->click();
+        test::child<QPushButton>(&f.dialog, "Btn_OK")->click();
         QCOMPARE(f.state.settings.language_name, "English");
     }
 
@@ -226,14 +227,15 @@ private slots:
         f.add_language("Deutsch", kGerman);
         f.dialog.show();
         f.click(f.slot_label(1));
-        f.dialog.cancel_button_->click();
+        test::child<QPushButton>(&f.dialog, "Btn_Cancel")->click();
         QCOMPARE(f.dialog.result(), int(QDialog::Rejected));
         QCOMPARE(f.state.msg(300), "Software-Optionen");
         QCOMPARE(f.state.settings.language_name, "English");
         QVERIFY(!f.timer_enabled.has_value());
 
         f.dialog.show(); // the saved language is the one in use again
-        QCOMPARE(f.dialog.choose_language_label_->text(), QString::fromUtf8("Gew\xC3\xA4hlte Sprache : English"));
+        QCOMPARE(test::child<QLabel>(&f.dialog, "L_Sel_Lang")->text(),
+                 QString::fromUtf8("Gew\xC3\xA4hlte Sprache : English"));
         f.dialog.reject();
         QCOMPARE(f.next_start_text(300), "Software Options");
     }
@@ -260,16 +262,16 @@ private slots:
         // Both as set by the user and as loaded from the flags at the next showing.
         for (int round = 0; round < 2; ++round) {
             if (round == 0) {
-                f.dialog.update_check_->setChecked(check);
-                f.dialog.internet_check_->setChecked(internet);
+                test::child<QCheckBox>(&f.dialog, "CB_Update")->setChecked(check);
+                test::child<QCheckBox>(&f.dialog, "CB_En_Con")->setChecked(internet);
             } else {
                 f.state.settings.internet_enabled = internet;
                 f.state.settings.update_check_enabled = check;
                 f.dialog.reject();
                 f.dialog.show();
             }
-            QCOMPARE(f.dialog.update_check_->isEnabled(), checkEnabled);
-            QCOMPARE(f.dialog.check_update_button_->isEnabled(), buttonEnabled);
+            QCOMPARE(test::child<QCheckBox>(&f.dialog, "CB_Update")->isEnabled(), checkEnabled);
+            QCOMPARE(test::child<QPushButton>(&f.dialog, "Btn_Check_Update")->isEnabled(), buttonEnabled);
         }
     }
 
@@ -287,11 +289,11 @@ private slots:
         QFETCH(bool, check);
         OptionsFixture f;
         f.dialog.show();
-        f.dialog.internet_check_->setChecked(true);
-        f.dialog.update_check_->setChecked(check);
-        f.dialog.internet_check_->setChecked(internet);
-        f.dialog.enter_jumps_check_->setChecked(true);
-        f.dialog.ok_button_->click();
+        test::child<QCheckBox>(&f.dialog, "CB_En_Con")->setChecked(true);
+        test::child<QCheckBox>(&f.dialog, "CB_Update")->setChecked(check);
+        test::child<QCheckBox>(&f.dialog, "CB_En_Con")->setChecked(internet);
+        test::child<QCheckBox>(&f.dialog, "CB_Soft_Set_Jump_Table")->setChecked(true);
+        test::child<QPushButton>(&f.dialog, "Btn_OK")->click();
 
         const Settings& s = f.state.settings;
         QCOMPARE(s.internet_enabled, internet);
@@ -308,11 +310,13 @@ private slots:
         OptionsFixture f;
         f.state.settings.auto_size_on_double_click = true;
         f.dialog.show();
-        QVERIFY(f.dialog.auto_size_check_->isChecked());
+        QVERIFY(test::child<QCheckBox>(&f.dialog, "CB_DoubleClick_Auto_Size")->isChecked());
         for (QCheckBox* box :
-             {f.dialog.internet_check_, f.dialog.update_check_, f.dialog.enter_jumps_check_, f.dialog.auto_size_check_})
+             {test::child<QCheckBox>(&f.dialog, "CB_En_Con"), test::child<QCheckBox>(&f.dialog, "CB_Update"),
+              test::child<QCheckBox>(&f.dialog, "CB_Soft_Set_Jump_Table"),
+              test::child<QCheckBox>(&f.dialog, "CB_DoubleClick_Auto_Size")})
             box->click();
-        f.dialog.cancel_button_->click();
+        test::child<QPushButton>(&f.dialog, "Btn_Cancel")->click();
         const Settings& s = f.state.settings;
         QVERIFY(!s.internet_enabled && !s.update_check_enabled && !s.enter_jumps_field);
         QVERIFY(s.auto_size_on_double_click);
@@ -329,10 +333,11 @@ private slots:
                 f.add_language(name); // two pages: Next is shown
             f.dialog.show();
             QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
-            f.dialog.tabs_->setCurrentWidget(f.dialog.settings_page_);
-            f.dialog.enter_jumps_check_->setFocus();
-            f.dialog.enter_jumps_check_->click();
-            QTest::keyClick(f.dialog.enter_jumps_check_, Qt::Key(key));
+            test::child<QTabWidget>(&f.dialog, "PC_Options")
+                ->setCurrentWidget(test::child<QWidget>(&f.dialog, "TS_Soft_Settings"));
+            test::child<QCheckBox>(&f.dialog, "CB_Soft_Set_Jump_Table")->setFocus();
+            test::child<QCheckBox>(&f.dialog, "CB_Soft_Set_Jump_Table")->click();
+            QTest::keyClick(test::child<QCheckBox>(&f.dialog, "CB_Soft_Set_Jump_Table"), Qt::Key(key));
             QVERIFY(!f.dialog.isVisible());
             QCOMPARE(f.dialog.shown_page, 1);
             QCOMPARE(f.dialog.result(), key == Qt::Key_Return ? int(QDialog::Accepted) : int(QDialog::Rejected));
@@ -345,31 +350,32 @@ private slots:
         OptionsFixture f;
         f.state.settings.internet_enabled = f.state.settings.update_check_enabled = true;
         f.dialog.show();
-        QCOMPARE(f.dialog.tabs_->currentWidget(), f.dialog.language_page_);
-        QVERIFY(f.dialog.update_link_->isHidden());
+        QCOMPARE(test::child<QTabWidget>(&f.dialog, "PC_Options")->currentWidget(),
+                 test::child<QWidget>(&f.dialog, "TS_Language"));
+        QVERIFY(test::child<QLabel>(&f.dialog, "LL_Check_Update")->isHidden());
 
-        f.dialog.check_update_button_->click();
-        QVERIFY(f.dialog.update_link_->isHidden()); // until the site answers
+        test::child<QPushButton>(&f.dialog, "Btn_Check_Update")->click();
+        QVERIFY(test::child<QLabel>(&f.dialog, "LL_Check_Update")->isHidden()); // until the site answers
         f.query.answer(true);
-        QVERIFY(!f.dialog.update_link_->isHidden());
+        QVERIFY(!test::child<QLabel>(&f.dialog, "LL_Check_Update")->isHidden());
         const QString download = QString::fromStdString(download_page_url(f.state.web_base));
-        QCOMPARE(f.dialog.update_link_->text(),
+        QCOMPARE(test::child<QLabel>(&f.dialog, "LL_Check_Update")->text(),
                  "<a href=\"" + download + "\">New Version Available. Click Here for more Details</a>");
-        emit f.dialog.update_link_->linkActivated(download);
+        emit test::child<QLabel>(&f.dialog, "LL_Check_Update")->linkActivated(download);
         QCOMPARE(f.browser.opened, QStringList{download});
 
-        f.dialog.check_update_button_->click();
+        test::child<QPushButton>(&f.dialog, "Btn_Check_Update")->click();
         f.query.answer(false);
-        QCOMPARE(f.dialog.update_link_->text(), QStringLiteral("No Update Available"));
-        QCOMPARE(f.dialog.update_link_->textFormat(), Qt::PlainText);
+        QCOMPARE(test::child<QLabel>(&f.dialog, "LL_Check_Update")->text(), QStringLiteral("No Update Available"));
+        QCOMPARE(test::child<QLabel>(&f.dialog, "LL_Check_Update")->textFormat(), Qt::PlainText);
 
         // An answer arriving after the dialog was closed and shown again is dropped.
-        f.dialog.check_update_button_->click();
+        test::child<QPushButton>(&f.dialog, "Btn_Check_Update")->click();
         f.dialog.reject();
         f.dialog.show();
-        QVERIFY(f.dialog.update_link_->isHidden());
+        QVERIFY(test::child<QLabel>(&f.dialog, "LL_Check_Update")->isHidden());
         f.query.answer(true);
-        QVERIFY(f.dialog.update_link_->isHidden());
+        QVERIFY(test::child<QLabel>(&f.dialog, "LL_Check_Update")->isHidden());
     }
 };
 

@@ -43,9 +43,9 @@ private slots:
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
                         QVERIFY(options->isVisible());
-                        options->internet_check_->setChecked(true);
-                        options->update_check_->setChecked(true);
-                        options->ok_button_->click();
+                        test::child<QCheckBox>(options, "CB_En_Con")->setChecked(true);
+                        test::child<QCheckBox>(options, "CB_Update")->setChecked(true);
+                        test::child<QPushButton>(options, "Btn_OK")->click();
                     });
         const Settings saved = read_settings(f.state.base_dir);
         QVERIFY(saved.internet_enabled && saved.update_check_enabled);
@@ -60,9 +60,9 @@ private slots:
         gui::OptionsDialog* options = &window.dialogs().options();
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
-                        options->internet_check_->setChecked(true);
-                        options->update_check_->setChecked(true);
-                        options->cancel_button_->click();
+                        test::child<QCheckBox>(options, "CB_En_Con")->setChecked(true);
+                        test::child<QCheckBox>(options, "CB_Update")->setChecked(true);
+                        test::child<QPushButton>(options, "Btn_Cancel")->click();
                     });
         QVERIFY(!std::filesystem::exists(f.state.base_dir / kSettingsFileName));
         QVERIFY(!test::child<QTimer>(&window, "Timer_Update")->isActive());
@@ -79,9 +79,9 @@ private slots:
         gui::OptionsDialog* options = &window.dialogs().options();
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
                     [&] {
-                        QTest::mouseClick(options->L_L[0], Qt::LeftButton, {}, QPoint(2, 2));
+                        QTest::mouseClick(test::child<QLabel>(options, "L_L1"), Qt::LeftButton, {}, QPoint(2, 2));
                         QCOMPARE(test::child<QLabel>(&window, "L_Begin")->text(), QStringLiteral("Anfang")); // at once
-                        options->ok_button_->click();
+                        test::child<QPushButton>(options, "Btn_OK")->click();
                     });
         QCOMPARE(window.dialogs().open_project().windowTitle(), QString::fromUtf8("Konfiguration \xC3\xB6"
                                                                                   "ffnen"));
@@ -102,7 +102,7 @@ private slots:
         while_modal([&] { test::child<gui::FlatButton>(&window, "Btn_Info")->click(); },
                     [&] {
                         QVERIFY(about->isVisible());
-                        about->LbButton1->click();
+                        test::child<QPushButton>(about, "LbButton1")->click();
                     });
         QVERIFY(!about->isVisible());
     }

@@ -84,12 +84,12 @@ private slots:
         s.site.responses << test::http_response(200, "VER. 1.002");
         gui::OptionsDialog* options = &s.window->dialogs().options();
         QTimer::singleShot(0, [&] {
-            options->check_update_button_->click();
-            QTRY_VERIFY(!options->update_link_->isHidden());
-            options->cancel_button_->click();
+            test::child<QPushButton>(options, "Btn_Check_Update")->click();
+            QTRY_VERIFY(!test::child<QLabel>(options, "LL_Check_Update")->isHidden());
+            test::child<QPushButton>(options, "Btn_Cancel")->click();
         });
         s.window->findChild<QAbstractButton*>("Btn_Opz")->click();
-        QVERIFY(options->update_link_->text().contains("New Version Available"));
+        QVERIFY(test::child<QLabel>(options, "LL_Check_Update")->text().contains("New Version Available"));
         QVERIFY(test::child<QLabel>(s.window.get(), "LL_Update")->isHidden());
     }
 };

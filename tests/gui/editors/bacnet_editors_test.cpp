@@ -29,11 +29,12 @@ void answer_unit_chooser(QString& preselected, const QString& unit, bool ok)
     QTimer::singleShot(0, [&preselected, unit, ok] {
         auto* chooser = qobject_cast<gui::BacnetUnitDialog*>(QApplication::activeModalWidget());
         QVERIFY(chooser);
-        const auto* current = chooser->units_grid_->currentItem();
-        preselected = current ? chooser->units_grid_->item(current->row(), 1)->text() : QString();
-        const auto found = chooser->units_grid_->findItems(unit, Qt::MatchExactly);
-        if (!found.isEmpty()) chooser->units_grid_->setCurrentItem(found.front());
-        (ok ? chooser->ok_button_ : chooser->cancel_button_)->click();
+        const auto* current = test::child<QTableWidget>(chooser, "ASG_Units")->currentItem();
+        preselected =
+            current ? test::child<QTableWidget>(chooser, "ASG_Units")->item(current->row(), 1)->text() : QString();
+        const auto found = test::child<QTableWidget>(chooser, "ASG_Units")->findItems(unit, Qt::MatchExactly);
+        if (!found.isEmpty()) test::child<QTableWidget>(chooser, "ASG_Units")->setCurrentItem(found.front());
+        (ok ? test::child<QPushButton>(chooser, "Btn_OK") : test::child<QPushButton>(chooser, "Btn_Cancel"))->click();
     });
 }
 
@@ -126,9 +127,10 @@ private slots:
         gui::BacnetUnitDialog chooser(f.ctx);
         QCOMPARE(chooser.objectName(), QStringLiteral("FBACnet_Eng_Unit"));
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Engineering Unit"));
-        QCOMPARE(chooser.units_label_->text(), QStringLiteral("List of Engineering Units"));
-        QCOMPARE(chooser.units_grid_->horizontalHeaderItem(0)->text(), QStringLiteral("Code"));
-        QCOMPARE(chooser.units_grid_->item(0, 1)->text(), QStringLiteral("milliamperes"));
+        QCOMPARE(test::child<QLabel>(&chooser, "L_List_Units")->text(), QStringLiteral("List of Engineering Units"));
+        QCOMPARE(test::child<QTableWidget>(&chooser, "ASG_Units")->horizontalHeaderItem(0)->text(),
+                 QStringLiteral("Code"));
+        QCOMPARE(test::child<QTableWidget>(&chooser, "ASG_Units")->item(0, 1)->text(), QStringLiteral("milliamperes"));
     }
 
     void chooserByKeyboardArrowsTabAndSpace()
@@ -136,9 +138,11 @@ private slots:
         test::GuiFixture f;
         gui::BacnetUnitDialog chooser(f.ctx);
         chooser.chosen_unit = QStringLiteral("percent");
-        const int percent_row =
-            chooser.units_grid_->findItems(QStringLiteral("percent"), Qt::MatchExactly).front()->row();
-        const QString next_unit = chooser.units_grid_->item(percent_row + 1, 1)->text();
+        const int percent_row = test::child<QTableWidget>(&chooser, "ASG_Units")
+                                    ->findItems(QStringLiteral("percent"), Qt::MatchExactly)
+                                    .front()
+                                    ->row();
+        const QString next_unit = test::child<QTableWidget>(&chooser, "ASG_Units")->item(percent_row + 1, 1)->text();
         QStringList focus;
         QTimer::singleShot(0, &chooser, [&] {
             focus << chooser.focusWidget()->objectName();

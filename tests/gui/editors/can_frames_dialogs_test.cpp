@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(dialog.objectName(), QStringLiteral("FReceiveCAN"));
         QCOMPARE(dialog.size(), QSize(1010, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Receive CAN Frames Set Access"));
-        QCOMPARE(dialog.subtitle_label_->text(), QStringLiteral("Receive CAN Frames Set Access"));
+        QCOMPARE(test::child<QLabel>(&dialog, "L_SW_Desc")->text(), QStringLiteral("Receive CAN Frames Set Access"));
         QCOMPARE(test::button(dialog, "Btn_DelRow")->text(), QStringLiteral("Delete Row"));
         QCOMPARE(test::button(dialog, "Btn_PasteRow")->geometry(), QRect(606, 6, 110, 28));
         QCOMPARE(test::button(dialog, "Btn_OK")->toolTip(),

@@ -79,7 +79,7 @@ private slots:
             QCOMPARE(d.objectName(), QString::fromLatin1(row.name));
             QCOMPARE(d.size(), row.client);
             QCOMPARE(d.windowTitle(), QString::fromLatin1(row.caption));
-            QCOMPARE(d.subtitle_label_->text(), QString::fromLatin1(row.caption));
+            QCOMPARE(test::child<QLabel>(&d, "L_SW_Desc")->text(), QString::fromLatin1(row.caption));
             QCOMPARE(test::button(d, "Btn_PasteRow")->text(), QStringLiteral("Paste Row"));
             QCOMPARE(test::button(d, "Btn_DelRow")->toolTip(), QStringLiteral("Delete the selected Row in the table"));
             QVERIFY(test::child<gui::RuleTableView>(&d, "sga"));

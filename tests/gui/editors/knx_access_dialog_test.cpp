@@ -22,7 +22,7 @@ private slots:
         QCOMPARE(dialog.objectName(), QStringLiteral("FKNXAccess"));
         QCOMPARE(dialog.size(), QSize(1141, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("KNX Set Access"));
-        QCOMPARE(dialog.subtitle_label_->text(), f.ctx.msg(1701));
+        QCOMPARE(test::child<QLabel>(&dialog, "L_SW_Desc")->text(), f.ctx.msg(1701));
         QCOMPARE(test::button(dialog, "Btn_InsRow")->toolTip(), f.ctx.msg(1711));
         gui::RuleTableView* grid = test::grid(dialog, "ACG_KNX_in_Write");
         QCOMPARE(grid->model()->rowCount(), 1024);

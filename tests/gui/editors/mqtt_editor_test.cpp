@@ -53,11 +53,11 @@ void answer_template_dialog(TemplateSeen& seen, const QString& new_text, bool ok
         QVERIFY(dialog);
         seen.caption = dialog->windowTitle();
         seen.text = dialog->text();
-        for (int r = 0; r < dialog->keywords_grid_->rowCount(); ++r)
-            seen.keywords << dialog->keywords_grid_->item(r, 0)->text() + "|" +
-                                 dialog->keywords_grid_->item(r, 1)->text();
-        dialog->template_edit_->setPlainText(new_text);
-        (ok ? dialog->ok_button_ : dialog->cancel_button_)->click();
+        for (int r = 0; r < test::child<QTableWidget>(dialog, "ASG_Keywords")->rowCount(); ++r)
+            seen.keywords << test::child<QTableWidget>(dialog, "ASG_Keywords")->item(r, 0)->text() + "|" +
+                                 test::child<QTableWidget>(dialog, "ASG_Keywords")->item(r, 1)->text();
+        test::child<QTextEdit>(dialog, "RE_TopicTemplate")->setPlainText(new_text);
+        (ok ? test::child<QPushButton>(dialog, "Btn_OK") : test::child<QPushButton>(dialog, "Btn_Cancel"))->click();
     });
 }
 
@@ -165,16 +165,16 @@ private slots:
         test::GuiFixture f;
         gui::TopicTemplateDialog t(f.ctx);
         QCOMPARE(t.size(), QSize(635, 396));
-        QCOMPARE(t.keywords_label_->text(), QStringLiteral("List of keywords"));
+        QCOMPARE(test::child<QLabel>(&t, "L_List_Keywords")->text(), QStringLiteral("List of keywords"));
         t.template_column = 0;
         t.working_mode = 1;
         t.prepare_showing();
         QCOMPARE(t.windowTitle(), QStringLiteral("Set Topic"));
-        QCOMPARE(t.subtitle_label_->text(), QStringLiteral("Set Topic"));
-        QCOMPARE(t.keywords_grid_->rowCount(), 1);
-        QCOMPARE(t.keywords_grid_->item(0, 0)->text(), QString());
-        QVERIFY(t.keywords_grid_->item(0, 0)->flags() & Qt::ItemIsEditable);
-        QVERIFY(!(t.keywords_grid_->item(0, 1)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(test::child<QLabel>(&t, "L_SW_Desc")->text(), QStringLiteral("Set Topic"));
+        QCOMPARE(test::child<QTableWidget>(&t, "ASG_Keywords")->rowCount(), 1);
+        QCOMPARE(test::child<QTableWidget>(&t, "ASG_Keywords")->item(0, 0)->text(), QString());
+        QVERIFY(test::child<QTableWidget>(&t, "ASG_Keywords")->item(0, 0)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(test::child<QTableWidget>(&t, "ASG_Keywords")->item(0, 1)->flags() & Qt::ItemIsEditable));
     }
 
     void tabLeavesTheTemplateForTheKeywordsAndTheButtons()

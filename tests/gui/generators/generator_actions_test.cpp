@@ -34,8 +34,8 @@ void answer_file_name_dialog(const QString& user_part, bool ok)
     QTimer::singleShot(0, [user_part, ok] {
         auto* dialog = qobject_cast<gui::GsdmlFileNameDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        dialog->user_part_edit_->setText(user_part);
-        (ok ? dialog->ok_button_ : dialog->cancel_button_)->click();
+        test::child<QLineEdit>(dialog, "E_XML_User")->setText(user_part);
+        (ok ? test::child<QPushButton>(dialog, "Btn_OK") : test::child<QPushButton>(dialog, "Btn_Cancel"))->click();
     });
 }
 
@@ -51,10 +51,11 @@ private slots:
         QCOMPARE(dialog.objectName(), QStringLiteral("FProfinetFileName"));
         QCOMPARE(dialog.size(), QSize(540, 205));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("PROFINET XML File Name"));
-        QCOMPARE(dialog.code_label_->text(), QStringLiteral("SW40312"));
-        QCOMPARE(dialog.fixed_part1_label_->text(), QStringLiteral("GSDML-V2.31-Talvenor-HD40377"));
-        QCOMPARE(dialog.fixed_part2_label_->text(), QStringLiteral("-20240105.xml"));
-        QCOMPARE(dialog.user_part_edit_->toolTip(), QStringLiteral("Insert here the User part of GSDML file"));
+        QCOMPARE(test::child<QLabel>(&dialog, "L_SW_Code")->text(), QStringLiteral("SW40312"));
+        QCOMPARE(test::child<QLabel>(&dialog, "L_XML_Fix1")->text(), QStringLiteral("GSDML-V2.31-Talvenor-HD40377"));
+        QCOMPARE(test::child<QLabel>(&dialog, "L_XML_Fix2")->text(), QStringLiteral("-20240105.xml"));
+        QCOMPARE(test::child<QLineEdit>(&dialog, "E_XML_User")->toolTip(),
+                 QStringLiteral("Insert here the User part of GSDML file"));
         for (const char* name : {"Label1", "Label2", "Label4", "Label5", "L_XML_Fix1", "L_XML_Fix2"})
             QVERIFY2(test::child<QLabel>(&dialog, name), name);
         QVERIFY(test::child<gui::FlatButton>(&dialog, "Btn_OK"));
@@ -77,7 +78,7 @@ private slots:
         dialog.apply_texts();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Nome file"));
 
-        dialog.user_part_edit_->setText("line2");
+        test::child<QLineEdit>(&dialog, "E_XML_User")->setText("line2");
         dialog.grab().save(qEnvironmentVariable("MIRVANE_SHOT_DIR", QDir::tempPath()) + "/profinet_file_name.png");
     }
 
@@ -119,12 +120,12 @@ private slots:
         gui::GsdmlFileNameDialog dialog(f.ctx, nullptr, kFifthOfJanuary);
         QTimer::singleShot(0, [&dialog] {
             for (const char* refused : {"../x", "a/b", ".hidden", "x\x01"}) {
-                dialog.user_part_edit_->setText(QString::fromUtf8(refused));
-                dialog.ok_button_->click();
+                test::child<QLineEdit>(&dialog, "E_XML_User")->setText(QString::fromUtf8(refused));
+                test::child<QPushButton>(&dialog, "Btn_OK")->click();
                 QVERIFY2(dialog.isVisible(), refused);
             }
-            dialog.user_part_edit_->setText("abc");
-            dialog.ok_button_->click();
+            test::child<QLineEdit>(&dialog, "E_XML_User")->setText("abc");
+            test::child<QPushButton>(&dialog, "Btn_OK")->click();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QCOMPARE(f.prompts.texts("error"), QStringList(4, f.ctx.msg(generators::kMsgInvalidGsdmlUserPart)));

@@ -38,8 +38,8 @@ private slots:
         gui::GsdmlFileNameDialog* dialog = &window.dialogs().gsdml_file_name();
         QVERIFY(dialog);
         QTimer::singleShot(0, [dialog] {
-            dialog->user_part_edit_->setText(QStringLiteral("x"));
-            dialog->ok_button_->click();
+            test::child<QLineEdit>(dialog, "E_XML_User")->setText(QStringLiteral("x"));
+            test::child<QPushButton>(dialog, "Btn_OK")->click();
         });
         f.prompts.file_names = {gui::qpath(f.state.project_dir / "any.xml")};
         click("Btn_PROFINET_XML");

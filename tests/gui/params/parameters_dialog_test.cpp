@@ -78,7 +78,7 @@ private slots:
         ParametersDialog& d = *f.dialog;
         QCOMPARE(d.objectName(), QStringLiteral("FParGen"));
         QCOMPARE(d.size(), QSize(460, 700));
-        QCOMPARE(d.code_label_->text(), QStringLiteral("SW40312"));
+        QCOMPARE(test::child<QLabel>(&d, "L_SW_Code")->text(), QStringLiteral("SW40312"));
         QCOMPARE(test::child<gui::CategoryPanelGroup>(&d, "CPG")->panels().size(), 2);
         QCOMPARE(test::child<gui::CategoryPanel>(&d, "CP_DeviceNet_Slave")->caption(),
                  QStringLiteral("1. DeviceNet Slave"));
@@ -425,7 +425,7 @@ private slots:
         d.resize(600, 300);
         QCOMPARE(d.width(), 460);
         QCOMPARE(d.height(), 300);
-        QCOMPARE(d.button_band_->geometry(), QRect(0, 260, 460, 40));
+        QCOMPARE(test::child<QWidget>(&d, "P_Button")->geometry(), QRect(0, 260, 460, 40));
         QCOMPARE(test::child<gui::CategoryPanelGroup>(&d, "CPG")->height(), 300 - 69 - 40);
         QTRY_VERIFY(test::child<gui::CategoryPanelGroup>(&d, "CPG")->verticalScrollBar()->isVisible());
         QVERIFY(test::child<gui::CategoryPanelGroup>(&d, "CPG")->verticalScrollBar()->maximum() > 0);
@@ -447,7 +447,7 @@ private slots:
         f.open();
         QCOMPARE(d.size(), QSize(460, 320));
         QCOMPARE(test::child<gui::CategoryPanelGroup>(&d, "CPG")->height(), 320 - 69 - 40);
-        QCOMPARE(d.button_band_->geometry(), QRect(0, 280, 460, 40));
+        QCOMPARE(test::child<QWidget>(&d, "P_Button")->geometry(), QRect(0, 280, 460, 40));
     }
 
     void wheelScrollsThePanelsOnlyOverTheGroup()
@@ -467,8 +467,8 @@ private slots:
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &event);
         };
-        wheel(d.title_band_, -120);
-        wheel(d.button_band_, -120);
+        wheel(test::child<QWidget>(&d, "P_Title"), -120);
+        wheel(test::child<QWidget>(&d, "P_Button"), -120);
         QCOMPARE(bar->value(), 0);
 
         wheel(test::child<gui::CategoryPanelGroup>(&d, "CPG")->viewport(), -120);

@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(dialog.objectName(), QStringLiteral("FEtherNEtIP_EDS"));
         QCOMPARE(dialog.size(), QSize(1150, 337));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("EtherNet/IP EDS Decode - Select the Connection to use"));
-        QCOMPARE(dialog.subtitle_label_->text(), QStringLiteral("Select the Connection To use"));
+        QCOMPARE(test::child<QLabel>(&dialog, "L_SW_Desc")->text(), QStringLiteral("Select the Connection To use"));
         QCOMPARE(test::child<QPushButton>(&dialog, "Btn_OK")->text(), QStringLiteral("OK"));
         QCOMPARE(test::child<QPushButton>(&dialog, "Btn_OK")->toolTip(),
                  QStringLiteral("Confirm the Connection to use with the EtherNet/IP Device"));
@@ -258,7 +258,7 @@ private slots:
         dialog.resize(1300, 500);
         auto* table = test::child<QTableView>(&dialog, "ACG");
         QCOMPARE(table->geometry(), QRect(0, 69, 1300, 500 - 69 - 40));
-        QCOMPARE(dialog.button_band_->geometry(), QRect(0, 460, 1300, 40));
+        QCOMPARE(test::child<QWidget>(&dialog, "P_Button")->geometry(), QRect(0, 460, 1300, 40));
     }
 };
 

@@ -55,8 +55,8 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("FIo_Map"));
         QCOMPARE(w.windowTitle(), QStringLiteral("I/O Map"));
         QVERIFY(!w.isModal());
-        QCOMPARE(w.export_list_button_->text(), QStringLiteral("Export I/O List"));
-        QCOMPARE(w.export_report_button_->text(), QStringLiteral("Export Report"));
+        QCOMPARE(test::child<QPushButton>(&w, "Btn_Export_List")->text(), QStringLiteral("Export I/O List"));
+        QCOMPARE(test::child<QPushButton>(&w, "Btn_Export_Report")->text(), QStringLiteral("Export Report"));
         auto* view = test::child<gui::IoMapView>(&w, "IoMapView");
         QVERIFY(view);
         QCOMPARE(view->map().map.entries.size(), std::size_t{2});
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(view->tooltip_at(point_of_byte(view, false, 2, 20)),
                  QStringLiteral("N 1 \u00B7 10.0.0.1 \u00B7 Pump\nSlave Bytes: 0..7\nDeviceNet Bytes: 0..7"));
         QVERIFY(view->tooltip_at(QPoint(2, 2)).isEmpty());
-        QVERIFY(w.complaints_label_->text().isEmpty());
+        QVERIFY(test::child<QLabel>(&w, "L_Complaints")->text().isEmpty());
 
         QCOMPARE(view->width(), IoMapWindow::kClientWidth);
         w.show();
@@ -85,15 +85,15 @@ private slots:
         w.watch(&model);
         f.set_row(3, "10.0.0.3", "10", "1", "Drive");
         model.setData(model.index(3, 4), QStringLiteral("10")); // any edit of the table's model
-        QCOMPARE(w.map_view_->map().map.entries.size(), std::size_t{3});
-        QCOMPARE(w.map_view_->map().map.input.used, 46);
-        QCOMPARE(w.complaints_label_->text(),
+        QCOMPARE(test::child<gui::IoMapView>(&w, "IoMapView")->map().map.entries.size(), std::size_t{3});
+        QCOMPARE(test::child<gui::IoMapView>(&w, "IoMapView")->map().map.input.used, 46);
+        QCOMPARE(test::child<QLabel>(&w, "L_Complaints")->text(),
                  QStringLiteral("Error!! The Total Number of Input Bytes must be between 0 and 40"));
 
         f.table.set_cell(2, SlaveEnable, "N");
         model.removeRows(9, 1);
-        QCOMPARE(w.map_view_->map().map.entries.size(), std::size_t{2});
-        QVERIFY(w.complaints_label_->text().isEmpty());
+        QCOMPARE(test::child<gui::IoMapView>(&w, "IoMapView")->map().map.entries.size(), std::size_t{2});
+        QVERIFY(test::child<QLabel>(&w, "L_Complaints")->text().isEmpty());
     }
 
     void exportsTheIoListAndTheReport()
@@ -102,7 +102,7 @@ private slots:
         IoMapWindow w(f.ctx, f.table, f.limits, nullptr);
         const auto csv = f.base / "list.csv";
         f.prompts.file_names.push_back(QString::fromStdString(csv.string()));
-        w.export_list_button_->click();
+        test::child<QPushButton>(&w, "Btn_Export_List")->click();
         QCOMPARE(f.prompts.texts("save"), QStringList{QStringLiteral("CSV (*.csv)")});
         QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
         QCOMPARE(test::read_text(csv), std::string("in,0,1,10.0.0.1,0,15,0,15,16\r\n"
@@ -116,8 +116,8 @@ private slots:
         const auto pdf = f.base / "report.PDF";
         f.prompts.file_names.push_back(QString::fromStdString(html.string()));
         f.prompts.file_names.push_back(QString::fromStdString(pdf.string()));
-        w.export_report_button_->click();
-        w.export_report_button_->click();
+        test::child<QPushButton>(&w, "Btn_Export_Report")->click();
+        test::child<QPushButton>(&w, "Btn_Export_Report")->click();
         QVERIFY(f.prompts.texts("error").isEmpty());
         const std::string page = test::read_text(html);
         QVERIFY(page.starts_with("<!DOCTYPE html>"));
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(test::read_text(pdf).starts_with("%PDF"));
 
         f.prompts.file_names.push_back(QString::fromStdString((f.base / "missing" / "r.html").string()));
-        w.export_report_button_->click();
+        test::child<QPushButton>(&w, "Btn_Export_Report")->click();
         QCOMPARE(f.prompts.texts("error").size(), 1);
         QVERIFY(f.prompts.texts("error").front().contains(QStringLiteral("r.html")));
     }
@@ -148,16 +148,16 @@ private slots:
         button->click();
         IoMapWindow* w = d.findChild<IoMapWindow*>();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->map_view_->map().map.input.used, 36);
+        QCOMPARE(test::child<gui::IoMapView>(w, "IoMapView")->map().map.input.used, 36);
 
         QAbstractItemModel* model = test::grid(d, "ACG")->model();
         QVERIFY(model->setData(model->index(0, SlaveNumInput), QStringLiteral("4")));
-        QCOMPARE(w->map_view_->map().map.input.used, 24); // unsaved, already on the map
+        QCOMPARE(test::child<gui::IoMapView>(w, "IoMapView")->map().map.input.used, 24); // unsaved, already on the map
         QVERIFY(model->setData(model->index(1, SlaveEnable), QStringLiteral("N")));
-        QCOMPARE(w->map_view_->map().map.entries.size(), std::size_t{1});
+        QCOMPARE(test::child<gui::IoMapView>(w, "IoMapView")->map().map.entries.size(), std::size_t{1});
 
         QVERIFY(d.open_session()); // reopening shows the saved table again
-        QCOMPARE(w->map_view_->map().map.input.used, 36);
+        QCOMPARE(test::child<gui::IoMapView>(w, "IoMapView")->map().map.input.used, 36);
 
         f.state.messages.set(886, "Belegung");
         f.state.messages.set(888, "E/A-Belegung");
@@ -172,8 +172,8 @@ private slots:
     {
         Fixture f;
         IoMapWindow w(f.ctx, f.table, f.limits, nullptr);
-        w.export_list_button_->click();
-        w.export_report_button_->click();
+        test::child<QPushButton>(&w, "Btn_Export_List")->click();
+        test::child<QPushButton>(&w, "Btn_Export_Report")->click();
         QCOMPARE(f.prompts.texts("save").size(), 2);
         QVERIFY(f.prompts.texts("error").isEmpty());
     }

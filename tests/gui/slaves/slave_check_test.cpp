@@ -69,15 +69,16 @@ private slots:
         SlaveCheckWindow* window = d.findChild<SlaveCheckWindow*>();
         QVERIFY(window && window->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 10000);
-        QCOMPARE(window->progress_label_->text(), QStringLiteral("slave 2 of 2"));
-        QCOMPARE(window->results_list_->rowCount(), 2);
-        QCOMPARE(window->results_list_->item(0, 0)->text(), QStringLiteral("ok"));
-        QCOMPARE(window->results_list_->item(1, 0)->text(), QStringLiteral("busy"));
-        QVERIFY(window->results_list_->item(0, 3)->text().contains("\"Sim Adapter\""));
-        QVERIFY(window->results_list_->item(1, 4)->text().contains("owned by another scanner"));
-        QVERIFY(!window->results_list_->item(1, 0)->icon().isNull());
+        QCOMPARE(test::child<QLabel>(window, "L_Progress")->text(), QStringLiteral("slave 2 of 2"));
+        QCOMPARE(test::child<QTableWidget>(window, "LV_Results")->rowCount(), 2);
+        QCOMPARE(test::child<QTableWidget>(window, "LV_Results")->item(0, 0)->text(), QStringLiteral("ok"));
+        QCOMPARE(test::child<QTableWidget>(window, "LV_Results")->item(1, 0)->text(), QStringLiteral("busy"));
+        QVERIFY(test::child<QTableWidget>(window, "LV_Results")->item(0, 3)->text().contains("\"Sim Adapter\""));
+        QVERIFY(
+            test::child<QTableWidget>(window, "LV_Results")->item(1, 4)->text().contains("owned by another scanner"));
+        QVERIFY(!test::child<QTableWidget>(window, "LV_Results")->item(1, 0)->icon().isNull());
 
-        QTest::mouseClick(window->copy_button_, Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(window, "Btn_Copy"), Qt::LeftButton);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.contains("row 1  127.77.2.1"));
         QVERIFY(copied.contains("verdict    busy  0x01/0x0106"));
@@ -86,7 +87,7 @@ private slots:
         // The notice comes once per run.
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 10000);
-        QCOMPARE(window->results_list_->rowCount(), 2);
+        QCOMPARE(test::child<QTableWidget>(window, "LV_Results")->rowCount(), 2);
         QCOMPARE(f.prompts.texts("information").size(), 1);
     }
 
@@ -104,11 +105,11 @@ private slots:
         QTRY_COMPARE(slow.open_connections(), 1);
         QVERIFY(window->running());
         QSignalSpy done(window, &SlaveCheckWindow::check_finished);
-        QTest::mouseClick(window->cancel_button_, Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(window, "Btn_Cancel"), Qt::LeftButton);
         QVERIFY(done.wait(3000));
         QVERIFY(!window->running());
-        QCOMPARE(window->results_list_->rowCount(), 0);
-        QCOMPARE(window->progress_label_->text(), QStringLiteral("slave 1 of 2"));
+        QCOMPARE(test::child<QTableWidget>(window, "LV_Results")->rowCount(), 0);
+        QCOMPARE(test::child<QLabel>(window, "L_Progress")->text(), QStringLiteral("slave 1 of 2"));
         QCOMPARE(slow.open_connections(), 0);
         QCOMPARE(slow.forward_closes(), 1);
     }

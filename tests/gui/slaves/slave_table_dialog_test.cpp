@@ -52,7 +52,7 @@ private slots:
         gui::TableEditorDialog& d = *d_owner;
         QCOMPARE(d.objectName(), QStringLiteral("FEtherNetIP_Master_Access"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set EtherNet/IP Slaves Access"));
-        QCOMPARE(d.subtitle_label_->text(), QStringLiteral("Set EtherNet/IP Slaves Access"));
+        QCOMPARE(test::child<QLabel>(&d, "L_SW_Desc")->text(), QStringLiteral("Set EtherNet/IP Slaves Access"));
         QCOMPARE(d.size(), QSize(1180, 337));
         QCOMPARE(test::grid(d, "ACG")->geometry(), QRect(0, 69, 1180, 337 - 69 - 40));
         const char* names[] = {"Btn_OK",      "Btn_Cancel",   "Btn_DelRow",    "Btn_InsRow",

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->count(), 3);
         QVERIFY(test::child<QCheckBox>(&b.boot, "CB_Update_Option_Read_Back")->isChecked());
         QCOMPARE(b.boot.windowTitle(), QString("Update Device by Ethernet (UDP)"));
-        QCOMPARE(b.boot.subtitle_label_->text(), QString("Update Device Using the Ethernet Port"));
+        QCOMPARE(test::child<QLabel>(&b.boot, "L_SW_Desc")->text(), QString("Update Device Using the Ethernet Port"));
         QCOMPARE(b.boot.size(), QSize(449, 230));
         QVERIFY(test::child<QWidget>(&b.boot, "P_IP_Address")->isVisible());
         QVERIFY(test::child<QWidget>(&b.boot, "P_Options")->isVisible());

@@ -71,7 +71,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir base;
     mirvane::AppState state;
-    state.set_base_dir(mirvane::gui::fspath(base.path()));
+    state.paths.set_base_dir(mirvane::gui::fspath(base.path()));
     state.web_base = "http://127.0.0.1:9"; // never the maker's site from a benchmark
     mirvane::gui::QtPrompts prompts;
     NoBrowser browser;

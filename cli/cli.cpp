@@ -125,8 +125,8 @@ int run(const std::vector<std::string>& argv, const std::string& program_dir, st
         return finish(kExitOk, out, err);
     }
     Context ctx{AppState{}, out, err, in};
-    ctx.state.set_folders(choose_data_folders(std::filesystem::u8path(program_dir), std::filesystem::u8path(base_dir),
-                                              user_folders_from_environment()));
+    ctx.state.paths.set_folders(choose_data_folders(
+        std::filesystem::u8path(program_dir), std::filesystem::u8path(base_dir), user_folders_from_environment()));
     return finish(command->run(ctx, args), out, err);
 }
 

@@ -47,9 +47,9 @@ int main(int argc, char** argv)
         QIcon::fromTheme(QStringLiteral("example.talvenor.Mirvane"), QIcon(QStringLiteral(":/app/icon.svg"))));
 
     mirvane::AppState state;
-    state.set_folders(mirvane::choose_data_folders(mirvane::gui::fspath(QApplication::applicationDirPath()),
-                                                   mirvane::gui::fspath(options.base_dir),
-                                                   mirvane::user_folders_from_environment()));
+    state.paths.set_folders(mirvane::choose_data_folders(mirvane::gui::fspath(QApplication::applicationDirPath()),
+                                                         mirvane::gui::fspath(options.base_dir),
+                                                         mirvane::user_folders_from_environment()));
     state.web_base = options.web_base.toStdString();
     mirvane::gui::QtPrompts prompts;
     mirvane::gui::DesktopBrowser browser;

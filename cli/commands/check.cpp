@@ -8,6 +8,7 @@
 #include "core/lang/language_file.h"
 #include "core/params/par_gen_check.h"
 #include "core/params/par_gen_file.h"
+#include "core/project/project_files.h"
 #include "core/project/settings_file.h"
 #include "core/registry/table_editors.h"
 #include "core/tables/editor_session.h"
@@ -30,11 +31,11 @@ StepResult from_check(const Status& check)
     return check ? StepResult{} : StepResult{Outcome::Failed, check.message};
 }
 
-StepResult check_communication_parameters(const AppState& state)
+StepResult check_communication_parameters(const ProjectFiles& files, const MessageTable& messages)
 {
     ParGenValues values;
-    if (Status read = read_par_gen(state.files.par_gen_file, values); !read) return {Outcome::Unreadable, read.message};
-    return from_check(check_parameters(values, state.messages));
+    if (Status read = read_par_gen(files.par_gen_file, values); !read) return {Outcome::Unreadable, read.message};
+    return from_check(check_parameters(values, messages));
 }
 
 // Anything at that path, even a dangling symlink, is present: its reader then says what is wrong with it.
@@ -45,11 +46,11 @@ bool file_present(const std::filesystem::path& file)
 }
 
 // A table editor's file opened as its dialog opens it, then its check.
-StepResult check_table_editor(const TableEditorSpec& spec, const AppState& state)
+StepResult check_table_editor(const TableEditorSpec& spec, const ProjectFiles& files, const MessageTable& messages)
 {
     EditorSession session(spec);
-    if (Status read = session.open(state.files); !read) return {Outcome::Unreadable, read.message};
-    return from_check(session.check(state.messages));
+    if (Status read = session.open(files); !read) return {Outcome::Unreadable, read.message};
+    return from_check(session.check(messages));
 }
 
 struct FileOutcome {
@@ -61,20 +62,19 @@ struct FileOutcome {
 // parameters first. `all` goes on
 // after a failure (for the report of every file); otherwise the first
 // failure ends the check, as the dialogs would stop the user there.
-std::vector<FileOutcome> check_project(AppState& state, const std::filesystem::path& project_dir, bool all)
+std::vector<FileOutcome> check_project(const std::filesystem::path& project_dir, const MessageTable& messages, bool all)
 {
-    state.project_dir = project_dir;
-    state.refresh_files();
+    const ProjectFiles files = project_files_in(project_dir);
     std::vector<FileOutcome> outcomes;
-    outcomes.push_back({path_text(state.files.par_gen_file.filename()), check_communication_parameters(state)});
+    outcomes.push_back({path_text(files.par_gen_file.filename()), check_communication_parameters(files, messages)});
     if (!all && outcomes.back().result.outcome != Outcome::Passed) return outcomes;
     // Then every table editor in the registry's order; a hidden editor's file
     // only when the project holds it.
     for (const RegisteredEditor& entry : table_editors()) {
         const TableEditorSpec spec = entry.spec();
-        const std::filesystem::path& file = state.files.*spec.file_path;
+        const std::filesystem::path& file = files.*spec.file_path;
         if (entry.hidden && !file_present(file)) continue;
-        outcomes.push_back({path_text(file.filename()), check_table_editor(spec, state)});
+        outcomes.push_back({path_text(file.filename()), check_table_editor(spec, files, messages)});
         if (!all && outcomes.back().result.outcome != Outcome::Passed) break;
     }
     return outcomes;
@@ -135,8 +135,9 @@ int run_check(Context& ctx, const std::vector<std::string>& args)
     const bool several = parsed.positional.size() > 1;
     AppState& state = ctx.state;
     // The messages in the language the program would show them in.
-    state.settings = read_settings(state.settings_dir);
-    if (const Status language = load_language(state.messages, state.language_dirs(), state.settings.language_name);
+    state.settings = read_settings(state.paths.settings_dir);
+    if (const Status language =
+            load_language(state.messages, state.paths.language_dirs(), state.settings.language_name);
         !language) {
         ctx.err << language.message << '\n';
         return kExitUsage;
@@ -154,7 +155,7 @@ int run_check(Context& ctx, const std::vector<std::string>& args)
             exit_code = kExitUsage;
             continue;
         }
-        const std::vector<FileOutcome> outcomes = check_project(state, project_dir, junit);
+        const std::vector<FileOutcome> outcomes = check_project(project_dir, state.messages, junit);
         if (junit)
             suites.push_back(junit_suite(project, outcomes));
         else

@@ -24,7 +24,7 @@ int run_map(Context& ctx, const std::vector<std::string>& args)
     if (!open_project_folder(ctx, project_text)) return kExitUsage;
 
     SlaveIoMap checked;
-    if (const Status read = load_slave_io_map(ctx.state.files, ctx.state.messages, checked); !read) {
+    if (const Status read = load_slave_io_map(ctx.state.project.files, ctx.state.messages, checked); !read) {
         ctx.err << read.message << '\n';
         return kExitUsage;
     }

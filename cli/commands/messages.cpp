@@ -21,7 +21,7 @@ int run_messages(Context& ctx, const std::vector<std::string>& args)
     if (language.empty()) {
         table.fill_english();
     } else {
-        if (const Status loaded = load_language(table, ctx.state.language_dirs(), language); !loaded) {
+        if (const Status loaded = load_language(table, ctx.state.paths.language_dirs(), language); !loaded) {
             ctx.err << loaded.message << '\n';
             return kExitUsage;
         }

@@ -11,15 +11,15 @@ namespace mirvane::cli {
 bool open_project_folder(Context& ctx, const std::string& project_text)
 {
     AppState& state = ctx.state;
-    state.project_dir = std::filesystem::u8path(project_text);
+    state.project.dir = std::filesystem::u8path(project_text);
     std::error_code ec;
-    if (!std::filesystem::is_directory(state.project_dir, ec)) {
-        ctx.err << "The project folder " << path_text(state.project_dir) << " does not exist.\n";
+    if (!std::filesystem::is_directory(state.project.dir, ec)) {
+        ctx.err << "The project folder " << path_text(state.project.dir) << " does not exist.\n";
         return false;
     }
-    state.refresh_files();
-    state.settings = read_settings(state.settings_dir);
-    load_language(state.messages, state.language_dirs(), state.settings.language_name);
+    state.project.refresh_files();
+    state.settings = read_settings(state.paths.settings_dir);
+    load_language(state.messages, state.paths.language_dirs(), state.settings.language_name);
     return true;
 }
 

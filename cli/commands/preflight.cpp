@@ -73,8 +73,8 @@ int run_preflight(Context& ctx, const std::vector<std::string>& args)
     const auto network = make_system_eip_network();
     const std::vector<SlaveReport> reports = run_slave_check(*network, plan.rows, options);
     // The texts in the language the program would show them in.
-    ctx.state.settings = read_settings(ctx.state.settings_dir);
-    load_language(ctx.state.messages, ctx.state.language_dirs(), ctx.state.settings.language_name);
+    ctx.state.settings = read_settings(ctx.state.paths.settings_dir);
+    load_language(ctx.state.messages, ctx.state.paths.language_dirs(), ctx.state.settings.language_name);
     const MessageTable& texts = ctx.state.messages;
     for (const SlaveReport& report : reports) {
         if (a.tsv)

@@ -24,7 +24,7 @@ int run_report(Context& ctx, const std::vector<std::string>& args)
     if (!open_project_folder(ctx, project_text)) return kExitUsage;
 
     ProjectReport report;
-    if (const Status read = load_project_report(ctx.state.project_dir, ctx.state.messages, report); !read) {
+    if (const Status read = load_project_report(ctx.state.project.dir, ctx.state.messages, report); !read) {
         ctx.err << read.message << '\n';
         return kExitUsage;
     }

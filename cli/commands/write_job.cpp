@@ -41,13 +41,13 @@ int run_write_job(Context& ctx, const std::vector<std::string>& args)
         ctx.err << "The project folder " << path_text(job.project_dir) << " does not exist.\n";
         return kExitUsage;
     }
-    job.master_dir = firmware_master_dir(ctx.state);
-    std::filesystem::create_directories(ctx.state.base_dir, ec); // the user's data folder on a first run
-    if (const Status written = write_job_file(job, ctx.state.base_dir); !written) {
+    job.master_dir = firmware_master_dir(ctx.state.paths);
+    std::filesystem::create_directories(ctx.state.paths.base_dir, ec); // the user's data folder on a first run
+    if (const Status written = write_job_file(job, ctx.state.paths.base_dir); !written) {
         ctx.err << written.message << '\n';
         return kExitUsage;
     }
-    ctx.out << "wrote " << path_text(ctx.state.base_dir / kJobFileName) << '\n';
+    ctx.out << "wrote " << path_text(ctx.state.paths.base_dir / kJobFileName) << '\n';
     return kExitOk;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/lang/message_table.h"
-#include "core/project/data_folders.h"
-#include "core/project/project_files.h"
+#include "core/project/app_paths.h"
+#include "core/project/open_project.h"
 #include "core/project/settings.h"
 
 #include <filesystem>
@@ -18,51 +18,31 @@ inline constexpr const char* kSwTitle = "Talvenor - Configurator SW40312 - Zazad
 // never leave this machine.
 inline constexpr const char* kDefaultWebBase = "http://www.talvenor.example";
 
-// The program state: owned by the main window (or the CLI) for the whole run
-// and handed to every dialog by reference.
-struct AppState {
-    // The base folder: the program's folder when portable, --base-dir, or the
-    // user's data folder. MASTER, PROJECTS, LANGUAGE and the job file live here.
-    std::filesystem::path base_dir;
-    std::filesystem::path master_dir;
-    std::filesystem::path projects_dir;
-    std::filesystem::path language_dir;
-    std::filesystem::path settings_dir;              // holds Mirvane.xml; base_dir when portable
-    std::vector<std::filesystem::path> shipped_dirs; // installed with the program, read after base_dir
+// The rows Copy Row took, for Paste Row in any table editor.
+using RowClipboard = std::vector<std::string>;
 
-    Settings settings;                 // project_name, last_ip_address, language_name and the four flags
-    std::filesystem::path project_dir; // empty while no project is open
-    ProjectFiles files;                // project_files_in(project_dir)
-
+// What the update dialog remembers between openings during a run.
+struct UpdateChoices {
     bool read_back = true;
     int update_option = 0;
+};
 
+// The program state: owned by the main window (or the CLI) for the whole run.
+// It only aggregates the pieces; code that needs one piece receives that one.
+struct AppState {
+    AppPaths paths;
+    Settings settings;
+    OpenProject project;
     MessageTable messages;
-    std::vector<std::string> row_clipboard;
-
+    RowClipboard row_clipboard;
+    UpdateChoices update;
     std::string web_base = kDefaultWebBase;
 
-    bool project_open() const { return !project_dir.empty(); }
     const std::string& msg(int index) const { return messages[index]; }
 
-    // Everything in one folder (portable layout): base_dir, the three folders
-    // under it and the settings file (not created here).
-    void set_base_dir(const std::filesystem::path& exe_dir);
-    // The folders chosen at start-up (see choose_data_folders).
-    void set_folders(const DataFolders& folders);
-    // Creates the base and settings folders, MASTER, PROJECTS and LANGUAGE when
-    // missing; failures are ignored here and show, with their cause, where a
-    // file or project is then written.
-    void create_folders() const;
-    // The user's LANGUAGE folder, then the shipped ones.
-    std::vector<std::filesystem::path> language_dirs() const;
-    // `relative` under base_dir when it exists there, else under the first
-    // shipped folder that has it, else under base_dir.
-    std::filesystem::path installed_file(const std::filesystem::path& relative) const;
-    // project_dir from project_name when that folder exists (and the name is one
-    // plain folder name inside PROJECTS), then project_files_in.
+    // Opens the project named in the settings when that folder exists (and the
+    // name is one plain folder name inside PROJECTS); else none is open.
     void open_remembered_project();
-    void refresh_files() { files = project_files_in(project_dir); }
 };
 
 } // namespace mirvane

@@ -5,14 +5,14 @@
 
 namespace mirvane {
 
-std::filesystem::path update_tool_for(const AppState& state)
+std::filesystem::path update_tool_for(const AppPaths& paths)
 {
-    return state.installed_file(update_tool_path({}));
+    return paths.installed_file(update_tool_path({}));
 }
 
-std::filesystem::path firmware_master_dir(const AppState& state)
+std::filesystem::path firmware_master_dir(const AppPaths& paths)
 {
-    const auto firmware = state.installed_file(std::filesystem::path("MASTER") / kFirmwareFileName);
+    const auto firmware = paths.installed_file(std::filesystem::path("MASTER") / kFirmwareFileName);
     return firmware.parent_path();
 }
 

@@ -69,7 +69,7 @@ AboutDialog::AboutDialog(GuiContext& ctx, QWidget* parent) : ConfigDialog(ctx, Q
     document_caption_label_ = label_at(this, "Label8", {128, 93}, QStringLiteral("Document Code :"));
     document_value_label_ = label_at(this, "Label12", {240, 93});
 
-    web_link_label_ = label_at(this, "Label4", {316, 131}, qstr(web_address_caption(ctx.state.web_base)));
+    web_link_label_ = label_at(this, "Label4", {316, 131}, qstr(web_address_caption(ctx.web_base())));
     web_link_label_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
     web_link_label_->adjustSize();
     // A long address stays inside the window.
@@ -106,7 +106,7 @@ void AboutDialog::prepare_showing()
 
 void AboutDialog::maker_link_clicked()
 {
-    ctx_.browser.open(qstr(home_page_url(ctx_.state.web_base)));
+    ctx_.browser.open(qstr(home_page_url(ctx_.web_base())));
 }
 
 bool AboutDialog::eventFilter(QObject* watched, QEvent* event)

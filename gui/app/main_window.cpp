@@ -75,7 +75,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, Browser& browser, QWid
     setObjectName(QStringLiteral("FMirvaneFirmWare"));
     build_form();
     // Dialogs are built on first use (see DialogSet).
-    version_query_ = new HttpVersionQuery(ctx_.state, this);
+    version_query_ = new HttpVersionQuery(ctx_.state.web_base, this);
     dialogs_ = std::make_unique<DialogSet>(
         ctx_, this, [this] { apply_texts(); },
         OptionsLinks{{}, [this](bool enabled) { set_timer_enabled(*update_timer_, enabled); }, version_query_});
@@ -88,23 +88,23 @@ void MainWindow::build_form()
     AppState& s = ctx_.state;
     style::apply_form_style(this);
     build_layout();
-    s.create_folders();
+    s.paths.create_folders();
     s.settings.project_name.clear();
-    s.read_back = true;
-    s.settings = read_settings(s.settings_dir);
+    s.update.read_back = true;
+    s.settings = read_settings(s.paths.settings_dir);
     std::error_code ec;
-    if (!std::filesystem::exists(s.settings_dir / kSettingsFileName, ec)) // first start: the user's own language
-        s.settings.language_name = language_for_locale(s.language_dirs(), sstr(QLocale().name()));
+    if (!std::filesystem::exists(s.paths.settings_dir / kSettingsFileName, ec)) // first start: the user's own language
+        s.settings.language_name = language_for_locale(s.paths.language_dirs(), sstr(QLocale().name()));
     apply_update_timer_rule();
     setWindowTitle(QString::fromLatin1(kSwTitle));
     product_code_label_->setText(QString::fromLatin1(kSwCode));
     product_description_label_->setText(QString::fromLatin1(kSwDesc));
     product_code_label_->adjustSize();
     product_description_label_->adjustSize();
-    load_language(s.messages, s.language_dirs(), s.settings.language_name);
+    load_language(s.messages, s.paths.language_dirs(), s.settings.language_name);
     s.open_remembered_project(); // keeps project_name even when its folder is gone
     apply_texts();
-    s.refresh_files();
+    s.project.refresh_files();
     s.row_clipboard.clear();
 }
 
@@ -238,7 +238,7 @@ void MainWindow::build_layout()
 
 void MainWindow::apply_texts()
 {
-    qt_translations_->follow(ctx_.state.messages.language());
+    qt_translations_->follow(ctx_.messages().language());
     begin_label_->setText(ctx_.msg(0));
     begin_label_->adjustSize();
     for (int i = 0; i < 8; ++i) {
@@ -263,8 +263,8 @@ void MainWindow::apply_texts()
         hidden_buttons_[i]->setText(ctx_.msg(hidden_captions_[i]));
         hidden_buttons_[i]->set_hint(ctx_.msg(hidden_captions_[i] + 1));
     }
-    const QUrl site(qstr(ctx_.state.web_base));
-    maker_link_->setText(site.host().isEmpty() ? qstr(ctx_.state.web_base) : site.host());
+    const QUrl site(qstr(ctx_.web_base()));
+    maker_link_->setText(site.host().isEmpty() ? qstr(ctx_.web_base()) : site.host());
     maker_link_->adjustSize();
     fit_texts(this, [this](int width) { style::fix_client_size(this, width, height()); });
     name_controls(this);
@@ -273,7 +273,7 @@ void MainWindow::apply_texts()
 void MainWindow::show_configuration_lines()
 {
     const AppState& s = ctx_.state;
-    if (s.project_open()) {
+    if (s.project.is_open()) {
         project_caption_label_->setText(ctx_.msg(11));
         project_name_label_->setText(qstr(s.settings.project_name));
     } else {
@@ -304,7 +304,7 @@ void MainWindow::on_button(QObject* sender)
         apply_update_timer_rule();
         return;
     }
-    if (!ctx_.state.project_open()) {
+    if (!ctx_.project().is_open()) {
         ctx_.prompts.error(this, ctx_.msg(18));
         return;
     }
@@ -326,11 +326,11 @@ void MainWindow::open_project()
     AppState& s = ctx_.state;
     s.settings.project_name = sstr(dialogs_->open_project().chosen_name);
     if (s.settings.project_name.empty())
-        s.project_dir.clear();
+        s.project.dir.clear();
     else
-        s.project_dir = s.projects_dir / fspath(dialogs_->open_project().chosen_name);
+        s.project.dir = s.paths.projects_dir / fspath(dialogs_->open_project().chosen_name);
     show_configuration_lines();
-    s.refresh_files();
+    s.project.refresh_files();
 }
 
 void MainWindow::open_parameters()
@@ -385,13 +385,13 @@ void MainWindow::generate_canopen_eds()
 
 void MainWindow::save_settings()
 {
-    const Status saved = mirvane::write_settings(ctx_.state.settings, ctx_.state.settings_dir);
+    const Status saved = mirvane::write_settings(ctx_.settings(), ctx_.paths().settings_dir);
     if (!saved) ctx_.prompts.error(this, ctx_.text(saved));
 }
 
 void MainWindow::apply_update_timer_rule()
 {
-    const Settings& s = ctx_.state.settings;
+    const Settings& s = ctx_.settings();
     if (!(s.internet_enabled && s.update_check_enabled))
         update_timer_->stop();
     else if (!update_timer_->isActive())
@@ -400,9 +400,9 @@ void MainWindow::apply_update_timer_rule()
 
 void MainWindow::on_update_timer()
 {
-    run_update_timer_tick(*update_timer_, *version_query_, ctx_.state.settings, [this](bool newer) {
+    run_update_timer_tick(*update_timer_, *version_query_, ctx_.settings(), [this](bool newer) {
         if (newer) {
-            update_link_->setText(qstr(update_link_text(ctx_.state.web_base, ctx_.state.msg(19))));
+            update_link_->setText(qstr(update_link_text(ctx_.web_base(), ctx_.state.msg(19))));
             update_link_->adjustSize();
         }
         update_link_->setVisible(newer);
@@ -411,12 +411,12 @@ void MainWindow::on_update_timer()
 
 void MainWindow::on_update_link()
 {
-    ctx_.browser.open(qstr(download_page_url(ctx_.state.web_base)));
+    ctx_.browser.open(qstr(download_page_url(ctx_.web_base())));
 }
 
 void MainWindow::on_maker_link()
 {
-    ctx_.browser.open(without_trailing_slash(qstr(ctx_.state.web_base)) + QStringLiteral("/HOME/default.asp?frompg=") +
+    ctx_.browser.open(without_trailing_slash(qstr(ctx_.web_base())) + QStringLiteral("/HOME/default.asp?frompg=") +
                       QString::fromLatin1(kSwCode));
 }
 

@@ -56,14 +56,14 @@ void NewProjectDialog::ok_clicked()
 {
     AppState& s = ctx_.state;
     const QString name = name_edit_->text(); // exactly as typed
-    const Status created = create_project(s.projects_dir, sstr(name), s.messages);
+    const Status created = create_project(s.paths.projects_dir, sstr(name), s.messages);
     if (!created) {
         ctx_.prompts.error(this, ctx_.text(created));
         return;
     }
     s.settings.project_name = sstr(name);
-    s.project_dir = s.projects_dir / fspath(name);
-    s.refresh_files();
+    s.project.dir = s.paths.projects_dir / fspath(name);
+    s.project.refresh_files();
     accept();
 }
 

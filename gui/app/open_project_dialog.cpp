@@ -55,7 +55,7 @@ void OpenProjectDialog::setVisible(bool visible)
 
 void OpenProjectDialog::fill_project_list()
 {
-    project_names = list_projects(ctx_.state.projects_dir);
+    project_names = list_projects(ctx_.paths().projects_dir);
 }
 
 void OpenProjectDialog::prepare_showing()
@@ -66,7 +66,7 @@ void OpenProjectDialog::prepare_showing()
         project_list_->addItem(qstr(name));
 
     const AppState& s = ctx_.state;
-    const std::string current = s.project_open() ? sstr(qpath(s.project_dir.filename())) : std::string();
+    const std::string current = s.project.is_open() ? sstr(qpath(s.project.dir.filename())) : std::string();
     int index = find_project_name(project_names, current);
     if (index < 0 && !project_names.empty()) index = 0;
     if (index >= 0) project_list_->setCurrentRow(index); // project_clicked sets chosen_name

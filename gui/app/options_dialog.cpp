@@ -165,7 +165,7 @@ void OptionsDialog::apply_texts()
     choose_language_label_->adjustSize();
     // The page shown keeps its number in the new language.
     page_label_->setText(
-        qstr(language_page_text(ctx_.state.messages, shown_page, language_page_count(language_files.size()))));
+        qstr(language_page_text(ctx_.messages(), shown_page, language_page_count(language_files.size()))));
     page_label_->adjustSize();
     previous_page_button_->setText(msg(307));
     next_page_button_->setText(msg(308));
@@ -189,12 +189,12 @@ void OptionsDialog::setVisible(bool visible)
 void OptionsDialog::prepare_showing()
 {
     ++showing_;
-    language_in_use = ctx_.state.settings.language_name; // before the page shows it
+    language_in_use = ctx_.settings().language_name; // before the page shows it
     list_languages();
     update_check_boxes();
     update_link_->hide();
     tabs_->setCurrentWidget(language_page_);
-    const Settings& s = ctx_.state.settings;
+    const Settings& s = ctx_.settings();
     internet_check_->setChecked(s.internet_enabled);
     update_check_->setChecked(s.update_check_enabled);
     enter_jumps_check_->setChecked(s.enter_jumps_field);
@@ -203,7 +203,7 @@ void OptionsDialog::prepare_showing()
 
 void OptionsDialog::list_languages()
 {
-    language_files = offered_language_files(ctx_.state.language_dirs());
+    language_files = offered_language_files(ctx_.paths().language_dirs());
     shown_page = 1;
     show_language_page(1);
 }
@@ -213,7 +213,7 @@ void OptionsDialog::show_language_page(int page_number)
     const LanguagePage page = language_page(language_files, page_number);
     choose_language_label_->setText(msg(304) + qstr(language_in_use));
     choose_language_label_->adjustSize();
-    page_label_->setText(qstr(language_page_text(ctx_.state.messages, page.page, page.pages)));
+    page_label_->setText(qstr(language_page_text(ctx_.messages(), page.page, page.pages)));
     page_label_->adjustSize();
     previous_page_button_->setVisible(page.prev_visible);
     next_page_button_->setVisible(page.next_visible);
@@ -227,7 +227,7 @@ void OptionsDialog::show_language_page(int page_number)
         const std::string& name = page.languages[i];
         language_labels_[i]->setText(qstr(name));
         language_labels_[i]->setFocusPolicy(Qt::StrongFocus);
-        const QPixmap flag = flag_pixmap(language_flag_file(ctx_.state.language_dirs(), name));
+        const QPixmap flag = flag_pixmap(language_flag_file(ctx_.paths().language_dirs(), name));
         flag_labels_[i]->setPixmap(flag);
         flag_labels_[i]->setVisible(!flag.isNull());
     }
@@ -275,7 +275,7 @@ void OptionsDialog::language_clicked(int slot)
     language_in_use = name;
     // The table follows the choice at once; the saved language only on OK.
     std::string loaded = name;
-    load_language(ctx_.state.messages, ctx_.state.language_dirs(), loaded);
+    load_language(ctx_.messages(), ctx_.paths().language_dirs(), loaded);
     if (links_.apply_language) links_.apply_language();
     choose_language_label_->setText(msg(304) + qstr(language_in_use));
     choose_language_label_->adjustSize();
@@ -294,7 +294,7 @@ void OptionsDialog::check_update_clicked()
         QLabel* link = dialog->update_link_;
         if (newer) {
             link->setTextFormat(Qt::RichText);
-            link->setText(qstr(update_link_text(dialog->ctx_.state.web_base, dialog->msg(314).toStdString())));
+            link->setText(qstr(update_link_text(dialog->ctx_.web_base(), dialog->msg(314).toStdString())));
         } else {
             link->setTextFormat(Qt::PlainText);
             link->setText(dialog->msg(315));
@@ -315,7 +315,7 @@ void OptionsDialog::update_link_clicked(const QString& link)
 
 void OptionsDialog::ok_clicked()
 {
-    Settings& s = ctx_.state.settings;
+    Settings& s = ctx_.settings();
     s.language_name = language_in_use;
     s.internet_enabled = internet_check_->isChecked();
     s.update_check_enabled = update_check_->isChecked(); // counts even while disabled

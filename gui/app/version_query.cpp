@@ -39,8 +39,8 @@ std::string reply_body(QNetworkReply& reply)
 
 } // namespace
 
-HttpVersionQuery::HttpVersionQuery(const AppState& state, QObject* parent, std::chrono::milliseconds timeout)
-    : QObject(parent), state_(state), http_(new QNetworkAccessManager(this)), deadline_(new QTimer(this))
+HttpVersionQuery::HttpVersionQuery(const std::string& web_base, QObject* parent, std::chrono::milliseconds timeout)
+    : QObject(parent), web_base_(web_base), http_(new QNetworkAccessManager(this)), deadline_(new QTimer(this))
 {
     http_->setProxy(QNetworkProxy::NoProxy);
     deadline_->setSingleShot(true);
@@ -54,7 +54,7 @@ void HttpVersionQuery::check_version(Done done)
 {
     waiting_.push_back(std::move(done));
     if (reply_) return;
-    reply_ = http_->get(version_request(state_.web_base));
+    reply_ = http_->get(version_request(web_base_));
     connect(reply_, &QNetworkReply::finished, this, &HttpVersionQuery::finish);
     connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
         if (received > kMaxReplyBytes && reply_) reply_->abort();

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/project/app_state.h"
+#include "core/project/settings.h"
 
 #include <QObject>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QNetworkAccessManager;
@@ -25,14 +26,15 @@ public:
     virtual void check_version(Done done) = 0;
 };
 
-// The version query as an HTTP GET of the site named by AppState::web_base.
+// The version query as an HTTP GET of the site at `web_base` (the run's,
+// referenced for the query's lifetime).
 class HttpVersionQuery final : public QObject, public VersionQuery {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{15000};
     static constexpr qint64 kMaxReplyBytes = 64 * 1024;
 
-    explicit HttpVersionQuery(const AppState& state, QObject* parent = nullptr,
+    explicit HttpVersionQuery(const std::string& web_base, QObject* parent = nullptr,
                               std::chrono::milliseconds timeout = kDefaultTimeout);
 
     void check_version(Done done) override;
@@ -41,7 +43,7 @@ public:
 private:
     void finish();
 
-    const AppState& state_;
+    const std::string& web_base_;
     QNetworkAccessManager* http_;
     QTimer* deadline_; // our own limit: the request can never hang
     QNetworkReply* reply_ = nullptr;

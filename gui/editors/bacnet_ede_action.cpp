@@ -11,8 +11,8 @@ constexpr int kMsgOverwrite = 70;
 
 void generate_bacnet_ede(GuiContext& ctx, QWidget* parent, const generators::LocalDateTime& now)
 {
-    if (!ctx.state.project_open()) return;
-    const QString chosen = ctx.prompts.save_file(parent, QString(), qpath(ctx.state.project_dir),
+    if (!ctx.project().is_open()) return;
+    const QString chosen = ctx.prompts.save_file(parent, QString(), qpath(ctx.project().dir),
                                                  QStringLiteral("CSV (MS-DOS) (*.csv)"), QString());
     if (chosen.isEmpty()) return;
     const std::filesystem::path path = fspath(qstr(ede_file_name(sstr(chosen))));
@@ -20,7 +20,7 @@ void generate_bacnet_ede(GuiContext& ctx, QWidget* parent, const generators::Loc
     if (std::filesystem::exists(path, ec) &&
         ctx.prompts.question(parent, ctx.msg(kMsgOverwrite), true) != Prompts::Answer::Yes)
         return;
-    const generators::GeneratedFile file = make_bacnet_ede(ctx.state.files, ctx.state.settings.project_name, now);
+    const generators::GeneratedFile file = make_bacnet_ede(ctx.project().files, ctx.settings().project_name, now);
     if (!file.status) {
         ctx.prompts.error(parent, ctx.text(file.status));
         return;

@@ -43,26 +43,25 @@ void write_generated(GuiContext& ctx, QWidget* parent, const generators::Generat
 QString ask_save_name(GuiContext& ctx, QWidget* parent, const QString& filter, const QString& suffix,
                       const std::filesystem::path& start = {})
 {
-    return ctx.prompts.save_file(parent, QString(), qpath(start.empty() ? ctx.state.project_dir : start), filter,
-                                 suffix);
+    return ctx.prompts.save_file(parent, QString(), qpath(start.empty() ? ctx.project().dir : start), filter, suffix);
 }
 
 } // namespace
 
 void generate_mib(GuiContext& ctx, QWidget* parent)
 {
-    if (!ctx.state.project_open()) return;
+    if (!ctx.project().is_open()) return;
     const QString chosen =
         ask_save_name(ctx, parent, QStringLiteral("Management Information Base (*.mib)"), QStringLiteral("mib"));
     if (chosen.isEmpty()) return;
     const std::filesystem::path path = fspath(chosen);
     if (!may_overwrite(ctx, parent, path, kMsgFileExists)) return;
-    write_generated(ctx, parent, generators::make_mib(ctx.state.files), path);
+    write_generated(ctx, parent, generators::make_mib(ctx.project().files), path);
 }
 
 void generate_gsdml(GuiContext& ctx, QWidget* parent, GsdmlFileNameDialog& file_name_dialog)
 {
-    if (!ctx.state.project_open()) return;
+    if (!ctx.project().is_open()) return;
     if (file_name_dialog.exec() != QDialog::Accepted) return;
     save_gsdml_file(ctx, parent, file_name_dialog.composed_name);
 }
@@ -71,23 +70,23 @@ void save_gsdml_file(GuiContext& ctx, QWidget* parent, const QString& name)
 {
     // The name itself is the filter and the proposal; only the chosen folder counts.
     const QString chosen = ask_save_name(ctx, parent, QStringLiteral("PROFINET XML (%1)").arg(name), QString(),
-                                         ctx.state.project_dir / fspath(name));
+                                         ctx.project().dir / fspath(name));
     if (chosen.isEmpty()) return;
     const std::filesystem::path path = fspath(QFileInfo(chosen).absolutePath()) / fspath(name);
     if (!may_overwrite(ctx, parent, path, kMsgGsdmlExists)) return;
-    write_generated(ctx, parent, generators::make_gsdml(ctx.state.files), path);
+    write_generated(ctx, parent, generators::make_gsdml(ctx.project().files), path);
 }
 
 void generate_gsd(GuiContext& ctx, QWidget* parent)
 {
-    if (!ctx.state.project_open()) return;
-    if (!file_exists(ctx.state.files.par_gen_file)) {
+    if (!ctx.project().is_open()) return;
+    if (!file_exists(ctx.project().files.par_gen_file)) {
         ctx.prompts.error(parent, ctx.msg(kMsgNoParGenForGsd));
         return;
     }
     generators::GsdLengths lengths;
-    Status read = generators::read_gsd_lengths(ctx.state.files.par_gen_file, lengths);
-    if (read) read = generators::check_gsd_lengths(lengths, ctx.state.files.par_gen_file);
+    Status read = generators::read_gsd_lengths(ctx.project().files.par_gen_file, lengths);
+    if (read) read = generators::check_gsd_lengths(lengths, ctx.project().files.par_gen_file);
     if (!read) {
         ctx.prompts.error(parent, ctx.text(read));
         return;
@@ -101,11 +100,11 @@ void generate_gsd(GuiContext& ctx, QWidget* parent)
 
 void generate_canopen_eds(GuiContext& ctx, QWidget* parent, const generators::LocalDateTime& now)
 {
-    if (!ctx.state.project_open()) return;
+    if (!ctx.project().is_open()) return;
     const QString chosen =
         ask_save_name(ctx, parent, QStringLiteral("Electronic Data Sheet (*.eds)"), QStringLiteral("eds"));
     if (chosen.isEmpty()) return;
-    write_generated(ctx, parent, generators::make_canopen_eds(ctx.state.files, now), fspath(chosen));
+    write_generated(ctx, parent, generators::make_canopen_eds(ctx.project().files, now), fspath(chosen));
 }
 
 } // namespace mirvane::gui

@@ -224,7 +224,7 @@ void ParametersDialog::setVisible(bool visible)
 
 void ParametersDialog::load_fields()
 {
-    const std::filesystem::path& file = ctx_.state.files.par_gen_file;
+    const std::filesystem::path& file = ctx_.project().files.par_gen_file;
     ParGenValues values;
     const Status read = read_par_gen(file, values);
     file_unreadable_ = !read;
@@ -242,12 +242,12 @@ void ParametersDialog::load_fields()
 void ParametersDialog::save_and_close()
 {
     const ParGenValues values = field_values();
-    if (const Status check = check_parameters(values, ctx_.state.messages); !check) {
+    if (const Status check = check_parameters(values, ctx_.messages()); !check) {
         ctx_.prompts.error(this, ctx_.text(check));
         focus_field(check.place.column);
         return;
     }
-    const std::filesystem::path& file = ctx_.state.files.par_gen_file;
+    const std::filesystem::path& file = ctx_.project().files.par_gen_file;
     std::error_code ec;
     if (file_unreadable_ && std::filesystem::exists(file, ec)) {
         std::filesystem::path kept;

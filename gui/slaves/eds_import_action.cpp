@@ -25,8 +25,8 @@ std::optional<int> import_eds_connection(GuiContext& ctx, QWidget* parent, EdsCo
     // The first import of the run starts in the project's folder, later ones
     // where the last EDS file was found.
     const QString start = !chooser.last_folder().isEmpty() ? chooser.last_folder()
-                          : ctx.state.project_open()       ? qpath(ctx.state.project_dir)
-                                                           : qpath(ctx.state.projects_dir);
+                          : ctx.state.project.is_open()    ? qpath(ctx.state.project.dir)
+                                                           : qpath(ctx.state.paths.projects_dir);
     const QString file =
         ctx.prompts.open_file(parent, ctx.msg(kEdsFileDialogTitle), start, QString::fromLatin1(kEdsFileFilter));
     if (file.isEmpty()) return std::nullopt;

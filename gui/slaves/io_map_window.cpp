@@ -27,7 +27,7 @@ IoMapWindow::IoMapWindow(GuiContext& ctx, const RuleTable& table, const SlaveLim
 {
     setModal(false); // beside the table, which stays editable
 
-    map_view_ = new IoMapView(ctx.state.messages, this);
+    map_view_ = new IoMapView(ctx.messages(), this);
     complaints_label_ = new QLabel(this);
     complaints_label_->setObjectName(QStringLiteral("L_Complaints"));
     complaints_label_->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -85,7 +85,7 @@ void IoMapWindow::watch(QAbstractItemModel* model)
 
 void IoMapWindow::refresh()
 {
-    const MessageTable& texts = ctx_.state.messages;
+    const MessageTable& texts = ctx_.messages();
     SlaveIoMap checked = slave_io_map_of_table(table_, limits_, texts);
     QStringList complaints;
     for (const std::string& complaint : io_map_complaints(checked, texts))
@@ -96,7 +96,7 @@ void IoMapWindow::refresh()
 
 void IoMapWindow::export_list_clicked()
 {
-    const QString chosen = ctx_.prompts.save_file(this, msg(kExportListMsg), qpath(ctx_.state.project_dir),
+    const QString chosen = ctx_.prompts.save_file(this, msg(kExportListMsg), qpath(ctx_.project().dir),
                                                   QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
     if (chosen.isEmpty()) return;
     refresh();
@@ -108,12 +108,12 @@ void IoMapWindow::export_list_clicked()
 
 void IoMapWindow::export_report_clicked()
 {
-    const QString chosen = ctx_.prompts.save_file(this, msg(kExportReportMsg), qpath(ctx_.state.project_dir),
+    const QString chosen = ctx_.prompts.save_file(this, msg(kExportReportMsg), qpath(ctx_.project().dir),
                                                   QStringLiteral("HTML (*.html);;PDF (*.pdf)"), QStringLiteral("html"));
     if (chosen.isEmpty()) return;
-    const MessageTable& texts = ctx_.state.messages;
+    const MessageTable& texts = ctx_.messages();
     ProjectReport report;
-    Status done = load_project_report(ctx_.state.project_dir, table_, limits_, texts, report);
+    Status done = load_project_report(ctx_.project().dir, table_, limits_, texts, report);
     if (done) done = write_project_report(report, texts, fspath(chosen));
     if (!done) ctx_.prompts.error(this, ctx_.text(done));
 }

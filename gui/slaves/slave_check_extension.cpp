@@ -31,11 +31,11 @@ void SlaveCheckExtension::check_slaves()
         window_->raise();
         return;
     }
-    if (const Status checked = dialog.session().check(ctx.state.messages); !checked) {
+    if (const Status checked = dialog.session().check(ctx.messages()); !checked) {
         ctx.prompts.error(&dialog, ctx.text(checked));
         return;
     }
-    const SlavePlan plan = plan_from_table(table, ctx.state.files.par_gen_file);
+    const SlavePlan plan = plan_from_table(table, ctx.project().files.par_gen_file);
     if (!plan.status) {
         ctx.prompts.error(&dialog, ctx.text(plan.status));
         return;

@@ -119,7 +119,7 @@ void SlaveCheckWindow::start(const SlavePlan& plan, int timeout_ms)
 void SlaveCheckWindow::show_progress(int place, int count)
 {
     progress_label_->setText(
-        qstr(fill_in(ctx_.state.messages[check_msg::Progress], {std::to_string(place), std::to_string(count)})));
+        qstr(fill_in(ctx_.messages()[check_msg::Progress], {std::to_string(place), std::to_string(count)})));
 }
 
 // The last progress stays: where the run ended ("slave 2 of 2").
@@ -127,7 +127,7 @@ void SlaveCheckWindow::show_results()
 {
     std::string text;
     for (const SlaveReport& report : worker_->reports()) {
-        const QString detail = qstr(report_detail(report, options_, ctx_.state.messages));
+        const QString detail = qstr(report_detail(report, options_, ctx_.messages()));
         const int line = results_list_->rowCount();
         results_list_->insertRow(line);
         const auto cell = [&](int column, const QString& text) {
@@ -142,7 +142,7 @@ void SlaveCheckWindow::show_results()
         cell(AddressColumn, qstr(report.slave.ip));
         cell(IdentityColumn, qstr(identity_text(report)));
         cell(DetailColumn, detail);
-        text += text_block(report, options_, ctx_.state.messages) + "\n";
+        text += text_block(report, options_, ctx_.messages()) + "\n";
     }
     results_list_->resizeRowsToContents();
     text_ = qstr(text);

@@ -188,7 +188,7 @@ void TableEditorDialog::apply_tab_order()
 
 bool TableEditorDialog::open_session()
 {
-    const Status opened = session_.open(ctx_.state.files);
+    const Status opened = session_.open(ctx_.state.project.files);
     for (RuleTableView* view : views_) {
         view->apply_spec();
         view->set_current_cell(1, 1);
@@ -218,7 +218,7 @@ void TableEditorDialog::ok_clicked()
         ctx_.prompts.error(this, ctx_.text(check));
         return;
     }
-    if (const Status saved = session_.save(ctx_.state.files); !saved) {
+    if (const Status saved = session_.save(ctx_.state.project.files); !saved) {
         ctx_.prompts.error(this, ctx_.text(saved));
         return;
     }

@@ -8,13 +8,13 @@ namespace mirvane::gui {
 void update_device(GuiContext& ctx, UpdateDeviceDialog& boot, QWidget* parent)
 {
     const AppState& s = ctx.state;
-    if (!s.project_open()) return;
-    const BankImageBuild build = build_bank_image(s.files.par_gen_file, s.files.ethernetip_rules_file);
+    if (!s.project.is_open()) return;
+    const BankImageBuild build = build_bank_image(s.project.files.par_gen_file, s.project.files.ethernetip_rules_file);
     if (!build.status) {
         ctx.prompts.error(parent, ctx.text(build.status));
         return;
     }
-    const Status saved = save_bank_file(bank_file_path(s.project_dir), build.image);
+    const Status saved = save_bank_file(bank_file_path(s.project.dir), build.image);
     if (!saved) {
         ctx.prompts.error(parent, ctx.text(saved));
         return;

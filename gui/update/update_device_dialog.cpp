@@ -250,8 +250,8 @@ void UpdateDeviceDialog::load_fields()
         setTabOrder(option_list_, read_back_box_);
         setTabOrder(read_back_box_, cancel_button_);
         setTabOrder(cancel_button_, update_button_);
-        option_list_->setCurrentIndex(s.update_option);
-        read_back_box_->setChecked(s.read_back);
+        option_list_->setCurrentIndex(s.update.update_option);
+        read_back_box_->setChecked(s.update.read_back);
         refresh_port_list();
         port_list_->setFocus();
     } else if (transport_ == Transport::Ethernet) {
@@ -269,8 +269,8 @@ void UpdateDeviceDialog::load_fields()
             for (std::size_t i = 0; i < octet_boxes_.size(); ++i)
                 octet_boxes_[i]->setText(qstr(parts[i]));
         }
-        option_list_->setCurrentIndex(s.update_option);
-        read_back_box_->setChecked(s.read_back);
+        option_list_->setCurrentIndex(s.update.update_option);
+        read_back_box_->setChecked(s.update.read_back);
         octet_boxes_[0]->setFocus();
     }
 }
@@ -338,8 +338,8 @@ UpdateJob UpdateDeviceDialog::typed_job() const
     job.ip_address = sstr(typed_address());
     job.update_option = option_list_->currentIndex();
     job.read_back = read_back_box_->isChecked();
-    job.master_dir = firmware_master_dir(s);
-    job.project_dir = s.project_dir;
+    job.master_dir = firmware_master_dir(s.paths);
+    job.project_dir = s.project.dir;
     return job;
 }
 
@@ -353,8 +353,8 @@ void UpdateDeviceDialog::start_update()
 {
     AppState& s = ctx_.state;
     if (transport_ == Transport::Serial) {
-        s.update_option = option_list_->currentIndex();
-        s.read_back = read_back_box_->isChecked();
+        s.update.update_option = option_list_->currentIndex();
+        s.update.read_back = read_back_box_->isChecked();
         return;
     }
     if (transport_ != Transport::Ethernet || checking_) return;
@@ -376,10 +376,10 @@ void UpdateDeviceDialog::start_update()
         return;
     }
     s.settings.last_ip_address = sstr(typed_address());
-    s.update_option = option_list_->currentIndex();
-    s.read_back = read_back_box_->isChecked();
+    s.update.update_option = option_list_->currentIndex();
+    s.update.read_back = read_back_box_->isChecked();
     const UpdateJob job = typed_job();
-    if (const Status written = write_job_file(job, s.base_dir); !written) {
+    if (const Status written = write_job_file(job, s.paths.base_dir); !written) {
         ctx_.prompts.error(this, ctx_.text(written));
         return;
     }
@@ -387,7 +387,7 @@ void UpdateDeviceDialog::start_update()
         ctx_.prompts.error(this, msg(kMissingJobFileMessage).arg(qpath(*missing)));
         return;
     }
-    run_update_tool(ctx_, this, *launcher_, update_tool_for(s), tool_wait_limit_ms_);
+    run_update_tool(ctx_, this, *launcher_, update_tool_for(s.paths), tool_wait_limit_ms_);
 }
 
 } // namespace mirvane::gui

@@ -10,11 +10,20 @@
 namespace mirvane::gui {
 
 // What every dialog receives by reference: the program state and the
-// platform services. The main window owns all of it.
+// platform services. The main window owns all of it. Dialogs reach the
+// state through the piece they use.
 struct GuiContext {
     AppState& state;
     Prompts& prompts;
     Browser& browser;
+
+    AppPaths& paths() const { return state.paths; }
+    Settings& settings() const { return state.settings; }
+    OpenProject& project() const { return state.project; }
+    MessageTable& messages() const { return state.messages; }
+    RowClipboard& row_clipboard() const { return state.row_clipboard; }
+    UpdateChoices& update_choices() const { return state.update; }
+    const std::string& web_base() const { return state.web_base; }
 
     // Text of message `index` of the current table.
     QString msg(int index) const { return QString::fromStdString(state.messages[index]); }

@@ -76,20 +76,20 @@ int main(int argc, char** argv)
     }
 
     mirvane::AppState state;
-    state.set_base_dir(mirvane::gui::fspath(base.path()));
-    state.create_folders();
+    state.paths.set_base_dir(mirvane::gui::fspath(base.path()));
+    state.paths.create_folders();
     for (const char* name : {"Plant_North", "Plant_South"})
-        std::filesystem::create_directories(state.projects_dir / name / "bin");
+        std::filesystem::create_directories(state.paths.projects_dir / name / "bin");
     mirvane::Settings remembered;
     remembered.project_name = "Plant_North";
     if (argc == 4) {
         std::error_code ec;
         std::filesystem::copy(
-            mirvane::gui::fspath(QString::fromLocal8Bit(argv[2])), state.language_dir,
+            mirvane::gui::fspath(QString::fromLocal8Bit(argv[2])), state.paths.language_dir,
             std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive, ec);
         remembered.language_name = QString::fromLocal8Bit(argv[3]).toStdString();
     }
-    mirvane::write_settings(remembered, state.base_dir);
+    mirvane::write_settings(remembered, state.paths.base_dir);
 
     mirvane::gui::QtPrompts prompts;
     NoBrowser browser;

@@ -120,8 +120,8 @@ struct InstalledState {
     InstalledState()
     {
         DataFolders folders{root / "data", root / "config", {root / "shipped"}, false};
-        state.set_folders(folders);
-        state.create_folders();
+        state.paths.set_folders(folders);
+        state.paths.create_folders();
         std::filesystem::create_directories(root / "shipped" / "LANGUAGE");
         std::filesystem::create_directories(root / "shipped" / "MASTER");
     }
@@ -134,18 +134,18 @@ TEST(DataFolders, CreateFoldersMakesTheUsersFolders)
     for (const path& dir :
          {s.root / "config", s.root / "data" / "MASTER", s.root / "data" / "PROJECTS", s.root / "data" / "LANGUAGE"})
         EXPECT_TRUE(std::filesystem::is_directory(dir)) << dir;
-    EXPECT_EQ(s.state.projects_dir, s.root / "data" / "PROJECTS");
+    EXPECT_EQ(s.state.paths.projects_dir, s.root / "data" / "PROJECTS");
 }
 
 TEST(DataFolders, ShippedFilesAreFoundAndTheUsersCopyWins)
 {
     InstalledState s;
     const path firmware = path("MASTER") / "Sim40312.sim";
-    EXPECT_EQ(s.state.installed_file(firmware), s.state.base_dir / firmware) << "neither: the user's path";
+    EXPECT_EQ(s.state.paths.installed_file(firmware), s.state.paths.base_dir / firmware) << "neither: the user's path";
     test::write_text(s.shipped("MASTER/Sim40312.sim"), "shipped");
-    EXPECT_EQ(s.state.installed_file(firmware), s.shipped("MASTER/Sim40312.sim"));
-    test::write_text(s.state.master_dir / "Sim40312.sim", "mine");
-    EXPECT_EQ(s.state.installed_file(firmware), s.state.master_dir / "Sim40312.sim");
+    EXPECT_EQ(s.state.paths.installed_file(firmware), s.shipped("MASTER/Sim40312.sim"));
+    test::write_text(s.state.paths.master_dir / "Sim40312.sim", "mine");
+    EXPECT_EQ(s.state.paths.installed_file(firmware), s.state.paths.master_dir / "Sim40312.sim");
 }
 
 TEST(DataFolders, LanguagesComeFromBothFoldersTheUsersFirst)
@@ -156,10 +156,10 @@ TEST(DataFolders, LanguagesComeFromBothFoldersTheUsersFirst)
                                                         "Anfang\xC2\xB6\n");
     test::write_text(s.shipped("LANGUAGE/Deutsch.bmp"), "BM");
     test::write_text(s.shipped("LANGUAGE/DefaultFlag.bmp"), "BM");
-    test::write_text(s.state.language_dir / "Deutsch.lng", "STR0 = \xC2\xB6Los\xC2\xB6\n");
-    test::write_text(s.state.language_dir / "Italiano.bmp", "BM");
+    test::write_text(s.state.paths.language_dir / "Deutsch.lng", "STR0 = \xC2\xB6Los\xC2\xB6\n");
+    test::write_text(s.state.paths.language_dir / "Italiano.bmp", "BM");
 
-    const auto dirs = s.state.language_dirs();
+    const auto dirs = s.state.paths.language_dirs();
     EXPECT_EQ(list_language_files(dirs), (std::vector<std::string>{"Deutsch.lng", "Italiano.lng"}));
 
     MessageTable table;
@@ -173,7 +173,7 @@ TEST(DataFolders, LanguagesComeFromBothFoldersTheUsersFirst)
     load_language(table, dirs, name);
     EXPECT_EQ(name, "English");
 
-    EXPECT_EQ(language_flag_file(dirs, "Italiano"), s.state.language_dir / "Italiano.bmp");
+    EXPECT_EQ(language_flag_file(dirs, "Italiano"), s.state.paths.language_dir / "Italiano.bmp");
     EXPECT_EQ(language_flag_file(dirs, "Deutsch"), s.shipped("LANGUAGE/Deutsch.bmp"));
     EXPECT_EQ(language_flag_file(dirs, "Klingon"), s.shipped("LANGUAGE/DefaultFlag.bmp"));
 }

@@ -109,18 +109,18 @@ TEST(AppStateProjects, RemembersANameWhoseFolderIsGone)
 {
     test::TempDir dir;
     AppState state;
-    state.set_base_dir(dir.path());
-    state.create_folders();
+    state.paths.set_base_dir(dir.path());
+    state.paths.create_folders();
     state.settings.project_name = "Gone";
     state.open_remembered_project();
-    EXPECT_FALSE(state.project_open());
+    EXPECT_FALSE(state.project.is_open());
     EXPECT_EQ(state.settings.project_name, "Gone");
 
-    std::filesystem::create_directory(state.projects_dir / "Here");
+    std::filesystem::create_directory(state.paths.projects_dir / "Here");
     state.settings.project_name = "Here";
     state.open_remembered_project();
-    EXPECT_EQ(state.project_dir, state.projects_dir / "Here");
-    EXPECT_EQ(state.files.par_gen_file, state.projects_dir / "Here" / "ParGen.xml");
+    EXPECT_EQ(state.project.dir, state.paths.projects_dir / "Here");
+    EXPECT_EQ(state.project.files.par_gen_file, state.paths.projects_dir / "Here" / "ParGen.xml");
 }
 
 } // namespace

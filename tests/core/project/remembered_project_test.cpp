@@ -13,9 +13,9 @@ TEST(RememberedProject, NeverOpensAFolderOutsideProjects)
 {
     test::TempDir dir;
     AppState state;
-    state.set_base_dir(dir.path());
-    state.create_folders();
-    std::filesystem::create_directories(state.projects_dir / "Plant" / "Sub");
+    state.paths.set_base_dir(dir.path());
+    state.paths.create_folders();
+    std::filesystem::create_directories(state.paths.projects_dir / "Plant" / "Sub");
 
     const std::string outside = (dir.path() / "MASTER").string();
     for (const std::string& name :
@@ -23,7 +23,7 @@ TEST(RememberedProject, NeverOpensAFolderOutsideProjects)
         SCOPED_TRACE(name);
         state.settings.project_name = name;
         state.open_remembered_project();
-        EXPECT_FALSE(state.project_open());
+        EXPECT_FALSE(state.project.is_open());
         EXPECT_EQ(state.settings.project_name, name);
     }
 }

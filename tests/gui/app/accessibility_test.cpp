@@ -67,10 +67,10 @@ struct Run : test::GuiFixture {
     std::unique_ptr<gui::MainWindow> window;
     Run()
     {
-        std::filesystem::create_directories(state.projects_dir / "Plant" / "bin");
+        std::filesystem::create_directories(state.paths.projects_dir / "Plant" / "bin");
         Settings settings;
         settings.project_name = "Plant";
-        write_settings(settings, state.base_dir);
+        write_settings(settings, state.paths.base_dir);
         window = std::make_unique<gui::MainWindow>(state, prompts, browser);
     }
 };

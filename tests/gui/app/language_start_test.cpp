@@ -25,7 +25,7 @@ QString qt_yes()
 void ship_languages(const AppState& state)
 {
     const auto shipped = std::filesystem::path(MIRVANE_SOURCE_DIR) / "data" / "LANGUAGE";
-    std::filesystem::copy(shipped, state.language_dir,
+    std::filesystem::copy(shipped, state.paths.language_dir,
                           std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
 }
 
@@ -85,7 +85,7 @@ private slots:
             QCOMPARE(qt_yes(), yes);
             window.close();
         }
-        QCOMPARE(gui::qstr(read_settings(f.state.base_dir).language_name), language);
+        QCOMPARE(gui::qstr(read_settings(f.state.paths.base_dir).language_name), language);
         QCOMPARE(qt_yes(), QStringLiteral("&Yes")); // the window took its translation with it
     }
 
@@ -96,7 +96,7 @@ private slots:
         ship_languages(f.state);
         Settings saved;
         saved.language_name = "Italiano";
-        QVERIFY(write_settings(saved, f.state.base_dir).ok);
+        QVERIFY(write_settings(saved, f.state.paths.base_dir).ok);
         gui::MainWindow window(f.state, f.prompts, f.browser);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), QStringLiteral("Inizio"));
         QCOMPARE(qt_yes(), QString::fromUtf8("&S\xC3\xAC"));

@@ -20,7 +20,7 @@ namespace mirvane::test {
 struct MainWindowHarness : GuiFixture {
     std::unique_ptr<gui::MainWindow> window;
 
-    void remember(const Settings& settings) { write_settings(settings, state.base_dir); }
+    void remember(const Settings& settings) { write_settings(settings, state.paths.base_dir); }
 
     gui::MainWindow& start()
     {

@@ -29,11 +29,11 @@ private slots:
     void firstStartCreatesFoldersAndRefusesEveryStep()
     {
         MainWindowHarness h;
-        for (const auto& dir : {h.state.master_dir, h.state.projects_dir, h.state.language_dir})
+        for (const auto& dir : {h.state.paths.master_dir, h.state.paths.projects_dir, h.state.paths.language_dir})
             std::filesystem::remove(dir);
         auto& window = h.start();
 
-        for (const auto& dir : {h.state.master_dir, h.state.projects_dir, h.state.language_dir})
+        for (const auto& dir : {h.state.paths.master_dir, h.state.paths.projects_dir, h.state.paths.language_dir})
             QVERIFY(std::filesystem::is_directory(dir));
         QCOMPARE(h.line(1), h.msg(9));
         QCOMPARE(h.line(2), h.msg(10));
@@ -52,7 +52,7 @@ private slots:
         window.close();
         // A complete file with the defaults.
         QVERIFY(std::filesystem::exists(h.base / kSettingsFileName));
-        const Settings written = read_settings(h.state.base_dir);
+        const Settings written = read_settings(h.state.paths.base_dir);
         QCOMPARE(written.project_name, std::string());
         QCOMPARE(written.last_ip_address, std::string("192.168.2.205"));
         QCOMPARE(written.language_name, std::string("English"));
@@ -192,15 +192,16 @@ private slots:
     void rememberedProjectOpensWhenItsFolderExists()
     {
         MainWindowHarness h;
-        std::filesystem::create_directory(h.state.projects_dir / "Plant 1");
-        test::write_text(h.state.projects_dir / "Plant 1" / "ParGen.xml", "<Par_Gen/>"); // else the GSD button refuses
+        std::filesystem::create_directory(h.state.paths.projects_dir / "Plant 1");
+        test::write_text(h.state.paths.projects_dir / "Plant 1" / "ParGen.xml",
+                         "<Par_Gen/>"); // else the GSD button refuses
         Settings settings;
         settings.project_name = "Plant 1";
         h.remember(settings);
         h.start();
 
-        QCOMPARE(h.state.project_dir, h.state.projects_dir / "Plant 1");
-        QCOMPARE(h.state.files.par_gen_file, h.state.projects_dir / "Plant 1" / "ParGen.xml");
+        QCOMPARE(h.state.project.dir, h.state.paths.projects_dir / "Plant 1");
+        QCOMPARE(h.state.project.files.par_gen_file, h.state.paths.projects_dir / "Plant 1" / "ParGen.xml");
         QCOMPARE(h.line(1), h.msg(11));
         QCOMPARE(h.line(2), QStringLiteral("Plant 1"));
         for (const char* name : kStepButtons)
@@ -217,7 +218,7 @@ private slots:
         const std::string before = h.settings_file();
         h.start();
 
-        QVERIFY(!h.state.project_open());
+        QVERIFY(!h.state.project.is_open());
         QCOMPARE(h.line(1), h.msg(9));
         QCOMPARE(h.line(2), h.msg(10));
         h.window->close();
@@ -301,7 +302,7 @@ private slots:
     void rememberedLanguageReachesEveryDialogAtStart()
     {
         MainWindowHarness h;
-        test::write_text(h.state.language_dir / "Deutsch.lng",
+        test::write_text(h.state.paths.language_dir / "Deutsch.lng",
                          "STR15 = Neue Konfiguration\nSTR100 = Neue Konfiguration anlegen\n"
                          "STR200 = Konfiguration öffnen\n");
         Settings settings;
@@ -318,13 +319,13 @@ private slots:
         MainWindowHarness h;
         auto& window = h.start();
         h.open_project("Plant");
-        test::write_text(h.state.language_dir / "Deutsch.lng",
+        test::write_text(h.state.paths.language_dir / "Deutsch.lng",
                          "STR1 = Schritt 1\nSTR11 = ¶Geöffnete Konfiguration : ¶\nSTR14 = Beenden\n"
                          "STR16 = Konfiguration öffnen\nSTR53 = EDS-Datei\nSTR102 = Name\nSTR205 = Auswahl\n");
         h.state.settings.language_name = "Deutsch";
         window.dialogs().new_project();
         window.dialogs().open_project();
-        load_language(h.state.messages, h.state.language_dir, h.state.settings.language_name);
+        load_language(h.state.messages, h.state.paths.language_dir, h.state.settings.language_name);
         window.apply_language();
 
         QCOMPARE(test::child<QLabel>(&window, "L_Step_1")->text(), QStringLiteral("Schritt 1"));

@@ -108,10 +108,10 @@ private slots:
     void templatePlacesMatchTheDialogs()
     {
         test::GuiFixture f;
-        std::filesystem::create_directories(f.state.projects_dir / "Plant" / "bin");
+        std::filesystem::create_directories(f.state.paths.projects_dir / "Plant" / "bin");
         Settings settings;
         settings.project_name = "Plant";
-        write_settings(settings, f.state.base_dir);
+        write_settings(settings, f.state.paths.base_dir);
         gui::MainWindow window(f.state, f.prompts, f.browser);
         const MessageTable english;
         for (int i = 0; i < english.size(); ++i)

@@ -46,11 +46,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, message);
         MainWindowHarness h;
-        std::filesystem::create_directory(h.state.projects_dir / "Plant");
-        test::write_text(h.state.projects_dir / "notes.txt", "x");
+        std::filesystem::create_directory(h.state.paths.projects_dir / "Plant");
+        test::write_text(h.state.paths.projects_dir / "notes.txt", "x");
         auto& window = h.start();
         auto* dialog = &window.dialogs().new_project();
-        const auto entries_before = std::distance(std::filesystem::directory_iterator(h.state.projects_dir), {});
+        const auto entries_before = std::distance(std::filesystem::directory_iterator(h.state.paths.projects_dir), {});
 
         bool stayed_open = false;
         QString left_in_edit;
@@ -67,9 +67,9 @@ private slots:
         QVERIFY(stayed_open);
         QCOMPARE(left_in_edit, name);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QVERIFY(!h.state.project_open());
+        QVERIFY(!h.state.project.is_open());
         QCOMPARE(h.line(1), h.msg(9));
-        QCOMPARE(std::distance(std::filesystem::directory_iterator(h.state.projects_dir), {}), entries_before);
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(h.state.paths.projects_dir), {}), entries_before);
     }
 
     void enterCreatesAndOpensTheProject()
@@ -83,13 +83,13 @@ private slots:
         });
         h.click("Btn_New");
 
-        const auto dir = h.state.projects_dir / "Plant Nord";
+        const auto dir = h.state.paths.projects_dir / "Plant Nord";
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(h.prompts.shown.empty());
         QVERIFY(std::filesystem::is_directory(dir / "bin"));
-        QCOMPARE(h.state.project_dir, dir);
+        QCOMPARE(h.state.project.dir, dir);
         QCOMPARE(h.state.settings.project_name, std::string("Plant Nord"));
-        QCOMPARE(h.state.files.par_gen_file, dir / "ParGen.xml");
+        QCOMPARE(h.state.project.files.par_gen_file, dir / "ParGen.xml");
         QCOMPARE(h.line(1), h.msg(11));
         QCOMPARE(h.line(2), QStringLiteral("Plant Nord"));
         QVERIFY(std::filesystem::is_empty(dir / "bin"));
@@ -98,7 +98,7 @@ private slots:
         h.click_cancelling_dialogs("Btn_Prm_Gen");
         QVERIFY(h.prompts.texts("error").isEmpty());
         window.close();
-        QCOMPARE(read_settings(h.state.base_dir).project_name, std::string("Plant Nord"));
+        QCOMPARE(read_settings(h.state.paths.base_dir).project_name, std::string("Plant Nord"));
     }
 
     void eachShowingStartsWithAnEmptyName()

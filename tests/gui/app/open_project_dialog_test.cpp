@@ -54,10 +54,10 @@ private slots:
         QFETCH(QString, selected);
         MainWindowHarness h;
         for (const char* name : {"gamma", "Beta", "alpha", ".hidden"})
-            std::filesystem::create_directory(h.state.projects_dir / name);
-        test::write_text(h.state.projects_dir / "file.xml", "x");
+            std::filesystem::create_directory(h.state.paths.projects_dir / name);
+        test::write_text(h.state.paths.projects_dir / "file.xml", "x");
         auto& window = h.start();
-        if (!open.isEmpty()) h.state.project_dir = h.state.projects_dir / gui::sstr(open);
+        if (!open.isEmpty()) h.state.project.dir = h.state.paths.projects_dir / gui::sstr(open);
         auto* dialog = &window.dialogs().open_project();
 
         QStringList listed;
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, how);
         MainWindowHarness h;
         for (const char* name : {"alpha", "Beta"})
-            std::filesystem::create_directory(h.state.projects_dir / name);
+            std::filesystem::create_directory(h.state.paths.projects_dir / name);
         auto& window = h.start();
         auto* dialog = &window.dialogs().open_project();
         test::while_shown(dialog, [&] {
@@ -110,8 +110,9 @@ private slots:
 
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(h.state.settings.project_name, std::string("Beta"));
-        QCOMPARE(h.state.project_dir, h.state.projects_dir / "Beta");
-        QCOMPARE(h.state.files.ethernetip_rules_file, h.state.projects_dir / "Beta" / "EtherNetIP_Master_Rules.xml");
+        QCOMPARE(h.state.project.dir, h.state.paths.projects_dir / "Beta");
+        QCOMPARE(h.state.project.files.ethernetip_rules_file,
+                 h.state.paths.projects_dir / "Beta" / "EtherNetIP_Master_Rules.xml");
         QCOMPARE(h.line(1), h.msg(11));
         QCOMPARE(h.line(2), QStringLiteral("Beta"));
     }
@@ -119,14 +120,14 @@ private slots:
     void cancelChangesNothing()
     {
         MainWindowHarness h;
-        std::filesystem::create_directory(h.state.projects_dir / "alpha");
+        std::filesystem::create_directory(h.state.paths.projects_dir / "alpha");
         h.start();
         test::while_shown(&h.window->dialogs().open_project(), [&] {
             QTest::mouseClick(test::child<QPushButton>(&h.window->dialogs().open_project(), "Btn_Cancel"),
                               Qt::LeftButton);
         });
         h.click("Btn_Open");
-        QVERIFY(!h.state.project_open());
+        QVERIFY(!h.state.project.is_open());
         QCOMPARE(h.state.settings.project_name, std::string());
         QCOMPARE(h.line(1), h.msg(9));
     }
@@ -145,18 +146,18 @@ private slots:
         };
 
         confirm();
-        QVERIFY(!h.state.project_open());
+        QVERIFY(!h.state.project.is_open());
         QCOMPARE(h.line(1), h.msg(9));
         QCOMPARE(h.line(2), h.msg(10));
 
-        std::filesystem::create_directory(h.state.projects_dir / "Plant");
+        std::filesystem::create_directory(h.state.paths.projects_dir / "Plant");
         confirm();
         QCOMPARE(h.line(2), QStringLiteral("Plant"));
 
-        std::filesystem::remove(h.state.projects_dir / "Plant");
+        std::filesystem::remove(h.state.paths.projects_dir / "Plant");
         confirm();
         QCOMPARE(test::child<QListWidget>(dialog, "ListBox1")->count(), 0);
-        QCOMPARE(h.state.project_dir, h.state.projects_dir / "Plant");
+        QCOMPARE(h.state.project.dir, h.state.paths.projects_dir / "Plant");
     }
 };
 

@@ -35,7 +35,7 @@ struct OptionsFixture : test::GuiFixture {
 
     void add_language(const std::string& name, const char* content = "STR0 = x\n")
     {
-        test::write_text(state.language_dir / (name + ".lng"), content);
+        test::write_text(state.paths.language_dir / (name + ".lng"), content);
     }
     void add_flag(const std::string& file, QColor colour, QColor border = Qt::white)
     {
@@ -44,7 +44,7 @@ struct OptionsFixture : test::GuiFixture {
         for (int y = 4; y < 44; ++y)
             for (int x = 4; x < 44; ++x)
                 image.setPixelColor(x, y, colour);
-        QVERIFY(image.save(gui::qpath(state.language_dir / file), "BMP"));
+        QVERIFY(image.save(gui::qpath(state.paths.language_dir / file), "BMP"));
     }
     QLabel* slot_label(int slot) { return test::child<QLabel>(&dialog, ("L_L" + std::to_string(slot)).c_str()); }
     QLabel* slot_picture(int slot) { return test::child<QLabel>(&dialog, ("I_L" + std::to_string(slot)).c_str()); }
@@ -59,10 +59,10 @@ struct OptionsFixture : test::GuiFixture {
     // What the main window keeps after the run and reads at the next start.
     std::string next_start_text(int index)
     {
-        if (!write_settings(state.settings, state.base_dir).ok) return "(settings not saved)";
-        Settings next = read_settings(state.base_dir);
+        if (!write_settings(state.settings, state.paths.base_dir).ok) return "(settings not saved)";
+        Settings next = read_settings(state.paths.base_dir);
         MessageTable table;
-        load_language(table, state.language_dir, next.language_name);
+        load_language(table, state.paths.language_dir, next.language_name);
         return table[index];
     }
 };
@@ -114,7 +114,7 @@ private slots:
     void withoutLanguagesSlotOneDoesNothing()
     {
         OptionsFixture f;
-        test::write_text(f.state.language_dir / "Readme.txt", "");
+        test::write_text(f.state.paths.language_dir / "Readme.txt", "");
         f.dialog.show();
         QCOMPARE(test::child<QLabel>(&f.dialog, "L_Page_Lang")->text(), QStringLiteral("Page 1 / 0"));
         QVERIFY(!f.slot_label(1)->isHidden());
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(own.pixelColor(0, 47).alpha(), 0); // the bottom-left colour is transparent
         QCOMPARE(f.slot_picture(2)->pixmap().toImage().pixelColor(24, 24), QColor(Qt::blue));
 
-        std::filesystem::remove(f.state.language_dir / "DefaultFlag.bmp");
+        std::filesystem::remove(f.state.paths.language_dir / "DefaultFlag.bmp");
         f.dialog.reject();
         f.dialog.show();
         QVERIFY(!f.slot_picture(1)->isHidden());
@@ -301,8 +301,8 @@ private slots:
         QVERIFY(s.enter_jumps_field);
         QVERIFY(!s.auto_size_on_double_click);
         QCOMPARE(f.timer_enabled, std::optional<bool>(internet && check));
-        QVERIFY(write_settings(s, f.state.base_dir).ok);
-        QCOMPARE(read_settings(f.state.base_dir).update_check_enabled, check);
+        QVERIFY(write_settings(s, f.state.paths.base_dir).ok);
+        QCOMPARE(read_settings(f.state.paths.base_dir).update_check_enabled, check);
     }
 
     void cancelLeavesTheFlags()

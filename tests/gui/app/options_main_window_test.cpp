@@ -47,7 +47,7 @@ private slots:
                         test::child<QCheckBox>(options, "CB_Update")->setChecked(true);
                         test::child<QPushButton>(options, "Btn_OK")->click();
                     });
-        const Settings saved = read_settings(f.state.base_dir);
+        const Settings saved = read_settings(f.state.paths.base_dir);
         QVERIFY(saved.internet_enabled && saved.update_check_enabled);
         QVERIFY(test::child<QTimer>(&window, "Timer_Update")->isActive());
         QCOMPARE(test::child<QTimer>(&window, "Timer_Update")->interval(), 60000);
@@ -64,17 +64,17 @@ private slots:
                         test::child<QCheckBox>(options, "CB_Update")->setChecked(true);
                         test::child<QPushButton>(options, "Btn_Cancel")->click();
                     });
-        QVERIFY(!std::filesystem::exists(f.state.base_dir / kSettingsFileName));
+        QVERIFY(!std::filesystem::exists(f.state.paths.base_dir / kSettingsFileName));
         QVERIFY(!test::child<QTimer>(&window, "Timer_Update")->isActive());
     }
 
     void aLanguageChoiceReachesEveryDialogAndTheNextStart()
     {
         test::GuiFixture f;
-        test::write_text(f.state.language_dir / "Deutsch.lng", "STR0 = Anfang\n"
-                                                               "STR200 = Konfiguration \xC3\xB6"
-                                                               "ffnen\n"
-                                                               "STR300 = Software-Optionen\n");
+        test::write_text(f.state.paths.language_dir / "Deutsch.lng", "STR0 = Anfang\n"
+                                                                     "STR200 = Konfiguration \xC3\xB6"
+                                                                     "ffnen\n"
+                                                                     "STR300 = Software-Optionen\n");
         gui::MainWindow window(f.state, f.prompts, f.browser);
         gui::OptionsDialog* options = &window.dialogs().options();
         while_modal([&] { window.findChild<QAbstractButton*>("Btn_Opz")->click(); },
@@ -86,10 +86,10 @@ private slots:
         QCOMPARE(window.dialogs().open_project().windowTitle(), QString::fromUtf8("Konfiguration \xC3\xB6"
                                                                                   "ffnen"));
         QCOMPARE(options->windowTitle(), QStringLiteral("Software-Optionen"));
-        QCOMPARE(read_settings(f.state.base_dir).language_name, "Deutsch");
+        QCOMPARE(read_settings(f.state.paths.base_dir).language_name, "Deutsch");
 
         AppState next;
-        next.set_base_dir(f.state.base_dir);
+        next.paths.set_base_dir(f.state.paths.base_dir);
         gui::MainWindow restarted(next, f.prompts, f.browser);
         QCOMPARE(test::child<QLabel>(&restarted, "L_Begin")->text(), QStringLiteral("Anfang"));
     }

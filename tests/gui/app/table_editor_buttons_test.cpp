@@ -46,7 +46,7 @@ private slots:
             button->click();
             QCOMPARE(opened, QString::fromStdString(spec.dialog_name));
             QVERIFY2(set.table_editor_built(i), qPrintable(id));
-            QVERIFY2(std::filesystem::is_regular_file(f.state.files.*spec.file_path), qPrintable(id));
+            QVERIFY2(std::filesystem::is_regular_file(f.state.project.files.*spec.file_path), qPrintable(id));
 
             gui::TableEditorDialog& d = set.table_editor(i);
             QCOMPARE(d.windowTitle(), f.ctx.msg(spec.texts.caption));

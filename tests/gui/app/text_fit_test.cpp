@@ -41,14 +41,14 @@ struct LanguageRun : test::GuiFixture {
 
     explicit LanguageRun(const std::string& language)
     {
-        std::filesystem::copy(kShipped, state.language_dir,
+        std::filesystem::copy(kShipped, state.paths.language_dir,
                               std::filesystem::copy_options::overwrite_existing |
                                   std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(state.projects_dir / "Plant" / "bin");
+        std::filesystem::create_directories(state.paths.projects_dir / "Plant" / "bin");
         Settings settings;
         settings.language_name = language;
         settings.project_name = "Plant";
-        write_settings(settings, state.base_dir);
+        write_settings(settings, state.paths.base_dir);
         window = std::make_unique<gui::MainWindow>(state, prompts, browser);
     }
 };
@@ -106,7 +106,7 @@ private slots:
 
         for (const char* language : {"Deutsch", "English"}) {
             std::string name = language;
-            load_language(run.state.messages, run.state.language_dir, name);
+            load_language(run.state.messages, run.state.paths.language_dir, name);
             run.window->apply_language();
         }
         QList<QMap<QString, QRect>> after;

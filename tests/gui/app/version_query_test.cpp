@@ -58,7 +58,7 @@ private slots:
         site.responses << response;
         AppState state;
         state.web_base = site.base();
-        gui::HttpVersionQuery query(state, nullptr, 3s); // a garbled answer ends only by the time-out
+        gui::HttpVersionQuery query(state.web_base, nullptr, 3s); // a garbled answer ends only by the time-out
         const Answer answer = ask(query);
         QCOMPARE(answer.newer, newer);
         QVERIFY(!query.in_flight());
@@ -71,7 +71,7 @@ private slots:
                        << http_response(200, "VER. 1.001");
         AppState state;
         state.web_base = site.base() + "/";
-        gui::HttpVersionQuery query(state);
+        gui::HttpVersionQuery query(state.web_base);
         ask(query);
         ask(query);
         QCOMPARE(site.requests.size(), 2);
@@ -87,7 +87,7 @@ private slots:
         TinySite site; // accepts the connection, never answers
         AppState state;
         state.web_base = site.base();
-        gui::HttpVersionQuery query(state, nullptr, 300ms);
+        gui::HttpVersionQuery query(state.web_base, nullptr, 300ms);
         QCOMPARE(ask(query).newer, false);
     }
 
@@ -100,7 +100,7 @@ private slots:
         for (const std::string& base : {refused, std::string("not a web address"), std::string()}) {
             AppState state;
             state.web_base = base;
-            gui::HttpVersionQuery query(state, nullptr, 2s);
+            gui::HttpVersionQuery query(state.web_base, nullptr, 2s);
             QCOMPARE(ask(query).newer, false);
         }
     }
@@ -110,7 +110,7 @@ private slots:
         TinySite site;
         AppState state;
         state.web_base = site.base();
-        gui::HttpVersionQuery query(state);
+        gui::HttpVersionQuery query(state.web_base);
         QList<bool> answers;
         query.check_version([&](bool newer) { answers << newer; });
         QVERIFY(answers.isEmpty()); // the window goes on while the site thinks

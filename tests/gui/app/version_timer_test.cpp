@@ -26,7 +26,7 @@ struct Started {
     {
         f.state.settings.internet_enabled = internet;
         f.state.settings.update_check_enabled = check;
-        write_settings(f.state.settings, f.state.base_dir);
+        write_settings(f.state.settings, f.state.paths.base_dir);
         f.state.web_base = site.base();
         window = std::make_unique<gui::MainWindow>(f.state, f.prompts, f.browser);
     }

@@ -47,7 +47,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        test::write_text(f.state.files.bacnet_access_file, kObjectsFile);
+        test::write_text(f.state.project.files.bacnet_access_file, kObjectsFile);
         auto d_owner = test::make_editor(f.ctx, bacnet_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QCOMPARE(d.objectName(), QStringLiteral("FBACnetSlaveSetAccess"));
@@ -69,7 +69,7 @@ private slots:
         f.prompts.clear();
         test::button(d, "Btn_OK")->click();
         QVERIFY(f.prompts.shown.empty());
-        QCOMPARE(test::read_text(f.state.files.bacnet_access_file), kObjectsFile);
+        QCOMPARE(test::read_text(f.state.project.files.bacnet_access_file), kObjectsFile);
     }
 
     void checkFailureKeepsTheDialogOpen()
@@ -90,14 +90,14 @@ private slots:
         QCOMPARE(f.prompts.texts("error"),
                  QStringList{QStringLiteral("Error row 1!! Instance must be between 0 and 4194302")});
         QVERIFY(d.result() != QDialog::Accepted);
-        QVERIFY(!std::filesystem::exists(f.state.files.bacnet_access_file));
+        QVERIFY(!std::filesystem::exists(f.state.project.files.bacnet_access_file));
     }
 
     void doubleClickOnTheUnitOpensTheChooser()
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        test::write_text(f.state.files.bacnet_access_file, kObjectsFile);
+        test::write_text(f.state.project.files.bacnet_access_file, kObjectsFile);
         // Without a shared chooser the editor makes its own at the first use.
         auto d_owner = test::make_editor(f.ctx, bacnet_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
@@ -161,14 +161,14 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        test::write_text(f.state.files.bacnet_access_file, kObjectsFile);
-        const QString chosen = gui::qpath(f.state.project_dir / "plant");
-        const auto written = f.state.project_dir / "plant.csv";
+        test::write_text(f.state.project.files.bacnet_access_file, kObjectsFile);
+        const QString chosen = gui::qpath(f.state.project.dir / "plant");
+        const auto written = f.state.project.dir / "plant.csv";
 
         f.prompts.file_names = {chosen};
         gui::generate_bacnet_ede(f.ctx, nullptr, kDay);
         QCOMPARE(f.prompts.texts("save"), QStringList{QStringLiteral("CSV (MS-DOS) (*.csv)")});
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project.dir));
         const std::string ede = test::read_text(written);
         QVERIFY(ede.rfind("PROJECT_NAME;Plant\r\n", 0) == 0);
         QVERIFY(ede.find("Temp_1;1;Temp_1;0;1;t;;;;;;;;;62;0\r\n") != std::string::npos);
@@ -190,21 +190,21 @@ private slots:
         QCOMPARE(test::read_text(written), ede);
 
         // A name that ends in ".CSV" in any case gets no second suffix.
-        f.prompts.file_names = {gui::qpath(f.state.project_dir / "upper.CSV")};
+        f.prompts.file_names = {gui::qpath(f.state.project.dir / "upper.CSV")};
         gui::generate_bacnet_ede(f.ctx, nullptr, kDay);
-        QCOMPARE(test::read_text(f.state.project_dir / "upper.CSV"), ede);
+        QCOMPARE(test::read_text(f.state.project.dir / "upper.CSV"), ede);
     }
 
     void edeWithAMalformedObjectsFileWritesNothing()
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        test::write_text(f.state.files.bacnet_access_file, "<BACnet_Slave_SetAccess>");
-        f.prompts.file_names = {gui::qpath(f.state.project_dir / "out.csv")};
+        test::write_text(f.state.project.files.bacnet_access_file, "<BACnet_Slave_SetAccess>");
+        f.prompts.file_names = {gui::qpath(f.state.project.dir / "out.csv")};
         gui::generate_bacnet_ede(f.ctx, nullptr, kDay);
         QCOMPARE(f.prompts.texts("error").size(), 1);
         QVERIFY(f.prompts.last_text().contains(QStringLiteral("BACnet_Slave_SetAccess.xml")));
-        QVERIFY(!std::filesystem::exists(f.state.project_dir / "out.csv"));
+        QVERIFY(!std::filesystem::exists(f.state.project.dir / "out.csv"));
     }
 };
 

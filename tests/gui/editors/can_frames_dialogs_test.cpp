@@ -76,7 +76,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        const auto file = f.state.files.can_receive_frames_file;
+        const auto file = f.state.project.files.can_receive_frames_file;
         test::write_text(file, "<Receive_Frames><row COBID=\"385\" Dim=\"2\" Byte1=\"0\" Byte2=\"1\" "
                                "CAN_Type=\"2.0A (11 bits)\" Mnemonic=\"speed\"/></Receive_Frames>");
         auto dialog_owner = test::make_editor(f.ctx, receive_can::editor_spec());
@@ -103,7 +103,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        const auto file = f.state.files.can_receive_frames_file;
+        const auto file = f.state.project.files.can_receive_frames_file;
         auto dialog_owner = test::make_editor(f.ctx, receive_can::editor_spec());
         gui::TableEditorDialog& dialog = *dialog_owner;
         QVERIFY(dialog.open_session());
@@ -125,7 +125,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        const auto file = f.state.files.can_transmit_frames_file;
+        const auto file = f.state.project.files.can_transmit_frames_file;
         const std::string broken = "<Transmit_Frames><row COBID=\"1\">";
         test::write_text(file, broken);
         auto dialog_owner = test::make_editor(f.ctx, transmit_can::editor_spec());

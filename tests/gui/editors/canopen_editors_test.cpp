@@ -103,7 +103,7 @@ private slots:
     void opensTheFileAndSavesItUnchanged()
     {
         Editors e;
-        test::write_text(e.f.state.files.canopen_pdo_file, kPdoFile);
+        test::write_text(e.f.state.project.files.canopen_pdo_file, kPdoFile);
         auto d_owner = test::make_editor(e.f.ctx, pdo_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
@@ -119,13 +119,13 @@ private slots:
         test::button(d, "Btn_OK")->click();
         QVERIFY(e.f.prompts.shown.empty());
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(test::read_text(e.f.state.files.canopen_pdo_file), kPdoFile);
+        QCOMPARE(test::read_text(e.f.state.project.files.canopen_pdo_file), kPdoFile);
     }
 
     void failedCheckShowsTheMessageAndWritesNothing()
     {
         Editors e;
-        test::write_text(e.f.state.files.canopen_pdo_file, kPdoFile);
+        test::write_text(e.f.state.project.files.canopen_pdo_file, kPdoFile);
         auto d_owner = test::make_editor(e.f.ctx, pdo_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(e.f.prompts.texts("error"),
                  QStringList{QStringLiteral("Error row 1!! [Receive PDO] Add B2 must be between 0 and 1439")});
         QVERIFY(d.result() != QDialog::Accepted);
-        QCOMPARE(test::read_text(e.f.state.files.canopen_pdo_file), kPdoFile);
+        QCOMPARE(test::read_text(e.f.state.project.files.canopen_pdo_file), kPdoFile);
     }
 
     void sdoServerIndexRule()
@@ -155,13 +155,14 @@ private slots:
         d.set_cell(0, 1, SdoServerIndex, "$2000");
         test::button(d, "Btn_OK")->click();
         QVERIFY(e.f.prompts.shown.empty());
-        QVERIFY(test::read_text(e.f.state.files.canopen_sdo_server_file).find("Index=\"$2000\"") != std::string::npos);
+        QVERIFY(test::read_text(e.f.state.project.files.canopen_sdo_server_file).find("Index=\"$2000\"") !=
+                std::string::npos);
     }
 
     void rowButtonsActOnTheActiveTab()
     {
         Editors e;
-        test::write_text(e.f.state.files.canopen_pdo_file, kPdoFile);
+        test::write_text(e.f.state.project.files.canopen_pdo_file, kPdoFile);
         auto d_owner = test::make_editor(e.f.ctx, pdo_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
@@ -223,13 +224,13 @@ private slots:
     {
         Editors e;
         const std::string broken = "<SDO_Client_CANopen><SDO_Read>";
-        test::write_text(e.f.state.files.canopen_sdo_client_file, broken);
+        test::write_text(e.f.state.project.files.canopen_sdo_client_file, broken);
         auto d_owner = test::make_editor(e.f.ctx, sdo_client_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QCOMPARE(d.exec(), int(QDialog::Rejected));
         QCOMPARE(e.f.prompts.texts("error").size(), 1);
         QVERIFY(e.f.prompts.last_text().contains(QStringLiteral("SDO_Client_CANopen.xml")));
-        QCOMPARE(test::read_text(e.f.state.files.canopen_sdo_client_file), broken);
+        QCOMPARE(test::read_text(e.f.state.project.files.canopen_sdo_client_file), broken);
     }
 };
 

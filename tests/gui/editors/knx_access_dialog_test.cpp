@@ -35,7 +35,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("Plant");
-        test::write_text(f.state.files.knx_access_file,
+        test::write_text(f.state.project.files.knx_access_file,
                          "<BACnet_to_KNX><KNX_in_Write><row Source_Address=\"1.1.1\" Priority=\"normal\"/>"
                          "</KNX_in_Write></BACnet_to_KNX>");
         auto dialog_owner = test::make_editor(f.ctx, knx::editor_spec());
@@ -69,14 +69,14 @@ private slots:
         test::GuiFixture f;
         f.open_project("Plant");
         const std::string saved = "<BACnet_to_KNX><KNX_in_Write/></BACnet_to_KNX><!--SW_VERSION = 1.000-->";
-        test::write_text(f.state.files.knx_access_file, saved);
+        test::write_text(f.state.project.files.knx_access_file, saved);
         auto dialog_owner = test::make_editor(f.ctx, knx::editor_spec());
         gui::TableEditorDialog& dialog = *dialog_owner;
         QVERIFY(dialog.open_session());
         dialog.set_cell(0, 1, SourceAddress, "1.1.1");
         test::button(dialog, "Btn_Cancel")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(test::read_text(f.state.files.knx_access_file), saved);
+        QCOMPARE(test::read_text(f.state.project.files.knx_access_file), saved);
         QVERIFY(dialog.open_session()); // the next opening shows the file again
         QCOMPARE(dialog.table().cell(1, SourceAddress), std::string(""));
     }
@@ -103,7 +103,7 @@ private slots:
         table.set_cell(1, Position, "1545");
         test::click(dialog, "Btn_OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const std::string text = test::read_text(f.state.files.knx_access_file);
+        const std::string text = test::read_text(f.state.project.files.knx_access_file);
         QVERIFY(text.find("Source_Address=\"bad\"") != std::string::npos);
     }
 };

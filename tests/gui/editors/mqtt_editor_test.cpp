@@ -31,7 +31,7 @@ struct Editor {
     Editor()
     {
         f.open_project("Plant");
-        test::write_text(f.state.files.mqtt_topics_file, kTopicsFile);
+        test::write_text(f.state.project.files.mqtt_topics_file, kTopicsFile);
         // The program's template dialog, shared with the editor.
         d = test::make_editor(f.ctx, mqtt_topics_editor_spec(),
                               {{}, [this]() -> gui::TopicTemplateDialog& { return *topic_template; }});
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(e.d->table(1).cell(1, MqttSubPort), std::string("502"));
         test::button(*e.d, "Btn_OK")->click();
         QVERIFY(e.f.prompts.shown.empty());
-        QCOMPARE(test::read_text(e.f.state.files.mqtt_topics_file), kTopicsFile);
+        QCOMPARE(test::read_text(e.f.state.project.files.mqtt_topics_file), kTopicsFile);
     }
 
     void templateCheckOnOk()
@@ -113,7 +113,7 @@ private slots:
             e.f.prompts.texts("error"),
             QStringList{QStringLiteral(
                 "Error row 1!! [MQTT Publish] Template is not correct (every keyword must begin and end with \"$\")")});
-        QCOMPARE(test::read_text(e.f.state.files.mqtt_topics_file), kTopicsFile);
+        QCOMPARE(test::read_text(e.f.state.project.files.mqtt_topics_file), kTopicsFile);
     }
 
     void doubleClickOnTheTemplateOpensTheTemplateDialog()

@@ -130,12 +130,12 @@ private slots:
             f.write().set_cell(1, column, text);
         test::click(d, "Btn_OK");
         QCOMPARE(f.gui.prompts.texts("error"), QStringList{f.gui.ctx.msg(1280)});
-        QVERIFY(!std::filesystem::exists(f.gui.state.files.snmp_trap_file));
+        QVERIFY(!std::filesystem::exists(f.gui.state.project.files.snmp_trap_file));
 
         f.write().set_cell(1, WriteDescription, "temp2");
         test::click(d, "Btn_OK");
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        const std::string text = test::read_text(f.gui.state.files.snmp_trap_file);
+        const std::string text = test::read_text(f.gui.state.project.files.snmp_trap_file);
         QVERIFY(text.find("Description=\"temp2\"") != std::string::npos);
     }
 

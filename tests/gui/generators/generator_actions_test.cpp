@@ -86,14 +86,14 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("P");
-        copy_fixture_files(f.state.project_dir, "mib", {"SNMP_Trap.xml"});
-        const auto target = f.state.project_dir / "agent.mib";
+        copy_fixture_files(f.state.project.dir, "mib", {"SNMP_Trap.xml"});
+        const auto target = f.state.project.dir / "agent.mib";
         const QString expected = text_of(test::fixture("generators/mib/expected.mib"));
 
         f.prompts.file_names = {gui::qpath(target)};
         gui::generate_mib(f.ctx, nullptr);
         QCOMPARE(f.prompts.texts("save"), QStringList{"Management Information Base (*.mib)"});
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project.dir));
         QVERIFY(f.prompts.texts("question").isEmpty());
         QCOMPARE(text_of(target), expected);
 
@@ -136,7 +136,7 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("P");
-        copy_fixture_files(f.state.project_dir, "gsdml", {"ParGen.xml", "EtherNetIP_Master_Rules.xml"});
+        copy_fixture_files(f.state.project.dir, "gsdml", {"ParGen.xml", "EtherNetIP_Master_Rules.xml"});
         const auto folder = f.base.path() / "out";
         std::filesystem::create_directory(folder);
         gui::GsdmlFileNameDialog dialog(f.ctx, nullptr, kFifthOfJanuary);
@@ -146,7 +146,7 @@ private slots:
         f.prompts.file_names = {gui::qpath(folder / "typed-name.xml")}; // only its folder counts
         gui::generate_gsdml(f.ctx, nullptr, dialog);
         QCOMPARE(f.prompts.texts("save"), QStringList{"PROFINET XML (GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml)"});
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir / "GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project.dir / "GSDML-V2.31-Talvenor-HD40377_abc-20240105.xml"));
         QCOMPARE(text_of(target), text_of(test::fixture("generators/gsdml/expected.xml")));
         QVERIFY(!std::filesystem::exists(folder / "typed-name.xml"));
 
@@ -172,31 +172,31 @@ private slots:
         QCOMPARE(f.prompts.texts("error"), QStringList{f.ctx.msg(1104)});
         QVERIFY(f.prompts.texts("save").isEmpty());
 
-        copy_fixture_files(f.state.project_dir, "gsd", {"ParGen.xml"});
+        copy_fixture_files(f.state.project.dir, "gsd", {"ParGen.xml"});
         const QString expected = text_of(test::fixture("generators/gsd/expected.gsd"));
         f.prompts.clear();
-        f.prompts.file_names = {gui::qpath(f.state.project_dir / "slave"), gui::qpath(f.state.project_dir / "B.GSD")};
+        f.prompts.file_names = {gui::qpath(f.state.project.dir / "slave"), gui::qpath(f.state.project.dir / "B.GSD")};
         gui::generate_gsd(f.ctx, nullptr);
         gui::generate_gsd(f.ctx, nullptr);
         QCOMPARE(f.prompts.texts("save").value(0), QStringLiteral("Generic Station Description (*.gsd)"));
-        QCOMPARE(text_of(f.state.project_dir / "slave.gsd"), expected);
-        QCOMPARE(text_of(f.state.project_dir / "B.GSD"), expected);
-        QVERIFY(!std::filesystem::exists(f.state.project_dir / "slave"));
+        QCOMPARE(text_of(f.state.project.dir / "slave.gsd"), expected);
+        QCOMPARE(text_of(f.state.project.dir / "B.GSD"), expected);
+        QVERIFY(!std::filesystem::exists(f.state.project.dir / "slave"));
 
-        f.prompts.file_names = {gui::qpath(f.state.project_dir / "slave")};
+        f.prompts.file_names = {gui::qpath(f.state.project.dir / "slave")};
         f.prompts.answers = {Answer::No};
-        test::write_text(f.state.project_dir / "slave.gsd", "old");
+        test::write_text(f.state.project.dir / "slave.gsd", "old");
         gui::generate_gsd(f.ctx, nullptr);
         QCOMPARE(f.prompts.texts("question"), QStringList{f.ctx.msg(1103)});
-        QCOMPARE(text_of(f.state.project_dir / "slave.gsd"), QStringLiteral("old"));
+        QCOMPARE(text_of(f.state.project.dir / "slave.gsd"), QStringLiteral("old"));
     }
 
     void canopenEdsReplacesWithoutAsking()
     {
         test::GuiFixture f;
         f.open_project("P");
-        copy_fixture_files(f.state.project_dir, "eds", {"PDO_CANopen.xml", "SDO_Server_CANopen.xml"});
-        const auto target = f.state.project_dir / "node.eds";
+        copy_fixture_files(f.state.project.dir, "eds", {"PDO_CANopen.xml", "SDO_Server_CANopen.xml"});
+        const auto target = f.state.project.dir / "node.eds";
         test::write_text(target, "old");
         f.prompts.file_names = {gui::qpath(target)};
         gui::generate_canopen_eds(f.ctx, nullptr, kFifthOfJanuary);
@@ -228,8 +228,8 @@ private slots:
         for (const Case& c : cases) {
             test::GuiFixture f;
             f.open_project("P");
-            test::write_text(f.state.project_dir / c.file, c.content);
-            const auto target = f.state.project_dir / "out.xml";
+            test::write_text(f.state.project.dir / c.file, c.content);
+            const auto target = f.state.project.dir / "out.xml";
             f.prompts.file_names = {gui::qpath(target)};
             c.run(f);
             const QStringList errors = f.prompts.texts("error");

@@ -29,11 +29,11 @@ private slots:
         click("Btn_PROFIBUS_GSD");
         QCOMPARE(f.prompts.texts("error"), QStringList{f.ctx.msg(1104)});
 
-        f.prompts.file_names = {gui::qpath(f.state.project_dir / "a.mib"), gui::qpath(f.state.project_dir / "a.eds")};
+        f.prompts.file_names = {gui::qpath(f.state.project.dir / "a.mib"), gui::qpath(f.state.project.dir / "a.eds")};
         click("Btn_SNMP_MIB");
         click("Btn_CANopen_EDS");
-        QVERIFY(std::filesystem::is_regular_file(f.state.project_dir / "a.mib"));
-        QVERIFY(std::filesystem::is_regular_file(f.state.project_dir / "a.eds"));
+        QVERIFY(std::filesystem::is_regular_file(f.state.project.dir / "a.mib"));
+        QVERIFY(std::filesystem::is_regular_file(f.state.project.dir / "a.eds"));
 
         gui::GsdmlFileNameDialog* dialog = &window.dialogs().gsdml_file_name();
         QVERIFY(dialog);
@@ -41,10 +41,10 @@ private slots:
             test::child<QLineEdit>(dialog, "E_XML_User")->setText(QStringLiteral("x"));
             test::child<QPushButton>(dialog, "Btn_OK")->click();
         });
-        f.prompts.file_names = {gui::qpath(f.state.project_dir / "any.xml")};
+        f.prompts.file_names = {gui::qpath(f.state.project.dir / "any.xml")};
         click("Btn_PROFINET_XML");
         QCOMPARE(dialog->composed_name.left(31), QStringLiteral("GSDML-V2.31-Talvenor-HD40377_x-"));
-        QVERIFY(std::filesystem::is_regular_file(f.state.project_dir / gui::fspath(dialog->composed_name)));
+        QVERIFY(std::filesystem::is_regular_file(f.state.project.dir / gui::fspath(dialog->composed_name)));
     }
 };
 

@@ -30,7 +30,7 @@ struct Fixture {
         gui.open_project("Plant");
         dialog = std::make_unique<ParametersDialog>(gui.ctx, nullptr);
     }
-    std::filesystem::path file() const { return gui.state.files.par_gen_file; }
+    std::filesystem::path file() const { return gui.state.project.files.par_gen_file; }
 
     // Shows the dialog (non-modally, so the test keeps control) and makes it active.
     void open()
@@ -376,7 +376,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        std::filesystem::remove_all(f.gui.state.project_dir);
+        std::filesystem::remove_all(f.gui.state.project.dir);
         QTest::mouseClick(test::child<QPushButton>(f.dialog.get(), "Btn_OK"), Qt::LeftButton);
         QCOMPARE(f.gui.prompts.texts("error").size(), 1);
         QVERIFY(f.gui.prompts.last_text().contains(QStringLiteral("ParGen.xml")));
@@ -519,7 +519,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
 
         f.open_project("Plant");
-        test::write_text(f.state.files.par_gen_file, "<Par_Gen><DNETS_ID_DEV>7</DNETS_ID_DEV></Par_Gen>");
+        test::write_text(f.state.project.files.par_gen_file, "<Par_Gen><DNETS_ID_DEV>7</DNETS_ID_DEV></Par_Gen>");
         QString shown;
         QTimer::singleShot(0, dialog, [&] {
             if (QApplication::activeModalWidget() == dialog)

@@ -160,13 +160,13 @@ private slots:
 
         f.prompts.file_names = {QString()}; // cancelled: no folder to remember
         QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::nullopt);
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project.dir));
         QCOMPARE(f.prompts.last_title, QStringLiteral("Select the EDS File of the EtherNet/IP Slave"));
 
         f.prompts.file_names = {file, file};
         choose_when_shown(chooser, 0);
         QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(1));
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project.dir));
         choose_when_shown(chooser, 0);
         QCOMPARE(gui::import_eds_connection(f.ctx, nullptr, chooser, cells_of(grid)), std::optional<int>(2));
         QCOMPARE(f.prompts.last_dir, QFileInfo(file).absolutePath());

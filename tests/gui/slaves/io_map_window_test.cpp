@@ -104,7 +104,7 @@ private slots:
         f.prompts.file_names.push_back(QString::fromStdString(csv.string()));
         test::child<QPushButton>(&w, "Btn_Export_List")->click();
         QCOMPARE(f.prompts.texts("save"), QStringList{QStringLiteral("CSV (*.csv)")});
-        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project_dir));
+        QCOMPARE(f.prompts.last_dir, gui::qpath(f.state.project.dir));
         QCOMPARE(test::read_text(csv), std::string("in,0,1,10.0.0.1,0,15,0,15,16\r\n"
                                                    "in,1,2,10.0.0.2,16,35,0,19,20\r\n"
                                                    "out,0,1,10.0.0.1,0,7,0,7,8\r\n"
@@ -133,9 +133,9 @@ private slots:
     void mapButtonOfTheSlaveTableFollowsItsUnsavedEdits()
     {
         Fixture f;
-        test::write_text(f.state.files.par_gen_file, "<Par_Gen><DNETS_NB_IN>20</DNETS_NB_IN>"
-                                                     "<DNETS_NB_OUT>40</DNETS_NB_OUT></Par_Gen>");
-        QVERIFY(write_ethernetip_rules(f.state.files.ethernetip_rules_file, f.table).ok);
+        test::write_text(f.state.project.files.par_gen_file, "<Par_Gen><DNETS_NB_IN>20</DNETS_NB_IN>"
+                                                             "<DNETS_NB_OUT>40</DNETS_NB_OUT></Par_Gen>");
+        QVERIFY(write_ethernetip_rules(f.state.project.files.ethernetip_rules_file, f.table).ok);
         auto d_owner = test::make_editor(f.ctx, slave_table_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());

@@ -82,7 +82,7 @@ private slots:
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.contains("row 1  127.77.2.1"));
         QVERIFY(copied.contains("verdict    busy  0x01/0x0106"));
-        QVERIFY(!std::filesystem::exists(f.state.files.ethernetip_rules_file));
+        QVERIFY(!std::filesystem::exists(f.state.project.files.ethernetip_rules_file));
 
         // The notice comes once per run.
         QTest::mouseClick(button, Qt::LeftButton);

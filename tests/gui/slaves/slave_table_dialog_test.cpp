@@ -17,8 +17,8 @@ namespace {
 struct Fixture : test::GuiFixture {
     Fixture() { open_project("P"); }
 
-    void write_rules(const std::string& text) { test::write_text(state.files.ethernetip_rules_file, text); }
-    void write_par_gen(const std::string& text) { test::write_text(state.files.par_gen_file, text); }
+    void write_rules(const std::string& text) { test::write_text(state.project.files.ethernetip_rules_file, text); }
+    void write_par_gen(const std::string& text) { test::write_text(state.project.files.par_gen_file, text); }
 };
 
 // A row that passes every rule.
@@ -97,7 +97,7 @@ private slots:
         test::click(d, "Btn_OK");
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(f.prompts.shown.empty());
-        QCOMPARE(test::read_text(f.state.files.ethernetip_rules_file),
+        QCOMPARE(test::read_text(f.state.project.files.ethernetip_rules_file),
                  std::string("<EtherNetIP_Master_Access/><!--SW_VERSION = 1.001-->"));
     }
 
@@ -160,7 +160,7 @@ private slots:
         test::click(d, "Btn_OK");
         QCOMPARE(f.prompts.texts("error"),
                  QStringList{QStringLiteral("Error!! The Total Number of Output Bytes must be between 0 and 20")});
-        QVERIFY(!std::filesystem::exists(f.state.files.ethernetip_rules_file));
+        QVERIFY(!std::filesystem::exists(f.state.project.files.ethernetip_rules_file));
     }
 
     void aFailedCheckShowsOneBoxAndKeepsTheDialogOpen()
@@ -168,7 +168,7 @@ private slots:
         Fixture f;
         f.write_rules(
             "<EtherNetIP_Master_Access><row Enable=\"Y\" IP_Address=\"1.2.3.4\"/></EtherNetIP_Master_Access>");
-        const std::string before = test::read_text(f.state.files.ethernetip_rules_file);
+        const std::string before = test::read_text(f.state.project.files.ethernetip_rules_file);
         auto d_owner = test::make_editor(f.ctx, slave_table_editor_spec());
         gui::TableEditorDialog& d = *d_owner;
         QVERIFY(d.open_session());
@@ -180,7 +180,7 @@ private slots:
             f.prompts.texts("error"),
             QStringList{QStringLiteral("Error row 2!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)")});
         QCOMPARE(d.result(), 0);
-        QCOMPARE(test::read_text(f.state.files.ethernetip_rules_file), before);
+        QCOMPARE(test::read_text(f.state.project.files.ethernetip_rules_file), before);
     }
 
     void malformedFilesKeepTheDialogClosedAndUntouched()
@@ -200,8 +200,8 @@ private slots:
             QCOMPARE(errors.size(), 1);
             QVERIFY2(errors[0].contains(std::string(which) == "rules" ? "EtherNetIP_Master_Rules.xml" : "ParGen.xml"),
                      qPrintable(errors[0]));
-            const auto& file =
-                std::string(which) == "rules" ? f.state.files.ethernetip_rules_file : f.state.files.par_gen_file;
+            const auto& file = std::string(which) == "rules" ? f.state.project.files.ethernetip_rules_file
+                                                             : f.state.project.files.par_gen_file;
             QCOMPARE(test::read_text(file), bad);
         }
     }
@@ -360,7 +360,7 @@ private slots:
         });
         QCOMPARE(d.exec(), int(QDialog::Rejected));
         QVERIFY(open_after_enter);
-        QVERIFY(!std::filesystem::exists(f.state.files.ethernetip_rules_file));
+        QVERIFY(!std::filesystem::exists(f.state.project.files.ethernetip_rules_file));
     }
 
     void cancelDiscardsTheEdits()
@@ -373,7 +373,7 @@ private slots:
             test::button(d, "Btn_Cancel")->click();
         });
         QCOMPARE(d.exec(), int(QDialog::Rejected));
-        QVERIFY(!std::filesystem::exists(f.state.files.ethernetip_rules_file));
+        QVERIFY(!std::filesystem::exists(f.state.project.files.ethernetip_rules_file));
         QVERIFY(d.open_session());
         QCOMPARE(d.table().cell(1, 2), std::string());
     }

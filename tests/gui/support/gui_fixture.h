@@ -20,8 +20,8 @@ struct GuiFixture {
 
     GuiFixture()
     {
-        state.set_base_dir(base.path());
-        state.create_folders();
+        state.paths.set_base_dir(base.path());
+        state.paths.create_folders();
         state.web_base = "http://127.0.0.1:9";
     }
 
@@ -29,9 +29,9 @@ struct GuiFixture {
     void open_project(const std::string& name)
     {
         state.settings.project_name = name;
-        std::filesystem::create_directories(state.projects_dir / name / "bin");
-        state.project_dir = state.projects_dir / name;
-        state.refresh_files();
+        std::filesystem::create_directories(state.paths.projects_dir / name / "bin");
+        state.project.dir = state.paths.projects_dir / name;
+        state.project.refresh_files();
     }
 };
 

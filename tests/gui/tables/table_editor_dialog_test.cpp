@@ -180,16 +180,16 @@ private slots:
         *e.check_result = Status::failure("bad row");
         test::click(e.d, "Btn_OK");
         QCOMPARE(e.f.prompts.last_text(), QStringLiteral("bad row"));
-        QVERIFY(!std::filesystem::exists(e.f.state.files.snmp_trap_file));
+        QVERIFY(!std::filesystem::exists(e.f.state.project.files.snmp_trap_file));
 
         *e.check_result = Status::success();
-        const auto saved_file = e.f.state.files.snmp_trap_file;
-        e.f.state.files.snmp_trap_file = e.f.base.path() / "missing" / "folder" / "file.xml";
+        const auto saved_file = e.f.state.project.files.snmp_trap_file;
+        e.f.state.project.files.snmp_trap_file = e.f.base.path() / "missing" / "folder" / "file.xml";
         test::click(e.d, "Btn_OK");
         QVERIFY(e.f.prompts.last_text().contains(QStringLiteral("file.xml")));
         QCOMPARE(e.d.result(), 0);
 
-        e.f.state.files.snmp_trap_file = saved_file;
+        e.f.state.project.files.snmp_trap_file = saved_file;
         test::click(e.d, "Btn_OK");
         QCOMPARE(e.d.result(), int(QDialog::Accepted));
         QCOMPARE(test::read_text(saved_file),
@@ -225,7 +225,7 @@ private slots:
     void aFailedOpeningKeepsTheDialogClosed()
     {
         Editor e;
-        test::write_text(e.f.state.files.snmp_trap_file, "<Two><Read>");
+        test::write_text(e.f.state.project.files.snmp_trap_file, "<Two><Read>");
         QCOMPARE(e.d.exec(), int(QDialog::Rejected));
         QCOMPARE(e.f.prompts.texts("error").size(), 1);
         QVERIFY(e.f.prompts.texts("error").front().contains(QStringLiteral("SNMP_Trap.xml")));

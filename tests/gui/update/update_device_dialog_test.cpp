@@ -21,9 +21,9 @@ namespace {
 // The firmware and the configuration image that a job names.
 void install_job_files(test::GuiFixture& f)
 {
-    std::filesystem::create_directories(f.state.master_dir);
-    test::write_text(f.state.master_dir / "Sim40312.sim", "firmware");
-    test::write_text(bank_file_path(f.state.project_dir), "image");
+    std::filesystem::create_directories(f.state.paths.master_dir);
+    test::write_text(f.state.paths.master_dir / "Sim40312.sim", "firmware");
+    test::write_text(bank_file_path(f.state.project.dir), "image");
 }
 
 // The dialog over a fresh base folder with an open project and fake services.
@@ -47,7 +47,7 @@ struct BootFixture {
         test::child<QLineEdit>(&boot, "E_IP3")->setText(QString::fromLatin1(c));
         test::child<QLineEdit>(&boot, "E_IP4")->setText(QString::fromLatin1(d));
     }
-    std::filesystem::path job_file() const { return f.state.base_dir / "Ethernet_Update.xml"; }
+    std::filesystem::path job_file() const { return f.state.paths.base_dir / "Ethernet_Update.xml"; }
 };
 
 QStringList box_texts(UpdateDeviceDialog& boot)
@@ -182,14 +182,14 @@ private slots:
         QCOMPARE(b.f.prompts.shown.size(), std::size_t{1});
         QCOMPARE(b.echo.calls.load(), 2);
         QCOMPARE(b.f.state.settings.last_ip_address, std::string("10.0.0.9"));
-        QCOMPARE(b.f.state.update_option, 2);
-        QCOMPARE(b.f.state.read_back, false);
+        QCOMPARE(b.f.state.update.update_option, 2);
+        QCOMPARE(b.f.state.update.read_back, false);
         const std::string job = test::read_text(b.job_file());
         QVERIFY(job.find("<IP_Address_Dev>10.0.0.9</IP_Address_Dev>") != std::string::npos);
         QVERIFY(job.find("<Ope_Read_Back>0</Ope_Read_Back>") != std::string::npos);
         QVERIFY(job.find("Sim40312.sim") == std::string::npos);
         QCOMPARE(b.launcher.started.size(), std::size_t{1});
-        QCOMPARE(b.launcher.started.front(), update_tool_path(b.f.state.base_dir));
+        QCOMPARE(b.launcher.started.front(), update_tool_path(b.f.state.paths.base_dir));
         QVERIFY(b.boot.isVisible()); // the dialog stays open
     }
 
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(b.f.prompts.texts(box), QStringList({text}));
         QCOMPARE(b.f.prompts.shown.size(), std::size_t{1});
         QCOMPARE(b.f.state.settings.last_ip_address, std::string("192.168.2.205"));
-        QCOMPARE(b.f.state.update_option, 0);
+        QCOMPARE(b.f.state.update.update_option, 0);
         QVERIFY(!std::filesystem::exists(b.job_file()));
         QVERIFY(b.launcher.started.empty());
     }
@@ -326,8 +326,9 @@ private slots:
         test::child<QPushButton>(&boot, "Btn_Update")->click();
         const QStringList errors = f.prompts.texts("error");
         QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.front().contains(gui::qpath(update_tool_path(f.state.base_dir))), qPrintable(errors.front()));
-        QVERIFY(std::filesystem::exists(f.state.base_dir / "Ethernet_Update.xml"));
+        QVERIFY2(errors.front().contains(gui::qpath(update_tool_path(f.state.paths.base_dir))),
+                 qPrintable(errors.front()));
+        QVERIFY(std::filesystem::exists(f.state.paths.base_dir / "Ethernet_Update.xml"));
     }
 
     // The check may last 5 seconds: the cursor and a status line say that it runs.
@@ -366,14 +367,14 @@ private slots:
         QFETCH(int, option);
         QFETCH(QString, removed);
         BootFixture b;
-        std::filesystem::remove(b.f.state.master_dir / "Sim40312.sim");
-        std::filesystem::remove(bank_file_path(b.f.state.project_dir));
-        if (option == 1) test::write_text(bank_file_path(b.f.state.project_dir), "image"); // not sent
+        std::filesystem::remove(b.f.state.paths.master_dir / "Sim40312.sim");
+        std::filesystem::remove(bank_file_path(b.f.state.project.dir));
+        if (option == 1) test::write_text(bank_file_path(b.f.state.project.dir), "image"); // not sent
         b.boot.show();
         test::child<QComboBox>(&b.boot, "CB_Update_Options")->setCurrentIndex(option);
         test::child<QPushButton>(&b.boot, "Btn_Update")->click();
 
-        const auto missing = b.f.state.base_dir / gui::fspath(removed);
+        const auto missing = b.f.state.paths.base_dir / gui::fspath(removed);
         QCOMPARE(b.f.prompts.texts("error"),
                  QStringList({"The file " + gui::qpath(missing) +
                               " named in the update job does not exist: the update tool is not started."}));
@@ -434,7 +435,7 @@ private slots:
     void languageChangeResetsTheOptionUntilTheNextShowing()
     {
         BootFixture b;
-        b.f.state.update_option = 2;
+        b.f.state.update.update_option = 2;
         b.boot.show();
         QCOMPARE(test::child<QComboBox>(&b.boot, "CB_Update_Options")->currentIndex(), 2);
         b.boot.apply_texts();

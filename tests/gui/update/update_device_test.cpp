@@ -33,8 +33,8 @@ void install_stand_in_tool(const std::filesystem::path& exe_dir, const std::stri
 // The firmware file the job names, as the installation provides it.
 void install_firmware(test::GuiFixture& f)
 {
-    std::filesystem::create_directories(f.state.master_dir);
-    test::write_text(f.state.master_dir / "Sim40312.sim", "firmware");
+    std::filesystem::create_directories(f.state.paths.master_dir);
+    test::write_text(f.state.paths.master_dir / "Sim40312.sim", "firmware");
 }
 
 // Runs Step 4; while the dialog is open, `in_dialog` runs and then the
@@ -65,9 +65,9 @@ private slots:
 
         test::GuiFixture f;
         f.open_project("plant");
-        test::write_text(f.state.files.par_gen_file, "<Par_Gen><DNETS_ID_DEV>5</DNETS_ID_DEV></Par_Gen>");
+        test::write_text(f.state.project.files.par_gen_file, "<Par_Gen><DNETS_ID_DEV>5</DNETS_ID_DEV></Par_Gen>");
         f.state.settings.last_ip_address = "127.0.0.1";
-        install_stand_in_tool(f.state.base_dir,
+        install_stand_in_tool(f.state.paths.base_dir,
                               "cp \"$(dirname \"$0\")/Ethernet_Update.xml\" \"$(dirname \"$0\")/seen.xml\"");
         install_firmware(f);
         UpdateDeviceDialog boot(f.ctx, nullptr);
@@ -77,12 +77,12 @@ private slots:
                  QStringList({"The update tool Ethernet_Update ended normally after 0 s."}));
         QCOMPARE(f.prompts.shown.size(), std::size_t{1});
         QVERIFY(boot.transport() == UpdateDeviceDialog::Transport::Ethernet);
-        const std::string image = test::read_text(bank_file_path(f.state.project_dir));
+        const std::string image = test::read_text(bank_file_path(f.state.project.dir));
         QCOMPARE(image.size(), bank::kImageSize);
         QCOMPARE(static_cast<unsigned char>(image[bank::kSlaveId]), 5);
-        const std::string job = test::read_text(f.state.base_dir / "seen.xml"); // what the tool found
+        const std::string job = test::read_text(f.state.paths.base_dir / "seen.xml"); // what the tool found
         QVERIFY(job.find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>") != std::string::npos);
-        QVERIFY(job.find(bank_file_path(f.state.project_dir).string()) != std::string::npos);
+        QVERIFY(job.find(bank_file_path(f.state.project.dir).string()) != std::string::npos);
         QCOMPARE(f.state.settings.last_ip_address, std::string("127.0.0.1"));
     }
 
@@ -90,22 +90,22 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("plant");
-        test::write_text(f.state.files.ethernetip_rules_file, "<EtherNetIP_Master_Access><row");
+        test::write_text(f.state.project.files.ethernetip_rules_file, "<EtherNetIP_Master_Access><row");
         test::FakeEcho echo; // nothing leaves this machine
         UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         QVERIFY(!press_update_device(f, boot));
         const QStringList errors = f.prompts.texts("error");
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors.front().contains("EtherNetIP_Master_Rules.xml"));
-        QVERIFY(!std::filesystem::exists(bank_file_path(f.state.project_dir)));
+        QVERIFY(!std::filesystem::exists(bank_file_path(f.state.project.dir)));
     }
 
     void imageThatCannotBeWrittenIsReported()
     {
         test::GuiFixture f;
         f.open_project("plant");
-        std::filesystem::remove(f.state.project_dir / "bin");
-        test::write_text(f.state.project_dir / "bin", "not a folder");
+        std::filesystem::remove(f.state.project.dir / "bin");
+        test::write_text(f.state.project.dir / "bin", "not a folder");
         test::FakeEcho echo; // nothing leaves this machine
         UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         QVERIFY(!press_update_device(f, boot));
@@ -118,20 +118,20 @@ private slots:
     {
         test::GuiFixture f;
         f.open_project("plant");
-        std::filesystem::remove(f.state.project_dir / "bin");
+        std::filesystem::remove(f.state.project.dir / "bin");
         test::FakeEcho echo; // nothing leaves this machine
         UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         QVERIFY(press_update_device(f, boot));
-        QCOMPARE(std::filesystem::file_size(bank_file_path(f.state.project_dir)), bank::kImageSize);
+        QCOMPARE(std::filesystem::file_size(bank_file_path(f.state.project.dir)), bank::kImageSize);
     }
 
     void toolThatOutlivesTheLimitIsLeftRunning()
     {
         test::GuiFixture f;
         f.open_project("plant");
-        install_stand_in_tool(f.state.base_dir, "echo $$ > \"$(dirname \"$0\")/pid.txt\"; exec sleep 30");
+        install_stand_in_tool(f.state.paths.base_dir, "echo $$ > \"$(dirname \"$0\")/pid.txt\"; exec sleep 30");
         install_firmware(f);
-        test::write_text(bank_file_path(f.state.project_dir), "image"); // as Step 4 leaves it
+        test::write_text(bank_file_path(f.state.project.dir), "image"); // as Step 4 leaves it
         test::FakeEcho echo;
         UpdateDeviceDialog boot(f.ctx, nullptr, &echo, nullptr);
         boot.set_tool_wait_limit_ms(300);
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(elapsed.elapsed() < 5000);
         QVERIFY(wait_window_seen);
         QVERIFY(f.prompts.shown.empty());
-        const int pid = std::stoi(test::read_text(f.state.base_dir / "pid.txt"));
+        const int pid = std::stoi(test::read_text(f.state.paths.base_dir / "pid.txt"));
         QCOMPARE(::kill(pid, 0), 0); // still running
         ::kill(pid, SIGTERM);
     }

@@ -32,7 +32,7 @@ class HttpVersionQuery final : public QObject, public VersionQuery {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{15000};
-    static constexpr qint64 kMaxReplyBytes = 64 * 1024;
+    static constexpr qint64 kMaxReplyBytes = qint64{64} * 1024;
 
     explicit HttpVersionQuery(const std::string& web_base, QObject* parent = nullptr,
                               std::chrono::milliseconds timeout = kDefaultTimeout);

@@ -2,7 +2,7 @@
 #include "cli/commands/commands.h"
 
 #include "core/base/atomic_file.h"
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/lang/language_file.h"
 #include "core/preflight/preflight_run.h"
 #include "core/preflight/report_text.h"

@@ -1,6 +1,6 @@
 #include "core/base/address_parsers.h"
 
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 
 namespace mirvane {

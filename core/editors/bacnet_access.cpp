@@ -1,6 +1,6 @@
 #include "core/editors/bacnet_access.h"
 
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/editors/bacnet_units.h"
 #include "core/tables/rule_table_check.h"

@@ -1,6 +1,6 @@
 #include "core/editors/canopen_pdo.h"
 
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/tables/rule_table_check.h"
 

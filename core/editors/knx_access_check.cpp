@@ -1,7 +1,7 @@
 #include "core/editors/knx_access.h"
 
 #include "core/base/address_parsers.h"
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/tables/rule_table_check.h"
 

@@ -1,6 +1,6 @@
 #include "core/editors/mqtt_topics.h"
 
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/tables/rule_table_check.h"
 

@@ -1,6 +1,6 @@
 #include "core/generators/canopen_eds_generator.h"
 
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/generators/maker_identity.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/file_messages.h"
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/generators/maker_identity.h"
 

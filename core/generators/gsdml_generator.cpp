@@ -1,7 +1,7 @@
 #include "core/generators/gsdml_generator.h"
 
 #include "core/base/atomic_file.h"
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/portable_name.h"
 #include "core/base/text_codec.h"
 #include "core/base/xml_text.h"

@@ -2,7 +2,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/bounded_file.h"
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/lang/message_places.h"
 

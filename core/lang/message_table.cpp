@@ -1,6 +1,6 @@
 #include "core/lang/message_table.h"
 
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/lang/english_texts.h"
 

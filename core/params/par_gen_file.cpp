@@ -1,6 +1,6 @@
 #include "core/params/par_gen_file.h"
 
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/xml_file.h"
 
 namespace mirvane {

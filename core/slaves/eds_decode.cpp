@@ -1,6 +1,6 @@
 #include "core/slaves/eds_decode.h"
 
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/slaves/eds_fields.h"
 #include "core/slaves/eds_path.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/slaves/eds_conn_data.h"
+#include "core/slaves/eds_connection.h"
 #include "core/slaves/eds_params.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "core/slaves/eds_params.h"
 
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/slaves/eds_entries.h"
 #include "core/slaves/eds_fields.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/base/status.h"
-#include "core/slaves/eds_conn_data.h"
+#include "core/slaves/eds_connection.h"
 
 #include <filesystem>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "core/slaves/slave_check.h"
 
 #include "core/base/address_parsers.h"
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/params/par_gen_file.h"
 #include "core/slaves/ethernetip_rules.h"

@@ -1,6 +1,6 @@
 #include "core/tables/rule_table_check.h"
 
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 
 namespace mirvane {
 

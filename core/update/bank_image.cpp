@@ -1,7 +1,7 @@
 #include "core/update/bank_image.h"
 
 #include "core/base/atomic_file.h"
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/base/xml_file.h"
 #include "core/update/io_map.h"

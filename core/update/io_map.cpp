@@ -1,7 +1,7 @@
 #include "core/update/io_map.h"
 
 #include "core/base/address_parsers.h"
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 #include "core/base/text_codec.h"
 #include "core/update/bank_layout.h"
 

@@ -1,4 +1,4 @@
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,15 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << '"' << c.text << "\" -> " << c.expected;
 }
 
-class IntOrDefault : public testing::TestWithParam<Case> {};
+class ParseIntOr : public testing::TestWithParam<Case> {};
 
-TEST_P(IntOrDefault, Converts)
+TEST_P(ParseIntOr, Converts)
 {
     EXPECT_EQ(mirvane::parse_int_or(GetParam().text, -99), GetParam().expected) << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, IntOrDefault,
+    Table, ParseIntOr,
     testing::Values(Case{"12", 12}, Case{" 12", 12}, Case{"   7", 7}, Case{"12 ", -99}, Case{"\t12", -99},
                     Case{"007", 7}, Case{"-0", 0}, Case{"+7", 7}, Case{"-15", -15}, Case{"$1F", 31}, Case{"0x1F", 31},
                     Case{"0X1f", 31}, Case{"x1F", 31}, Case{"X1f", 31}, Case{"-$10", -16}, Case{"$FFFFFFFF", -1},

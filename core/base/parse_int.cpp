@@ -1,4 +1,4 @@
-#include "core/base/int_or_default.h"
+#include "core/base/parse_int.h"
 
 #include <cstdint>
 

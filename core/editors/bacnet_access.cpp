@@ -39,30 +39,32 @@ template <typename Same> int earlier_row(const RuleTable& table, int r, Same sam
 
 Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 {
-    auto fail = [&](int message, std::string_view suffix = {}) {
-        return row_failure(texts, Msg_Error_Row, r, message, suffix);
+    auto fail = [&](int column, int message, std::string_view suffix = {}) {
+        return cell_failure(texts, Msg_Error_Row, r, column, message, suffix);
     };
     const std::string type(trim(table.cell(r, BACnet_Object_Type)));
-    if (!bacnet_object_type(type)) return fail(Msg_Object_Type);
-    if (!int_in_range(table.cell(r, BACnet_Instance), 0, BACnet_Max_Instance)) return fail(Msg_Instance);
+    if (!bacnet_object_type(type)) return fail(BACnet_Object_Type, Msg_Object_Type);
+    if (!int_in_range(table.cell(r, BACnet_Instance), 0, BACnet_Max_Instance))
+        return fail(BACnet_Instance, Msg_Instance);
     if (!int_in_range(table.cell(r, BACnet_Position), 0, BACnet_Array_Size - 1))
-        return fail(Msg_Position, std::to_string(BACnet_Array_Size - 1));
+        return fail(BACnet_Position, Msg_Position, std::to_string(BACnet_Array_Size - 1));
     const std::int32_t length = Int_Or_Default(table.cell(r, BACnet_Length), -1);
-    if (length != 1 && length != 2 && length != 4) return fail(Msg_Length);
+    if (length != 1 && length != 2 && length != 4) return fail(BACnet_Length, Msg_Length);
     const std::int32_t last_byte = Int_Or_Default(table.cell(r, BACnet_Position), -1) + length - 1;
-    if (last_byte > BACnet_Array_Size - 1) return fail(Msg_Last_Byte, std::to_string(BACnet_Array_Size - 1));
+    if (last_byte > BACnet_Array_Size - 1)
+        return fail(BACnet_Length, Msg_Last_Byte, std::to_string(BACnet_Array_Size - 1));
     const std::string_view unit = trim(table.cell(r, BACnet_Eng_Unit));
-    if (!unit.empty() && !engineering_unit_code(unit)) return fail(Msg_Eng_Unit);
+    if (!unit.empty() && !engineering_unit_code(unit)) return fail(BACnet_Eng_Unit, Msg_Eng_Unit);
 
     const std::int32_t instance = Int_Or_Default(table.cell(r, BACnet_Instance), -1);
     if (int other = earlier_row(table, r, [&](int o) {
             return trim(table.cell(o, BACnet_Object_Type)) == type &&
                    Int_Or_Default(table.cell(o, BACnet_Instance), -1) == instance;
         }))
-        return fail(Msg_Same_Object, std::to_string(other));
+        return fail(BACnet_Instance, Msg_Same_Object, std::to_string(other));
     const std::string_view name = trim(table.cell(r, BACnet_Name));
     if (int other = earlier_row(table, r, [&](int o) { return trim(table.cell(o, BACnet_Name)) == name; }))
-        return fail(Msg_Same_Name, std::to_string(other));
+        return fail(BACnet_Name, Msg_Same_Name, std::to_string(other));
     return Status::success();
 }
 

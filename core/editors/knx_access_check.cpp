@@ -42,31 +42,34 @@ std::int32_t length_limit(bool bit_mode, bool extended)
 
 Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 {
-    auto fail = [&](int msg, std::string_view suffix = {}) { return row_failure(texts, kPrefixMsg, r, msg, suffix); };
+    auto fail = [&](int column, int msg, std::string_view suffix = {}) {
+        return cell_failure(texts, kPrefixMsg, r, column, msg, suffix);
+    };
     const auto cell = [&](int c) -> const std::string& { return table.cell(r, c); };
 
-    if (Check_KNX_Address(trim(cell(Source_Address)), false, true)) return fail(kSourceMsg);
+    if (Check_KNX_Address(trim(cell(Source_Address)), false, true)) return fail(Source_Address, kSourceMsg);
     const std::string_view destination = trim(cell(Destination_Address));
     if (Has_No_Dot(destination)) {
-        if (Check_KNX_Address(destination, true, true)) return fail(kDestinationGroupMsg);
+        if (Check_KNX_Address(destination, true, true)) return fail(Destination_Address, kDestinationGroupMsg);
     } else if (Check_KNX_Address(destination, false, true)) {
-        return fail(kDestinationIndividualMsg);
+        return fail(Destination_Address, kDestinationIndividualMsg);
     }
     const std::string apci = to_upper_ascii(cell(APCI));
-    if (apci != "READ" && apci != "WRITE" && !int_in_range(cell(APCI), 0, kMaxApci)) return fail(kApciMsg);
-    if (!known_priority(cell(Priority))) return fail(kPriorityMsg);
-    if (trim(cell(Format)).empty()) return fail(kFormatMsg);
-    if (is_yes(cell(On_Timer)) && !int_in_range(cell(Poll_Time), 1, kMaxPollTime)) return fail(kPollTimeMsg);
-    if (!int_in_range(cell(Position), 0, Max_Num_Byte - 1)) return fail(kPositionMsg, std::to_string(Max_Num_Byte - 1));
+    if (apci != "READ" && apci != "WRITE" && !int_in_range(cell(APCI), 0, kMaxApci)) return fail(APCI, kApciMsg);
+    if (!known_priority(cell(Priority))) return fail(Priority, kPriorityMsg);
+    if (trim(cell(Format)).empty()) return fail(Format, kFormatMsg);
+    if (is_yes(cell(On_Timer)) && !int_in_range(cell(Poll_Time), 1, kMaxPollTime)) return fail(Poll_Time, kPollTimeMsg);
+    if (!int_in_range(cell(Position), 0, Max_Num_Byte - 1))
+        return fail(Position, kPositionMsg, std::to_string(Max_Num_Byte - 1));
     const bool bit_mode = to_upper_ascii(cell(Bit_Mode)) != "NO";
-    if (bit_mode && !int_in_range(cell(Bit_Mode), 0, 7)) return fail(kBitModeMsg);
+    if (bit_mode && !int_in_range(cell(Bit_Mode), 0, 7)) return fail(Bit_Mode, kBitModeMsg);
     const std::int32_t limit = length_limit(bit_mode, is_yes(cell(Extended)));
-    if (!int_in_range(cell(Length), 1, limit)) return fail(kLengthMsg, std::to_string(limit));
+    if (!int_in_range(cell(Length), 1, limit)) return fail(Length, kLengthMsg, std::to_string(limit));
 
     const std::int32_t length = Int_Or_Default(cell(Length), -1);
     const std::int32_t bytes_used = bit_mode ? (Int_Or_Default(cell(Bit_Mode), -1) + length + 7) / 8 : length;
     if (Int_Or_Default(cell(Position), -1) + bytes_used > Max_Num_Byte)
-        return fail(kArraySizeMsg, std::to_string(Max_Num_Byte));
+        return fail(Length, kArraySizeMsg, std::to_string(Max_Num_Byte));
     return Status::success();
 }
 

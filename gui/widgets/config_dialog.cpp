@@ -34,15 +34,42 @@ ConfigDialog::ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget*
 
 void ConfigDialog::set_client_size(int width, int height)
 {
-    style::fix_client_size(this, width, height);
+    if (!growable_) {
+        style::fix_client_size(this, width, height);
+        lay_out_bands(width, height);
+        return;
+    }
+    setMinimumSize(width, height);
+    // Shown, it keeps a larger size the user gave it; before, it opens at the size given.
+    resize(isVisible() ? size().expandedTo(QSize(width, height)) : QSize(width, height));
+    lay_out_bands(this->width(), this->height());
+}
+
+void ConfigDialog::allow_growth()
+{
+    growable_ = true;
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+}
+
+void ConfigDialog::lay_out_bands(int width, int height)
+{
     P_Title->setGeometry(0, 0, width, style::kTitleBandHeight);
     P_Button->setGeometry(0, height - style::kButtonBandHeight, width, style::kButtonBandHeight);
     L_SW_Desc->resize(width - 32, 16);
 }
 
+void ConfigDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (growable_) lay_out_bands(width(), height());
+}
+
 void ConfigDialog::follow_texts()
 {
-    fit_texts(this, [this](int width) { set_client_size(width, height()); });
+    // Texts widen a dialog; its height stays (a growable one's smallest height).
+    fit_texts(this, [this](int width) { set_client_size(width, growable_ ? minimumHeight() : height()); });
     name_controls(this);
 }
 

@@ -30,14 +30,23 @@ public:
     QWidget* P_Button = nullptr;
 
 protected:
-    // Fixes the client size and lays out the two bands across it.
+    // Fixes the client size and lays out the two bands across it. In a
+    // dialog that may grow, the size given is the smallest instead, the size
+    // it opens at the first time, and the user's larger size stays.
     void set_client_size(int width, int height);
+    // Lets the user make the dialog wider and taller than its client size;
+    // the bands follow its width, the button band stays at the bottom.
+    void allow_growth();
+    void resizeEvent(QResizeEvent* event) override;
     QString msg(int index) const { return ctx_.msg(index); }
 
     GuiContext& ctx_;
 
 private:
     void showEvent(QShowEvent* event) override;
+    void lay_out_bands(int width, int height);
+
+    bool growable_ = false;
 };
 
 } // namespace mirvane::gui

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace mirvane::gui {
 
 ConfigDialog::ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget* parent) : QDialog(parent), ctx_(ctx)
@@ -34,6 +36,7 @@ ConfigDialog::ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget*
 
 void ConfigDialog::set_client_size(int width, int height)
 {
+    client_width_ = width;
     if (!growable_) {
         style::fix_client_size(this, width, height);
         lay_out_bands(width, height);
@@ -55,6 +58,9 @@ void ConfigDialog::allow_growth()
 
 void ConfigDialog::lay_out_bands(int width, int height)
 {
+    // Narrower than designed (on a small screen) the bands keep their design
+    // width: their controls stay where they are, the window clips them.
+    width = std::max(width, client_width_);
     P_Title->setGeometry(0, 0, width, style::kTitleBandHeight);
     P_Button->setGeometry(0, height - style::kButtonBandHeight, width, style::kButtonBandHeight);
     L_SW_Desc->resize(width - 32, 16);

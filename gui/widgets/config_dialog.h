@@ -47,6 +47,7 @@ private:
     void lay_out_bands(int width, int height);
 
     bool growable_ = false;
+    int client_width_ = 0; // the width set_client_size was last given
 };
 
 } // namespace mirvane::gui

@@ -130,6 +130,21 @@ private slots:
         }
     }
 
+    void rowsTheRowButtonsBringInAreNoData()
+    {
+        // Delete and Insert bring in rows with their boxes cleared: nothing to ask about.
+        Editor e(slave_table_editor_spec());
+        e.type(join({slave_row(1, "10.0.0.1"), slave_row(2, "10.0.0.2")}));
+        test::grid(e.d, 0)->set_current_cell(2, Slave_IP_Address);
+        test::click(e.d, "Btn_DelRow"); // Yes
+        test::grid(e.d, 0)->set_current_cell(2, Slave_IP_Address);
+        test::click(e.d, "Btn_InsRow");
+        e.f.prompts.clear();
+        test::click(e.d, "Btn_OK");
+        QVERIFY(e.f.prompts.shown.empty());
+        QCOMPARE(e.d.result(), int(QDialog::Accepted));
+    }
+
     void eachTableOfATwoTableEditorIsAsked()
     {
         Editor e(pdo_editor_spec());

@@ -1,7 +1,8 @@
 #include "core/project/version_check.h"
 
-#include "core/project/app_state.h"
+#include "core/base/html_text.h"
 #include "core/base/text_codec.h"
+#include "core/project/app_state.h"
 
 namespace mirvane {
 namespace {
@@ -16,32 +17,6 @@ std::string_view site(std::string_view web_base)
     while (!web_base.empty() && web_base.back() == '/')
         web_base.remove_suffix(1);
     return web_base;
-}
-
-// Texts placed into a rich-text label must not be read as markup.
-std::string escape_html(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -86,7 +61,7 @@ std::string home_page_url(std::string_view web_base)
 
 std::string update_link_text(std::string_view web_base, std::string_view message)
 {
-    return "<a href=\"" + escape_html(download_page_url(web_base)) + "\">" + escape_html(message) + "</a>";
+    return "<a href=\"" + html_escape(download_page_url(web_base)) + "\">" + html_escape(message) + "</a>";
 }
 
 std::string web_address_caption(std::string_view web_base)

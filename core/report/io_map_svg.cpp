@@ -1,6 +1,6 @@
 #include "core/report/io_map_svg.h"
 
-#include "core/report/html_text.h"
+#include "core/base/html_text.h"
 #include "core/report/io_bar.h"
 
 #include <algorithm>

@@ -30,7 +30,7 @@ class HttpVersionQuery final : public QObject, public VersionQuery {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds Default_Timeout{15000};
-    static constexpr qint64 Max_Reply_Bytes = 64 * 1024;
+    static constexpr qint64 Max_Reply_Bytes = qint64{64} * 1024;
 
     explicit HttpVersionQuery(const AppState& state, QObject* parent = nullptr,
                               std::chrono::milliseconds timeout = Default_Timeout);

@@ -6,7 +6,7 @@ namespace mirvane::gui {
 
 SlaveCheckWorker::SlaveCheckWorker(std::vector<SlaveRow> rows, ProbeOptions options,
                                    std::unique_ptr<EipNetwork> network, QObject* parent)
-    : QObject(parent), rows_(std::move(rows)), options_(std::move(options)), network_(std::move(network))
+    : QObject(parent), rows_(std::move(rows)), options_(options), network_(std::move(network))
 {
 }
 

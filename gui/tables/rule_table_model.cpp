@@ -166,7 +166,7 @@ void RuleTableModel::delete_row(int row, const std::function<void()>& change)
     change();
     // While the rows move, their numbers move with them, as views expect of moved rows.
     for (int r = row; r < table_.row_count() - 1; ++r)
-        table_.set_cell(r, 0, numbers[static_cast<std::size_t>(r + 1)]);
+        table_.set_cell(r, 0, numbers[static_cast<std::size_t>(r) + 1]);
     table_.set_cell(table_.row_count() - 1, 0, {});
     pending_rows_ = 1;
     endRemoveRows();

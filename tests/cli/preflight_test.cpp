@@ -94,7 +94,9 @@ TEST(CliPreflight, EachSlaveGetsItsVerdictStatusAndAdvice)
     }
     p.write_rules(rows);
 
-    const auto result = p.preflight({"--format", "tsv", "--timeout", "800"});
+    // Generous per-slave time: a loaded machine (or a sanitizer build) must not
+    // turn a slow answer into "unreachable".
+    const auto result = p.preflight({"--format", "tsv", "--timeout", "3000"});
     EXPECT_EQ(result.exit_code, 1) << result.err;
     const auto lines = tsv_lines(result.out);
     ASSERT_EQ(lines.size(), cases.size()) << result.out;

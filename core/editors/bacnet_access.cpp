@@ -39,30 +39,30 @@ template <typename Same> int earlier_row(const RuleTable& table, int r, Same sam
 
 Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 {
-    auto fail = [&](int message, std::string_view suffix = {}) {
-        return row_failure(texts, kMsgErrorRow, r, message, suffix);
+    auto fail = [&](int column, int message, std::string_view suffix = {}) {
+        return cell_failure(texts, kMsgErrorRow, r, column, message, suffix);
     };
     const std::string type(trim(table.cell(r, BacnetObjectType)));
-    if (!bacnet_object_type(type)) return fail(kMsgObjectType);
-    if (!int_in_range(table.cell(r, BacnetInstance), 0, kBacnetMaxInstance)) return fail(kMsgInstance);
+    if (!bacnet_object_type(type)) return fail(BacnetObjectType, kMsgObjectType);
+    if (!int_in_range(table.cell(r, BacnetInstance), 0, kBacnetMaxInstance)) return fail(BacnetInstance, kMsgInstance);
     if (!int_in_range(table.cell(r, BacnetPosition), 0, kBacnetArraySize - 1))
-        return fail(kMsgPosition, std::to_string(kBacnetArraySize - 1));
+        return fail(BacnetPosition, kMsgPosition, std::to_string(kBacnetArraySize - 1));
     const std::int32_t length = parse_int_or(table.cell(r, BacnetLength), -1);
-    if (length != 1 && length != 2 && length != 4) return fail(kMsgLength);
+    if (length != 1 && length != 2 && length != 4) return fail(BacnetLength, kMsgLength);
     const std::int32_t last_byte = parse_int_or(table.cell(r, BacnetPosition), -1) + length - 1;
-    if (last_byte > kBacnetArraySize - 1) return fail(kMsgLastByte, std::to_string(kBacnetArraySize - 1));
+    if (last_byte > kBacnetArraySize - 1) return fail(BacnetLength, kMsgLastByte, std::to_string(kBacnetArraySize - 1));
     const std::string_view unit = trim(table.cell(r, BacnetEngUnit));
-    if (!unit.empty() && !engineering_unit_code(unit)) return fail(kMsgEngUnit);
+    if (!unit.empty() && !engineering_unit_code(unit)) return fail(BacnetEngUnit, kMsgEngUnit);
 
     const std::int32_t instance = parse_int_or(table.cell(r, BacnetInstance), -1);
     if (int other = earlier_row(table, r, [&](int o) {
             return trim(table.cell(o, BacnetObjectType)) == type &&
                    parse_int_or(table.cell(o, BacnetInstance), -1) == instance;
         }))
-        return fail(kMsgSameObject, std::to_string(other));
+        return fail(BacnetInstance, kMsgSameObject, std::to_string(other));
     const std::string_view name = trim(table.cell(r, BacnetName));
     if (int other = earlier_row(table, r, [&](int o) { return trim(table.cell(o, BacnetName)) == name; }))
-        return fail(kMsgSameName, std::to_string(other));
+        return fail(BacnetName, kMsgSameName, std::to_string(other));
     return Status::success();
 }
 

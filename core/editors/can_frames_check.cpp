@@ -40,15 +40,17 @@ bool ticked(const std::string& cell)
 
 Status check_row(const RuleTable& table, int r, const CanCheckLayout& layout, const MessageTable& texts)
 {
-    auto fail = [&](int msg, std::string_view suffix = {}) {
-        return row_failure(texts, layout.prefix_msg, r, msg, suffix);
+    auto fail = [&](int column, int msg, std::string_view suffix = {}) {
+        return cell_failure(texts, layout.prefix_msg, r, column, msg, suffix);
     };
     const bool eleven_bits = trim(table.cell(r, kType)) == kCanType11Bits;
-    if (eleven_bits && !int_in_range(table.cell(r, kCobID), 0, kMax_CobID_11)) return fail(layout.cobid_11_msg);
-    if (!eleven_bits && !int_in_range(table.cell(r, kCobID), 0, kMax_CobID_29)) return fail(layout.cobid_29_msg);
-    if (!int_in_range(table.cell(r, kDimension), 1, 8)) return fail(layout.dimension_msg);
+    if (eleven_bits && !int_in_range(table.cell(r, kCobID), 0, kMax_CobID_11)) return fail(kCobID, layout.cobid_11_msg);
+    if (!eleven_bits && !int_in_range(table.cell(r, kCobID), 0, kMax_CobID_29))
+        return fail(kCobID, layout.cobid_29_msg);
+    if (!int_in_range(table.cell(r, kDimension), 1, 8)) return fail(kDimension, layout.dimension_msg);
     const bool time_used = !layout.timer_column || ticked(table.cell(r, *layout.timer_column));
-    if (time_used && !int_in_range(table.cell(r, layout.time_column), 0, kMax_Time)) return fail(layout.time_msg);
+    if (time_used && !int_in_range(table.cell(r, layout.time_column), 0, kMax_Time))
+        return fail(layout.time_column, layout.time_msg);
     const int dimension = parse_int_or(table.cell(r, kDimension), -1);
     for (int k = 1; k <= dimension; ++k) {
         const std::string& cell = table.cell(r, layout.first_byte_column + k - 1);
@@ -56,7 +58,8 @@ Status check_row(const RuleTable& table, int r, const CanCheckLayout& layout, co
         if (position.empty() || position == kCanByteNone) continue;
         if (!int_in_range(cell, 0, kMaxByte - 1)) {
             const int msg = k == 1 ? layout.byte1_msg : layout.byte2_msg + k - 2;
-            return fail(msg, std::to_string(kMaxByte - 1) + texts[layout.byte_suffix_msg]);
+            return fail(layout.first_byte_column + k - 1, msg,
+                        std::to_string(kMaxByte - 1) + texts[layout.byte_suffix_msg]);
         }
     }
     return Status::success();

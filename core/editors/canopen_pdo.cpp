@@ -66,18 +66,18 @@ Status check_table(const RuleTable& table, const PdoMessages& messages, std::int
 {
     for (int r = 1; r < table.row_count(); ++r) {
         if (trim(table.cell(r, PDO_COB_ID)).empty()) break;
-        auto fail = [&](int message, std::int32_t high) {
-            return canopen_range_failure(texts, kMsgErrorRow, r, message, high);
+        auto fail = [&](int column, int message, std::int32_t high) {
+            return canopen_range_failure(texts, kMsgErrorRow, r, column, message, high);
         };
-        if (!int_in_range(table.cell(r, PDO_COB_ID), 0, 2047)) return fail(messages.cob_id, 2047);
-        if (!int_in_range(table.cell(r, PdoDimension), 1, 8)) return fail(messages.dimension, 8);
+        if (!int_in_range(table.cell(r, PDO_COB_ID), 0, 2047)) return fail(PDO_COB_ID, messages.cob_id, 2047);
+        if (!int_in_range(table.cell(r, PdoDimension), 1, 8)) return fail(PdoDimension, messages.dimension, 8);
         const int dimension = parse_int_or(table.cell(r, PdoDimension), -1);
         for (int k = 0; k < dimension; ++k) {
             if (!int_in_range(table.cell(r, PdoAddressB1 + k), 0, size - 1))
-                return fail(messages.first_address + k, size - 1);
+                return fail(PdoAddressB1 + k, messages.first_address + k, size - 1);
         }
         if (!int_in_range(table.cell(r, PdoTimeOut), 0, messages.time_limit))
-            return fail(messages.time, messages.time_limit);
+            return fail(PdoTimeOut, messages.time, messages.time_limit);
     }
     return Status::success();
 }
@@ -101,8 +101,9 @@ TableEditorSpec pdo_editor_spec()
 Status check_pdo_tables(const RuleTable& receive, const RuleTable& transmit, const EditorLimits& limits,
                         const MessageTable& texts)
 {
-    if (Status status = check_table(receive, kReceiveMessages, limits.bytes_in, texts); !status) return status;
-    return check_table(transmit, kTransmitMessages, limits.bytes_out, texts);
+    if (Status status = check_table(receive, kReceiveMessages, limits.bytes_in, texts); !status)
+        return in_table(std::move(status), 0);
+    return in_table(check_table(transmit, kTransmitMessages, limits.bytes_out, texts), 1);
 }
 
 } // namespace mirvane

@@ -8,13 +8,14 @@
 
 namespace mirvane {
 
-Status canopen_range_failure(const MessageTable& texts, int prefix_msg, int row, int rule_msg, std::int32_t high)
+Status canopen_range_failure(const MessageTable& texts, int prefix_msg, int row, int column, int rule_msg,
+                             std::int32_t high)
 {
     constexpr std::string_view open_limit = "between 0 and ";
     const std::string& message = texts[rule_msg];
     const bool ends_open = message.size() >= open_limit.size() &&
                            std::string_view(message).substr(message.size() - open_limit.size()) == open_limit;
-    return row_failure(texts, prefix_msg, row, rule_msg, ends_open ? std::to_string(high) : std::string());
+    return cell_failure(texts, prefix_msg, row, column, rule_msg, ends_open ? std::to_string(high) : std::string());
 }
 
 TableEditorSpec canopen_editor_spec(std::string id, std::string dialog_name, int client_width, EditorTexts texts,

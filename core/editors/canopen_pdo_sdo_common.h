@@ -29,7 +29,8 @@ TableEditorSpec canopen_editor_spec(std::string id, std::string dialog_name, int
 
 // The failure of a range rule of a CANopen table: "Error row " message, row
 // number, rule message and, when the message ends in "between 0 and ", the
-// upper limit.
-Status canopen_range_failure(const MessageTable& texts, int prefix_msg, int row, int rule_msg, std::int32_t high);
+// upper limit. Its place is the cell (row, column).
+Status canopen_range_failure(const MessageTable& texts, int prefix_msg, int row, int column, int rule_msg,
+                             std::int32_t high);
 
 } // namespace mirvane

@@ -91,20 +91,21 @@ Status check_table(const RuleTable& table, const SdoLayout& layout, std::int32_t
     const int poll_time = layout.index_column + 3;
     for (int r = 1; r < table.row_count(); ++r) {
         if (trim(table.cell(r, 1)).empty()) break;
-        auto fail = [&](int message, std::int32_t high) {
-            return canopen_range_failure(texts, prefix_msg, r, message, high);
+        auto fail = [&](int column, int message, std::int32_t high) {
+            return canopen_range_failure(texts, prefix_msg, r, column, message, high);
         };
-        if (client && !int_in_range(table.cell(r, layout.device_column), 1, 127)) return fail(layout.device_msg, 127);
+        if (client && !int_in_range(table.cell(r, layout.device_column), 1, 127))
+            return fail(layout.device_column, layout.device_msg, 127);
         if (!int_in_range(table.cell(r, layout.index_column), layout.index_low, layout.index_high))
-            return fail(layout.index_msg, layout.index_high);
-        if (!int_in_range(table.cell(r, subindex), 0, 255)) return fail(layout.index_msg + 1, 255);
+            return fail(layout.index_column, layout.index_msg, layout.index_high);
+        if (!int_in_range(table.cell(r, subindex), 0, 255)) return fail(subindex, layout.index_msg + 1, 255);
         const std::int32_t bytes = parse_int_or(table.cell(r, nbyte), -1);
-        if (bytes != 1 && bytes != 2 && bytes != 4) return fail(layout.index_msg + 2, 4);
+        if (bytes != 1 && bytes != 2 && bytes != 4) return fail(nbyte, layout.index_msg + 2, 4);
         if (client && !int_in_range(table.cell(r, poll_time), layout.poll_low, kMaxPollTime))
-            return fail(layout.index_msg + 3, kMaxPollTime);
+            return fail(poll_time, layout.index_msg + 3, kMaxPollTime);
         for (int k = 0; k < bytes; ++k) {
             if (!int_in_range(table.cell(r, layout.first_address_column + k), 0, size - 1))
-                return fail(layout.first_address_msg + k, size - 1);
+                return fail(layout.first_address_column + k, layout.first_address_msg + k, size - 1);
         }
     }
     return Status::success();
@@ -144,16 +145,16 @@ Status check_sdo_client_tables(const RuleTable& read, const RuleTable& write, co
                                const MessageTable& texts)
 {
     if (Status status = check_table(read, kClientRead, limits.bytes_in, kMsgClientErrorRow, texts); !status)
-        return status;
-    return check_table(write, kClientWrite, limits.bytes_out, kMsgClientErrorRow, texts);
+        return in_table(std::move(status), 0);
+    return in_table(check_table(write, kClientWrite, limits.bytes_out, kMsgClientErrorRow, texts), 1);
 }
 
 Status check_sdo_server_tables(const RuleTable& read, const RuleTable& write, const EditorLimits& limits,
                                const MessageTable& texts)
 {
     if (Status status = check_table(read, kServerRead, limits.bytes_in, kMsgServerErrorRow, texts); !status)
-        return status;
-    return check_table(write, kServerWrite, limits.bytes_out, kMsgServerErrorRow, texts);
+        return in_table(std::move(status), 0);
+    return in_table(check_table(write, kServerWrite, limits.bytes_out, kMsgServerErrorRow, texts), 1);
 }
 
 } // namespace mirvane

@@ -42,31 +42,34 @@ std::int32_t length_limit(bool bit_mode, bool extended)
 
 Status check_row(const RuleTable& table, int r, const MessageTable& texts)
 {
-    auto fail = [&](int msg, std::string_view suffix = {}) { return row_failure(texts, kPrefixMsg, r, msg, suffix); };
+    auto fail = [&](int column, int msg, std::string_view suffix = {}) {
+        return cell_failure(texts, kPrefixMsg, r, column, msg, suffix);
+    };
     const auto cell = [&](int c) -> const std::string& { return table.cell(r, c); };
 
-    if (check_knx_address(trim(cell(SourceAddress)), false, true)) return fail(kSourceMsg);
+    if (check_knx_address(trim(cell(SourceAddress)), false, true)) return fail(SourceAddress, kSourceMsg);
     const std::string_view destination = trim(cell(DestinationAddress));
     if (has_no_dot(destination)) {
-        if (check_knx_address(destination, true, true)) return fail(kDestinationGroupMsg);
+        if (check_knx_address(destination, true, true)) return fail(DestinationAddress, kDestinationGroupMsg);
     } else if (check_knx_address(destination, false, true)) {
-        return fail(kDestinationIndividualMsg);
+        return fail(DestinationAddress, kDestinationIndividualMsg);
     }
     const std::string apci = to_upper_ascii(cell(APCI));
-    if (apci != "READ" && apci != "WRITE" && !int_in_range(cell(APCI), 0, kMaxApci)) return fail(kApciMsg);
-    if (!known_priority(cell(Priority))) return fail(kPriorityMsg);
-    if (trim(cell(Format)).empty()) return fail(kFormatMsg);
-    if (is_yes(cell(OnTimer)) && !int_in_range(cell(PollTime), 1, kMaxPollTime)) return fail(kPollTimeMsg);
-    if (!int_in_range(cell(Position), 0, kMaxNumByte - 1)) return fail(kPositionMsg, std::to_string(kMaxNumByte - 1));
+    if (apci != "READ" && apci != "WRITE" && !int_in_range(cell(APCI), 0, kMaxApci)) return fail(APCI, kApciMsg);
+    if (!known_priority(cell(Priority))) return fail(Priority, kPriorityMsg);
+    if (trim(cell(Format)).empty()) return fail(Format, kFormatMsg);
+    if (is_yes(cell(OnTimer)) && !int_in_range(cell(PollTime), 1, kMaxPollTime)) return fail(PollTime, kPollTimeMsg);
+    if (!int_in_range(cell(Position), 0, kMaxNumByte - 1))
+        return fail(Position, kPositionMsg, std::to_string(kMaxNumByte - 1));
     const bool bit_mode = to_upper_ascii(cell(BitMode)) != "NO";
-    if (bit_mode && !int_in_range(cell(BitMode), 0, 7)) return fail(kBitModeMsg);
+    if (bit_mode && !int_in_range(cell(BitMode), 0, 7)) return fail(BitMode, kBitModeMsg);
     const std::int32_t limit = length_limit(bit_mode, is_yes(cell(Extended)));
-    if (!int_in_range(cell(Length), 1, limit)) return fail(kLengthMsg, std::to_string(limit));
+    if (!int_in_range(cell(Length), 1, limit)) return fail(Length, kLengthMsg, std::to_string(limit));
 
     const std::int32_t length = parse_int_or(cell(Length), -1);
     const std::int32_t bytes_used = bit_mode ? (parse_int_or(cell(BitMode), -1) + length + 7) / 8 : length;
     if (parse_int_or(cell(Position), -1) + bytes_used > kMaxNumByte)
-        return fail(kArraySizeMsg, std::to_string(kMaxNumByte));
+        return fail(Length, kArraySizeMsg, std::to_string(kMaxNumByte));
     return Status::success();
 }
 

@@ -88,7 +88,7 @@ int dimension_failure(const std::string& data_type, std::int32_t dimension, cons
     return dimension > 0 ? kNoMessage : messages.other_dimension;
 }
 
-Status check_table(const RuleTable& table, int data_type_col, int template_col, const MqttMessages& messages,
+Status check_table(const RuleTable& table, int t, int data_type_col, int template_col, const MqttMessages& messages,
                    const MessageTable& texts)
 {
     const int dimension_col = data_type_col + 1;
@@ -96,20 +96,22 @@ Status check_table(const RuleTable& table, int data_type_col, int template_col, 
     auto shown = [&](int c) { return !table.column(c).hidden; };
     for (int r = 1; r < table.row_count(); ++r) {
         if (trim(table.cell(r, 1)).empty()) break;
-        auto fail = [&](int message) { return row_failure(texts, kMsgErrorRow, r, message); };
+        auto fail = [&](int column, int message) {
+            return in_table(cell_failure(texts, kMsgErrorRow, r, column, message), t);
+        };
         const std::string data_type = to_upper_ascii(trim(table.cell(r, data_type_col)));
         if (shown(data_type_col)) {
-            if (data_type.empty()) return fail(messages.data_type);
+            if (data_type.empty()) return fail(data_type_col, messages.data_type);
             if (shown(dimension_col)) {
                 const int failure =
                     dimension_failure(data_type, parse_int_or(table.cell(r, dimension_col), -1), messages);
-                if (failure != kNoMessage) return fail(failure);
+                if (failure != kNoMessage) return fail(dimension_col, failure);
             }
         }
         if (shown(position_col) && !int_in_range(table.cell(r, position_col), 0, kMqttMaxPosition))
-            return fail(messages.position);
+            return fail(position_col, messages.position);
         if (shown(template_col) && topic_template_unbalanced(trim(table.cell(r, template_col))))
-            return fail(messages.template_msg);
+            return fail(template_col, messages.template_msg);
     }
     return Status::success();
 }
@@ -147,9 +149,9 @@ bool topic_template_unbalanced(std::string_view text)
 
 Status check_mqtt_topics(const RuleTable& publish, const RuleTable& subscribe, const MessageTable& texts)
 {
-    if (Status status = check_table(publish, MqttPubDataType, MqttPubTemplate, kPublishMessages, texts); !status)
+    if (Status status = check_table(publish, 0, MqttPubDataType, MqttPubTemplate, kPublishMessages, texts); !status)
         return status;
-    return check_table(subscribe, MqttSubDataType, MqttSubTemplate, kSubscribeMessages, texts);
+    return check_table(subscribe, 1, MqttSubDataType, MqttSubTemplate, kSubscribeMessages, texts);
 }
 
 std::vector<TopicKeyword> topic_keywords(int working_mode, bool topic_template, int pub_sub)

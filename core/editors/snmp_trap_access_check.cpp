@@ -66,6 +66,12 @@ const TableRules kWriteRules{WriteType,
                              kNoMessage,
                              1286};
 
+// A description the check has met, and its cell.
+struct SeenDescription {
+    std::string text;
+    Status::Place place;
+};
+
 bool is_letter_or_digit(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -76,49 +82,53 @@ bool blank(const std::string& cell)
     return trim(cell).empty();
 }
 
-Status check_row(const RuleTable& table, int r, const TableRules& rules, const MessageTable& texts,
-                 std::vector<std::string>& descriptions)
+Status check_row(const RuleTable& table, int t, int r, const TableRules& rules, const MessageTable& texts,
+                 std::vector<SeenDescription>& descriptions)
 {
-    auto fail = [&](int msg) { return row_failure(texts, kPrefixMsg, r, msg); };
+    auto fail = [&](int column, int msg) { return in_table(cell_failure(texts, kPrefixMsg, r, column, msg), t); };
     const auto cell = [&](int c) -> const std::string& { return table.cell(r, c); };
 
-    if (breaks_name_rule(cell(2), NameRule::CommunityName)) return fail(rules.community_msg);
-    if (blank(cell(rules.type_column))) return fail(rules.type_msg);
+    if (breaks_name_rule(cell(2), NameRule::CommunityName)) return fail(2, rules.community_msg);
+    if (blank(cell(rules.type_column))) return fail(rules.type_column, rules.type_msg);
     if (rules.timer_column && to_upper_ascii(cell(*rules.timer_column)) == kCheckYes &&
         !int_in_range(cell(*rules.time_column), 1, kMaxTime))
-        return fail(rules.time_msg);
-    if (blank(cell(rules.position_column))) return fail(rules.position_msg);
-    if (blank(cell(rules.bit_column))) return fail(rules.bit_msg);
+        return fail(*rules.time_column, rules.time_msg);
+    if (blank(cell(rules.position_column))) return fail(rules.position_column, rules.position_msg);
+    if (blank(cell(rules.bit_column))) return fail(rules.bit_column, rules.bit_msg);
     const bool is_int = to_upper_ascii(cell(rules.type_column)) == "INT";
-    if (!is_int && trim(cell(rules.bit_column)) != "0") return fail(rules.string_bit_msg);
-    if (is_int && !int_in_range(cell(rules.num_bits_column), 1, 64)) return fail(rules.int_size_msg);
-    if (!is_int && !int_in_range(cell(rules.num_bits_column), 1, 16)) return fail(rules.string_size_msg);
-    if (breaks_name_rule(cell(rules.description_column), NameRule::Description)) return fail(rules.description_msg);
-    descriptions.push_back(cell(rules.description_column));
+    if (!is_int && trim(cell(rules.bit_column)) != "0") return fail(rules.bit_column, rules.string_bit_msg);
+    if (is_int && !int_in_range(cell(rules.num_bits_column), 1, 64))
+        return fail(rules.num_bits_column, rules.int_size_msg);
+    if (!is_int && !int_in_range(cell(rules.num_bits_column), 1, 16))
+        return fail(rules.num_bits_column, rules.string_size_msg);
+    if (breaks_name_rule(cell(rules.description_column), NameRule::Description))
+        return fail(rules.description_column, rules.description_msg);
+    descriptions.push_back({cell(rules.description_column), {t, r, rules.description_column}});
     std::string part1, part2, part3, part4;
     if (rules.ip_column && !split_ip_address(cell(*rules.ip_column), part1, part2, part3, part4))
-        return fail(rules.ip_msg);
-    if (blank(cell(rules.conversion_column))) return fail(rules.conversion_msg);
+        return fail(*rules.ip_column, rules.ip_msg);
+    if (blank(cell(rules.conversion_column))) return fail(rules.conversion_column, rules.conversion_msg);
     return Status::success();
 }
 
-Status check_table(const RuleTable& table, const TableRules& rules, const MessageTable& texts,
-                   std::vector<std::string>& descriptions)
+Status check_table(const RuleTable& table, int t, const TableRules& rules, const MessageTable& texts,
+                   std::vector<SeenDescription>& descriptions)
 {
     for (int r = 1; r < table.row_count(); ++r) {
         if (blank(table.cell(r, 2))) break;
         if (!table.row_enabled(r)) continue;
-        if (Status row = check_row(table, r, rules, texts, descriptions); !row) return row;
+        if (Status row = check_row(table, t, r, rules, texts, descriptions); !row) return row;
     }
     return Status::success();
 }
 
-bool has_duplicate(const std::vector<std::string>& texts)
+// The later cell of the first pair of equal descriptions (in the order met).
+std::optional<Status::Place> duplicate(const std::vector<SeenDescription>& descriptions)
 {
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (texts[i] == texts[j]) return true;
-    return false;
+    for (std::size_t j = 1; j < descriptions.size(); ++j)
+        for (std::size_t i = 0; i < j; ++i)
+            if (descriptions[i].text == descriptions[j].text) return descriptions[j].place;
+    return std::nullopt;
 }
 
 } // namespace
@@ -134,10 +144,10 @@ bool breaks_name_rule(std::string_view text, NameRule rule)
 
 Status check_tables(const RuleTable& read, const RuleTable& write, const MessageTable& texts)
 {
-    std::vector<std::string> descriptions;
-    if (Status table = check_table(read, kReadRules, texts, descriptions); !table) return table;
-    if (Status table = check_table(write, kWriteRules, texts, descriptions); !table) return table;
-    if (has_duplicate(descriptions)) return Status::failure(texts[kDuplicateDescriptionMsg]);
+    std::vector<SeenDescription> descriptions;
+    if (Status table = check_table(read, 0, kReadRules, texts, descriptions); !table) return table;
+    if (Status table = check_table(write, 1, kWriteRules, texts, descriptions); !table) return table;
+    if (const auto place = duplicate(descriptions)) return Status::failure(texts[kDuplicateDescriptionMsg]).at(*place);
     return Status::success();
 }
 

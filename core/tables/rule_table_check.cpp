@@ -19,6 +19,12 @@ Status cell_failure(const MessageTable& texts, int prefix_msg, int row, int colu
     return row_failure(texts, prefix_msg, row, rule_msg, suffix).at({-1, row, column});
 }
 
+Status in_table(Status status, int t)
+{
+    if (!status) status.place.table = t;
+    return status;
+}
+
 bool int_in_range(std::string_view text, std::int32_t low, std::int32_t high)
 {
     const std::int32_t value = parse_int_or(text, -1);

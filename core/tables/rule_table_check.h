@@ -20,6 +20,10 @@ Status row_failure(const MessageTable& texts, int prefix_msg, int row, int rule_
 Status cell_failure(const MessageTable& texts, int prefix_msg, int row, int column, int rule_msg,
                     std::string_view suffix = {});
 
+// A failure of table t of an editor with several tables: names that table in
+// its place. Success passes through.
+Status in_table(Status status, int t);
+
 // True when `text`, converted with parse_int_or and the default -1, lies in
 // low..high (so a text that is no whole number fails every range from 0 up).
 bool int_in_range(std::string_view text, std::int32_t low, std::int32_t high);

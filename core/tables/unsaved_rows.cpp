@@ -7,8 +7,13 @@ namespace mirvane {
 bool row_holds_data(const RuleTable& table, int r)
 {
     if (!table.is_data_row(r)) return false;
-    for (int c = 1; c < table.column_count(); ++c)
-        if (trim(table.cell(r, c)) != trim(table.column(c).reset)) return true;
+    for (int c = 1; c < table.column_count(); ++c) {
+        // A check box alone is no data: rows a delete or an insert brings in
+        // have their boxes cleared, and a lone box carries nothing to keep.
+        if (table.column(c).kind == CellKind::CheckBox) continue;
+        const std::string_view text = trim(table.cell(r, c));
+        if (!text.empty() && text != trim(table.column(c).reset)) return true;
+    }
     return false;
 }
 

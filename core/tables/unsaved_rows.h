@@ -15,12 +15,12 @@ struct RowsLostOnSave {
     bool keyed_among = false; // some of those rows have their key cell filled
 };
 
-// The rows a save would drop although they hold something other than the
-// texts of a fresh row; nothing when no such row exists.
+// The rows a save would drop although they hold data (row_holds_data);
+// nothing when no such row exists.
 std::optional<RowsLostOnSave> rows_lost_on_save(const RuleTable& table);
 
-// True when data row r holds something other than the texts of a fresh row
-// (its number aside).
+// True when data row r holds a text other than blanks and the texts of a
+// fresh row; its number and its check boxes aside.
 bool row_holds_data(const RuleTable& table, int r);
 
 } // namespace mirvane

@@ -1,5 +1,6 @@
 #include "gui/slaves/eds_import_extension.h"
 
+#include "core/slaves/ethernetip_rules.h"
 #include "gui/slaves/eds_import_action.h"
 #include "gui/tables/table_editor_dialog.h"
 #include "gui/widgets/flat_button.h"
@@ -36,7 +37,9 @@ void EdsImportExtension::import_connection()
         1, rows, [&dialog](int row, int column) { return dialog.table(0).cell(row, column); },
         [&dialog](int row, int column, const std::string& text) { dialog.set_cell(0, row, column, text); }};
     GuiContext& ctx = dialog.context();
-    import_eds_connection(ctx, &dialog, eds_chooser_for(ctx, &dialog), cells);
+    // The filled row still needs its slave's address: that cell comes next.
+    if (const std::optional<int> row = import_eds_connection(ctx, &dialog, eds_chooser_for(ctx, &dialog), cells))
+        dialog.edit_cell(0, *row, SlaveIpAddress);
 }
 
 } // namespace mirvane::gui

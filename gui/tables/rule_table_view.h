@@ -46,6 +46,8 @@ public:
     // Selects every cell of a table row and makes it current.
     void select_row(int row);
 
+    // True while a cell editor is open.
+    bool editing() const { return state() == QAbstractItemView::EditingState; }
     // Writes an open cell editor's text into the table and closes the editor.
     void commit_edit();
 

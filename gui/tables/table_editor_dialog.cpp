@@ -1,5 +1,6 @@
 #include "gui/tables/table_editor_dialog.h"
 
+#include "core/tables/unsaved_rows.h"
 #include "gui/tables/cell_double_click.h"
 #include "gui/tables/rule_table_model.h"
 #include "gui/tables/rule_table_view.h"
@@ -8,12 +9,38 @@
 #include "gui/widgets/house_style.h"
 
 #include <QEvent>
+#include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QTabWidget>
 
 #include <algorithm>
 
 namespace mirvane::gui {
+
+namespace {
+
+constexpr int kRowsWithoutKeyMessage = 1770;  // %1 to %2, %3 the key column
+constexpr int kRowWithoutKeyMessage = 1771;   // %1, %2 the key column
+constexpr int kRowsCutOffMessage = 1772;      // %1 the row without key, %2 the key column, rows %3 to %4
+constexpr int kRowCutOffMessage = 1773;       // %1 the row without key, %2 the key column, row %3
+constexpr int kInsertPushesOffMessage = 1774; // %1 the last row
+
+// The keys of the row buttons, in the band's order from Delete Row.
+const QKeySequence kRowButtonKeys[] = {
+    QKeySequence(Qt::CTRL | Qt::Key_Delete),
+    QKeySequence(Qt::CTRL | Qt::Key_Insert),
+    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+};
+
+QString with_key(const QString& hint, const QKeySequence& key)
+{
+    return hint + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')');
+}
+
+} // namespace
 
 TableEditorDialog::TableEditorDialog(GuiContext& ctx, TableEditorSpec spec, QWidget* parent)
     : ConfigDialog(ctx, qstr(spec.dialog_name), parent), session_(std::move(spec))
@@ -35,6 +62,8 @@ TableEditorDialog::TableEditorDialog(GuiContext& ctx, TableEditorSpec spec, QWid
     for (std::size_t t = 0; t < shape.tables.size(); ++t)
         views_.push_back(add_table_view(shape.tables[t], static_cast<int>(t)));
     set_editor_size(shape.client_width, shape.client_height);
+    allow_growth();
+    add_shortcuts();
     apply_texts();
 }
 
@@ -90,7 +119,19 @@ RuleTableView* TableEditorDialog::add_table_view(const EditorTable& table, int t
 void TableEditorDialog::set_editor_size(int width, int height)
 {
     set_client_size(width, height);
-    const QRect area(0, style::kTitleBandHeight, width, height - style::kTitleBandHeight - style::kButtonBandHeight);
+    lay_out();
+    if (tabs_) {
+        // The pages get their final size from the tab widget's layout; follow it.
+        for (RuleTableView* view : views_)
+            view->parentWidget()->installEventFilter(this);
+    }
+}
+
+// The tables fill the room between the title band and the button band.
+void TableEditorDialog::lay_out()
+{
+    const QRect area(0, style::kTitleBandHeight, width(),
+                     height() - style::kTitleBandHeight - style::kButtonBandHeight);
     if (!tabs_) {
         for (RuleTableView* view : views_)
             view->setGeometry(area);
@@ -101,9 +142,45 @@ void TableEditorDialog::set_editor_size(int width, int height)
         QWidget* page = view->parentWidget();
         page->resize(tabs_->contentsRect().size());
         view->setGeometry(page->rect());
-        // The pages get their final size from the tab widget's layout; follow it.
-        page->installEventFilter(this);
     }
+}
+
+void TableEditorDialog::resizeEvent(QResizeEvent* event)
+{
+    ConfigDialog::resizeEvent(event);
+    if (!views_.empty()) lay_out();
+}
+
+void TableEditorDialog::add_shortcuts()
+{
+    FlatButton* const row_buttons[] = {delete_button_, insert_button_, copy_button_, paste_button_};
+    for (int i = 0; i < 4; ++i) {
+        auto* shortcut = new QShortcut(kRowButtonKeys[i], this);
+        connect(shortcut, &QShortcut::activated, row_buttons[i], &QAbstractButton::click);
+    }
+    // Shift+Tab arrives as Backtab, with or without the Shift the key names.
+    const std::pair<QKeySequence, bool> leave_keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backtab), false},
+    };
+    for (const auto& [key, forward] : leave_keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, forward = forward] { leave_table(forward); });
+    }
+}
+
+void TableEditorDialog::leave_table(bool forward)
+{
+    QWidget* focus = focusWidget();
+    for (RuleTableView* view : views_) {
+        if (focus && (focus == view || view->isAncestorOf(focus))) {
+            view->commit_edit();
+            view->setFocus();
+            break;
+        }
+    }
+    focusNextPrevChild(forward);
 }
 
 bool TableEditorDialog::eventFilter(QObject* watched, QEvent* event)
@@ -125,7 +202,8 @@ void TableEditorDialog::apply_texts()
                                    insert_button_, copy_button_,   paste_button_};
     for (int i = 0; i < 6; ++i) {
         buttons[i]->setText(msg(texts.button_captions + i));
-        buttons[i]->set_hint(msg(texts.button_hints + i));
+        const QString hint = msg(texts.button_hints + i);
+        buttons[i]->set_hint(i >= 2 ? with_key(hint, kRowButtonKeys[i - 2]) : hint);
     }
     for (int t = 0; t < table_count(); ++t) {
         session_.table(t).apply_texts(ctx_.state.messages);
@@ -141,6 +219,29 @@ int TableEditorDialog::active_table() const
     if (!tabs_) return 0;
     const int index = tabs_->currentIndex();
     return index >= 0 && index < table_count() ? index : 0;
+}
+
+void TableEditorDialog::edit_cell(int t, int row, int column)
+{
+    if (t < 0 || t >= table_count() || !session_.table(t).is_data_row(row)) return;
+    commit_edits();
+    RuleTableView* view = views_[static_cast<std::size_t>(t)];
+    if (column <= 0 || column >= session_.table(t).column_count() || view->isColumnHidden(column))
+        column = session_.table(t).shape().key_column;
+    if (tabs_) tabs_->setCurrentIndex(t);
+    view->setFocus();
+    const QModelIndex index = view->rule_model()->cell_index(row, column);
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    view->scrollTo(index);
+    view->edit(index);
+}
+
+void TableEditorDialog::go_to(const Status::Place& place)
+{
+    if (place.row < 0) return;
+    // A check of one table may leave the table unnamed.
+    const int t = place.table >= 0 ? place.table : active_table();
+    edit_cell(t, place.row, place.column);
 }
 
 const RuleTable& TableEditorDialog::table(int t)
@@ -168,8 +269,6 @@ void TableEditorDialog::on_cell_double_click(int t, int column, std::function<vo
 int TableEditorDialog::exec()
 {
     if (!open_session()) return QDialog::Rejected;
-    // Each opening starts in the first table, whichever button closed it last time.
-    apply_tab_order();
     return ConfigDialog::exec();
 }
 
@@ -195,6 +294,8 @@ bool TableEditorDialog::open_session()
         view->scrollToTop();
     }
     if (tabs_) tabs_->setCurrentIndex(0);
+    // Each opening starts in the first table, whichever button closed it last time.
+    apply_tab_order();
     views_.front()->setFocus(); // the first table has the focus when the dialog shows
     for (int t = 0; t < table_count(); ++t)
         emit cells_changed(t);
@@ -216,13 +317,40 @@ void TableEditorDialog::ok_clicked()
     commit_edits();
     if (const Status check = session_.check(ctx_.state.messages); !check) {
         ctx_.prompts.error(this, ctx_.text(check));
+        go_to(check.place);
         return;
     }
+    for (int t = 0; t < table_count(); ++t)
+        if (!rows_lost_accepted(t)) return;
     if (const Status saved = session_.save(ctx_.state.project.files); !saved) {
         ctx_.prompts.error(this, ctx_.text(saved));
         return;
     }
     accept();
+}
+
+bool TableEditorDialog::rows_lost_accepted(int t)
+{
+    const RuleTable& rows = session_.table(t);
+    const std::optional<RowsLostOnSave> lost = rows_lost_on_save(rows);
+    if (!lost) return true;
+    const QString key = msg(rows.column(rows.shape().key_column).header_msg);
+    const auto number = [](int row) { return QString::number(row); };
+    QString question;
+    if (lost->first == lost->first_empty_key && !lost->keyed_among) {
+        question = lost->first == lost->last
+                       ? msg(kRowWithoutKeyMessage).arg(number(lost->first), key)
+                       : msg(kRowsWithoutKeyMessage).arg(number(lost->first), number(lost->last), key);
+    } else {
+        question = lost->first == lost->last
+                       ? msg(kRowCutOffMessage).arg(number(lost->first_empty_key), key, number(lost->first))
+                       : msg(kRowsCutOffMessage)
+                             .arg(number(lost->first_empty_key), key, number(lost->first), number(lost->last));
+    }
+    if (ctx_.prompts.question(this, question) == Prompts::Answer::Yes) return true;
+    // Filling this key cell is what lets the rows below be saved.
+    edit_cell(t, lost->first_empty_key, rows.shape().key_column);
+    return false;
 }
 
 void TableEditorDialog::delete_row_clicked()
@@ -244,6 +372,12 @@ void TableEditorDialog::insert_row_clicked()
     const int t = active_table();
     RuleTableView* view = views_[static_cast<std::size_t>(t)];
     const int row = view->current_row();
+    const RuleTable& rows = session_.table(t);
+    if (!rows.is_data_row(row)) return;
+    const int last = rows.row_count() - 1;
+    if (row_holds_data(rows, last) &&
+        ctx_.prompts.question(this, msg(kInsertPushesOffMessage).arg(last)) != Prompts::Answer::Yes)
+        return;
     view->keep_cursor([&] { view->rule_model()->insert_row(row, [&] { session_.insert_row(t, row); }); });
     emit cells_changed(t);
 }

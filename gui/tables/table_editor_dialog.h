@@ -27,9 +27,19 @@ class TableEditorExtension;
 // Each opening (exec) opens the session; when that fails (a file that is not
 // well-formed) the error is shown and the dialog does not open. An opening
 // gives the focus to the first table; Tab runs over the tables, then the
-// band's buttons left to right. OK runs the check and saves, and closes only
-// when both succeed. The dialog is kept for the run: column widths the user
-// set stay.
+// band's buttons left to right; Ctrl+Tab and Ctrl+Shift+Tab leave a table
+// forwards and backwards, a cell in edit or not. The row buttons answer
+// Ctrl+Del, Ctrl+Ins, Ctrl+Shift+C and Ctrl+Shift+V (their hints say so).
+//
+// OK runs the check; a failure's box is followed by the failing cell, in
+// edit. Rows a save would drop although they hold data (below a row whose
+// key cell is empty) are named in one question per table; No goes to the key
+// cell that stops the saving. OK closes only when the check and the save
+// succeed. Insert Row asks before it pushes a row holding data off the end.
+//
+// The design size is the opening and the smallest size; larger, the tables
+// take the room and the band stays at the bottom. The dialog is kept for the
+// run: its size and the column widths the user set stay.
 class TableEditorDialog : public ConfigDialog {
     Q_OBJECT
 public:
@@ -53,6 +63,10 @@ public:
     int table_count() const { return session_.table_count(); }
     // The table of the active tab (0 without tabs).
     int active_table() const;
+    // Makes table t's tab current, selects cell (row, column), scrolls it into
+    // view and opens its editor; a hidden or unknown column stands for the
+    // key column.
+    void edit_cell(int t, int row, int column);
 
     // ---- for extensions ----
     GuiContext& context() { return ctx_; }
@@ -80,6 +94,15 @@ private:
     void copy_row_clicked();
     void paste_row_clicked();
 
+    // The question about rows a save of table t would drop; true to go on.
+    bool rows_lost_accepted(int t);
+    // Puts the cursor on where a check failed.
+    void go_to(const Status::Place& place);
+    void add_shortcuts();
+    // Focus to the widget after (or before) the table holding the focus.
+    void leave_table(bool forward);
+    void lay_out();
+    void resizeEvent(QResizeEvent* event) override;
     FlatButton* band_button(const QString& object_name, int slot);
     RuleTableView* add_table_view(const EditorTable& table, int t);
     void set_editor_size(int width, int height);

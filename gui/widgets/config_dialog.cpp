@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace mirvane::gui {
 
 ConfigDialog::ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget* parent) : QDialog(parent), ctx_(ctx)
@@ -34,15 +36,46 @@ ConfigDialog::ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget*
 
 void ConfigDialog::set_client_size(int width, int height)
 {
-    style::fix_client_size(this, width, height);
+    client_width_ = width;
+    if (!growable_) {
+        style::fix_client_size(this, width, height);
+        lay_out_bands(width, height);
+        return;
+    }
+    setMinimumSize(width, height);
+    // Shown, it keeps a larger size the user gave it; before, it opens at the size given.
+    resize(isVisible() ? size().expandedTo(QSize(width, height)) : QSize(width, height));
+    lay_out_bands(this->width(), this->height());
+}
+
+void ConfigDialog::allow_growth()
+{
+    growable_ = true;
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+}
+
+void ConfigDialog::lay_out_bands(int width, int height)
+{
+    // Narrower than designed (on a small screen) the bands keep their design
+    // width: their controls stay where they are, the window clips them.
+    width = std::max(width, client_width_);
     title_band_->setGeometry(0, 0, width, style::kTitleBandHeight);
     button_band_->setGeometry(0, height - style::kButtonBandHeight, width, style::kButtonBandHeight);
     subtitle_label_->resize(width - 32, 16);
 }
 
+void ConfigDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (growable_) lay_out_bands(width(), height());
+}
+
 void ConfigDialog::follow_texts()
 {
-    fit_texts(this, [this](int width) { set_client_size(width, height()); });
+    // Texts widen a dialog; its height stays (a growable one's smallest height).
+    fit_texts(this, [this](int width) { set_client_size(width, growable_ ? minimumHeight() : height()); });
     name_controls(this);
 }
 

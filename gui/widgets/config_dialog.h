@@ -32,19 +32,28 @@ protected:
     QLabel* subtitle_label() const { return subtitle_label_; }
     QWidget* button_band() const { return button_band_; }
 
-    // Fixes the client size and lays out the two bands across it.
+    // Fixes the client size and lays out the two bands across it. In a
+    // dialog that may grow, the size given is the smallest instead, the size
+    // it opens at the first time, and the user's larger size stays.
     void set_client_size(int width, int height);
+    // Lets the user make the dialog wider and taller than its client size;
+    // the bands follow its width, the button band stays at the bottom.
+    void allow_growth();
+    void resizeEvent(QResizeEvent* event) override;
     QString msg(int index) const { return ctx_.msg(index); }
 
     GuiContext& ctx_;
 
 private:
     void showEvent(QShowEvent* event) override;
+    void lay_out_bands(int width, int height);
 
     QWidget* title_band_ = nullptr;
     QLabel* code_label_ = nullptr;
     QLabel* subtitle_label_ = nullptr;
     QWidget* button_band_ = nullptr;
+    bool growable_ = false;
+    int client_width_ = 0; // the width set_client_size was last given
 };
 
 } // namespace mirvane::gui

@@ -164,6 +164,11 @@ TEST(SnmpTrapAccess, DescriptionsMustDifferAcrossBothTables)
         fill_read_row(editor.table(kReadTable), 1, {{ReadDescription, "temp1"}});
         fill_write_row(editor.table(kWriteTable), 1, {{WriteDescription, "temp1"}});
         EXPECT_EQ(message_of(editor), duplicate);
+        // The dialog is sent to the later of the two descriptions.
+        const Status::Place place = editor.check(MessageTable()).place;
+        EXPECT_EQ(place.table, kWriteTable);
+        EXPECT_EQ(place.row, 1);
+        EXPECT_EQ(place.column, int(WriteDescription));
     }
     {
         EditorSession editor = opened_editor(); // two empty descriptions are equal too

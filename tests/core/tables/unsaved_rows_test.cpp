@@ -46,7 +46,8 @@ TEST(UnsavedRows, RowsBelowTheFirstEmptyKeyThatHoldData)
     }
 }
 
-// A row is in use when it differs from a fresh row; blanks around do not count.
+// A row is in use when a text differs from a fresh row's; blanks around and
+// check boxes do not count.
 TEST(UnsavedRows, RowHoldsData)
 {
     RuleTable table(test::sample_spec());
@@ -55,7 +56,9 @@ TEST(UnsavedRows, RowHoldsData)
     table.set_cell(10, 5, "  ");
     EXPECT_FALSE(row_holds_data(table, 10));
     table.set_cell(10, 1, "N"); // the Enable box cleared
-    EXPECT_TRUE(row_holds_data(table, 10));
+    EXPECT_FALSE(row_holds_data(table, 10));
+    table.set_cell(10, 1, ""); // a row a delete brought in
+    EXPECT_FALSE(row_holds_data(table, 10));
     table.set_cell(10, 1, "Y");
     table.set_cell(10, 3, "secret"); // a hidden column counts too
     EXPECT_TRUE(row_holds_data(table, 10));

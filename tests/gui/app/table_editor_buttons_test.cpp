@@ -55,7 +55,8 @@ private slots:
             for (int b = 0; b < 6; ++b) {
                 QCOMPARE(test::button(d, band[b])->geometry(), QRect(16 + 118 * b, 6, 110, 28));
                 QCOMPARE(test::button(d, band[b])->text(), f.ctx.msg(spec.texts.button_captions + b));
-                QCOMPARE(test::button(d, band[b])->toolTip(), f.ctx.msg(spec.texts.button_hints + b));
+                // The row buttons' hints end with their keys.
+                QVERIFY(test::button(d, band[b])->toolTip().startsWith(f.ctx.msg(spec.texts.button_hints + b)));
             }
             for (std::size_t t = 0; t < spec.tables.size(); ++t) {
                 gui::RuleTableView* grid = test::grid(d, spec.tables[t].grid_name.c_str());

@@ -52,7 +52,8 @@ private slots:
         gui::TableEditorDialog& d = *d_owner;
         QCOMPARE(d.objectName(), QStringLiteral("FBACnetSlaveSetAccess"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Set BACnet Access"));
-        QCOMPARE(test::button(d, "Btn_CopyRow")->toolTip(), QStringLiteral("Copy all Fields of the Selected Row"));
+        QCOMPARE(test::button(d, "Btn_CopyRow")->toolTip(),
+                 QStringLiteral("Copy all Fields of the Selected Row (Ctrl+Shift+C)"));
         QCOMPARE(
             test::grid(d, "ACG_BACnet")->model()->headerData(BacnetEngUnit, Qt::Horizontal, Qt::DisplayRole).toString(),
             QStringLiteral("Eng. Unit"));

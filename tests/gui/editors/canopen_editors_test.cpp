@@ -81,7 +81,8 @@ private slots:
             QCOMPARE(d.windowTitle(), QString::fromLatin1(row.caption));
             QCOMPARE(test::child<QLabel>(&d, "L_SW_Desc")->text(), QString::fromLatin1(row.caption));
             QCOMPARE(test::button(d, "Btn_PasteRow")->text(), QStringLiteral("Paste Row"));
-            QCOMPARE(test::button(d, "Btn_DelRow")->toolTip(), QStringLiteral("Delete the selected Row in the table"));
+            QCOMPARE(test::button(d, "Btn_DelRow")->toolTip(),
+                     QStringLiteral("Delete the selected Row in the table (Ctrl+Del)"));
             QVERIFY(test::child<gui::RuleTableView>(&d, "sga"));
             QVERIFY(test::child<gui::RuleTableView>(&d, "sgb"));
             for (int i = 0; i < 2; ++i) {

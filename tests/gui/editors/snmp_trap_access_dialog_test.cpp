@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(test::grid(d, "ACG_SNMP_Write")->model()->rowCount(), 256);
         QCOMPARE(test::grid(d, "ACG_SNMP_Write")->model()->columnCount(), 10);
         QCOMPARE(test::grid(d, "ACG_SNMP_Write")->columnWidth(WriteMnemonic), 500);
-        QCOMPARE(test::button(d, "Btn_CopyRow")->toolTip(), f.gui.ctx.msg(1214));
+        QCOMPARE(test::button(d, "Btn_CopyRow")->toolTip(), f.gui.ctx.msg(1214) + " (Ctrl+Shift+C)");
     }
 
     void ticking_enable_renumbers_that_table()

@@ -1,8 +1,10 @@
+#include "core/slaves/ethernetip_rules.h"
 #include "core/slaves/slave_table_editor.h"
 #include "gui/app/dialog_set.h"
 #include "gui/app/main_window.h"
 #include "gui/slaves/eds_connection_dialog.h"
 #include "gui/slaves/eds_import_action.h"
+#include "gui/tables/rule_table_model.h"
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
@@ -78,6 +80,50 @@ private slots:
         // A picture of the result when MIRVANE_SCREENSHOTS names a folder.
         const QString out = qEnvironmentVariable("MIRVANE_SCREENSHOTS");
         if (!out.isEmpty()) QVERIFY(dialog.grab().save(out + "/FEtherNetIP_Master_Access-imported.png"));
+    }
+
+    void theFilledRowWaitsInItsAddressCell()
+    {
+        test::GuiFixture f;
+        f.open_project("P");
+        auto dialog_owner = test::make_editor(f.ctx, slave_table_editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
+        QVERIFY(dialog.open_session());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.set_cell(0, 1, SlaveIpAddress, "10.0.0.1");
+        gui::RuleTableView* view = test::grid(dialog, "ACG");
+        view->set_current_cell(1, SlaveMnemonic); // scrolled to the right edge
+        QVERIFY(!view->viewport()->rect().contains(view->visualRect(view->rule_model()->cell_index(1, 2))));
+        f.prompts.file_names = {fixture_file("adapter-template-param-points.eds")};
+        pick_when_shown(gui::eds_chooser_for(f.ctx, &dialog), 0);
+        QTest::mouseClick(test::button(dialog, "Btn_Import_EDS"), Qt::LeftButton);
+
+        QCOMPARE(view->current_row(), 2);
+        QCOMPARE(view->current_column(), int(SlaveIpAddress));
+        QVERIFY(view->selectionModel()->isSelected(view->currentIndex()));
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+        QVERIFY(view->editing());
+        // The cell editor takes the keys once the dialog is active again.
+        QVERIFY(view->isAncestorOf(dialog.focusWidget()));
+    }
+
+    void nothingImportedLeavesTheCursorAlone()
+    {
+        test::GuiFixture f;
+        f.open_project("P");
+        auto dialog_owner = test::make_editor(f.ctx, slave_table_editor_spec());
+        gui::TableEditorDialog& dialog = *dialog_owner;
+        QVERIFY(dialog.open_session());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        gui::RuleTableView* view = test::grid(dialog, "ACG");
+        view->set_current_cell(4, SlaveMnemonic);
+        f.prompts.file_names = {QString()}; // the file dialog cancelled
+        test::click(dialog, "Btn_Import_EDS");
+        QCOMPARE(view->current_row(), 4);
+        QCOMPARE(view->current_column(), int(SlaveMnemonic));
+        QVERIFY(!view->editing());
     }
 
     void mainWindowDialogsShareTheChooser()

@@ -64,7 +64,8 @@ private slots:
             QCOMPARE(button->geometry(), QRect(16 + 118 * i, 6, 110, 28));
             QCOMPARE(button->text(), QString::fromLatin1(captions[i]));
         }
-        QCOMPARE(test::button(d, "Btn_DelRow")->toolTip(), QStringLiteral("Delete the Selected Row in the table"));
+        QCOMPARE(test::button(d, "Btn_DelRow")->toolTip(),
+                 QStringLiteral("Delete the Selected Row in the table (Ctrl+Del)"));
         QCOMPARE(test::button(d, "Btn_Import_EDS")->toolTip(),
                  QStringLiteral("Import a slave EtherNet/IP from EDS File"));
         auto* model = test::grid(d, "ACG")->model();

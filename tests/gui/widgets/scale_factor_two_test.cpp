@@ -1,9 +1,11 @@
 // A 1920 x 1080 screen at a scale factor of 2 leaves 960 x 540 pixels to
 // the program: every dialog must open whole on it.
+#include "core/registry/table_editors.h"
 #include "gui/params/parameters_dialog.h"
 #include "gui/slaves/eds_connection_dialog.h"
 #include "gui/update/update_device_dialog.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/table_editor_helpers.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -49,6 +51,21 @@ private slots:
         QVERIFY(opens_within_the_screen(chooser, size));
         QVERIFY(size.width() < 1150);
         QCOMPARE(size.height(), 337);
+    }
+
+    void tableEditorsOpenWithinTheScreen()
+    {
+        test::GuiFixture f;
+        f.open_project("plant");
+        for (const RegisteredEditor& entry : table_editors()) {
+            auto d = test::make_editor(f.ctx, entry.spec());
+            QVERIFY(d->open_session());
+            QSize size;
+            QVERIFY2(opens_within_the_screen(*d, size), entry.button_name);
+            // Made larger by the user, it still opens within the screen.
+            d->resize(2000, 1000);
+            QVERIFY2(opens_within_the_screen(*d, size), entry.button_name);
+        }
     }
 
     void dialogsThatFitKeepTheirSize()

@@ -101,7 +101,11 @@ void MainWindow::build_form()
     product_description_label_->setText(QString::fromLatin1(kSwDesc));
     product_code_label_->adjustSize();
     product_description_label_->adjustSize();
-    load_language(s.messages, s.paths.language_dirs(), s.settings.language_name);
+    if (const Status language = load_language(s.messages, s.paths.language_dirs(), s.settings.language_name);
+        !language) {
+        // The window opens in English; the box, naming the file, once it shows.
+        QTimer::singleShot(0, this, [this, language] { ctx_.prompts.error(this, ctx_.text(language)); });
+    }
     s.open_remembered_project(); // keeps project_name even when its folder is gone
     apply_texts();
     s.project.refresh_files();

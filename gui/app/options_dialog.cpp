@@ -272,10 +272,16 @@ void OptionsDialog::language_clicked(int slot)
     const QString question = msg(316) + qstr(language_in_use) + msg(317) + qstr(name) + msg(318);
     if (ctx_.prompts.question(this, question) != Prompts::Answer::Yes) return;
 
-    language_in_use = name;
     // The table follows the choice at once; the saved language only on OK.
     std::string loaded = name;
-    load_language(ctx_.messages(), ctx_.paths().language_dirs(), loaded);
+    if (const Status status = load_language(ctx_.messages(), ctx_.paths().language_dirs(), loaded); !status) {
+        // A file that is there but cannot be read: say so, and stay in the language in use.
+        ctx_.prompts.error(this, ctx_.text(status));
+        std::string previous = language_in_use;
+        load_language(ctx_.messages(), ctx_.paths().language_dirs(), previous);
+        return;
+    }
+    language_in_use = name;
     if (links_.apply_language) links_.apply_language();
     choose_language_label_->setText(msg(304) + qstr(language_in_use));
     choose_language_label_->adjustSize();

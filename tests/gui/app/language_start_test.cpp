@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fstream>
+
 using namespace mirvane;
 
 namespace {
@@ -100,6 +102,65 @@ private slots:
         gui::MainWindow window(f.state, f.prompts, f.browser);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), QStringLiteral("Inizio"));
         QCOMPARE(qt_yes(), QString::fromUtf8("&S\xC3\xAC"));
+    }
+
+    // A saved language whose file is there but cannot be used: the window
+    // opens in English and says why, naming the file.
+    void anUnusableLanguageFileIsReported_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder in its place") << true;
+        QTest::newRow("a file too large to be one") << false;
+    }
+    void anUnusableLanguageFileIsReported()
+    {
+        QFETCH(bool, folder);
+        test::GuiFixture f;
+        const auto file = f.state.paths.language_dir / "Italiano.lng";
+        if (folder) {
+            std::filesystem::create_directories(file);
+        } else {
+            std::ofstream{file};
+            std::filesystem::resize_file(file, 9 * 1024 * 1024);
+        }
+        Settings saved;
+        saved.language_name = "Italiano";
+        QVERIFY(write_settings(saved, f.state.paths.base_dir).ok);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), QStringLiteral("Begin"));
+        QTRY_COMPARE(f.prompts.shown.size(), std::size_t(1));
+        QCOMPARE(f.prompts.shown[0].kind, QStringLiteral("error"));
+        QVERIFY2(f.prompts.shown[0].text.contains(QStringLiteral("Italiano.lng")), qPrintable(f.prompts.shown[0].text));
+    }
+
+    // Chosen in the options dialog: the box, and the language in use stays.
+    void choosingAnUnusableLanguageKeepsTheOneInUse()
+    {
+        const LocaleScope scope("de_DE");
+        test::GuiFixture f;
+        ship_languages(f.state);
+        std::filesystem::resize_file(f.state.paths.language_dir / "Italiano.lng", 9 * 1024 * 1024);
+        gui::MainWindow window(f.state, f.prompts, f.browser);
+        bool chose = false;
+        QTimer::singleShot(0, [&] {
+            auto* options = qobject_cast<gui::OptionsDialog*>(QApplication::activeModalWidget());
+            QVERIFY(options);
+            QLabel* italian = nullptr;
+            for (int slot = 1; slot <= 6; ++slot) {
+                auto* label = test::child<QLabel>(options, ("L_L" + std::to_string(slot)).c_str());
+                if (label->isVisible() && label->text() == QStringLiteral("Italiano")) italian = label;
+            }
+            QVERIFY(italian);
+            QTest::mouseClick(italian, Qt::LeftButton, {}, QPoint(2, 2));
+            test::child<QPushButton>(options, "Btn_OK")->click();
+            chose = true;
+        });
+        window.findChild<QAbstractButton*>(QStringLiteral("Btn_Opz"))->click();
+        QVERIFY(chose);
+        QCOMPARE(f.prompts.shown.back().kind, QStringLiteral("error"));
+        QVERIFY(f.prompts.shown.back().text.contains(QStringLiteral("Italiano.lng")));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("L_Begin"))->text(), QStringLiteral("Beginn"));
+        QCOMPARE(f.state.settings.language_name, "Deutsch");
     }
 
     // German at the first start, back to English in the options dialog, and

@@ -4,8 +4,10 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/tables/table_editor_dialog.h"
 #include "gui/widgets/flat_button.h"
+#include "tests/gui/support/gui_fixture.h"
 
 #include <QTabWidget>
+#include <QtTest>
 
 #include <memory>
 #include <string>
@@ -54,6 +56,40 @@ struct Cells {
     const std::string& cell(int row, int column) { return dialog.table(t).cell(row, column); }
     std::vector<std::string> row_values(int row) { return dialog.table(t).row_values(row); }
     int row_count() { return dialog.table(t).row_count(); }
+};
+
+// A cell's text as a user types it: table t, row, column.
+struct TypedCell {
+    int t;
+    int row;
+    int column;
+    std::string text;
+};
+
+// An editor's dialog in an open project, its session opened, shown (and
+// made the active window when keys are to reach it).
+struct ShownEditor {
+    GuiFixture f;
+    std::unique_ptr<gui::TableEditorDialog> owner;
+    gui::TableEditorDialog& d;
+
+    explicit ShownEditor(TableEditorSpec spec, bool active = false)
+        : owner((f.open_project("P"), make_editor(f.ctx, std::move(spec)))), d(*owner)
+    {
+        if (!d.open_session()) qFatal("opening failed");
+        d.show();
+        if (active) {
+            d.activateWindow();
+            if (!QTest::qWaitForWindowActive(&d)) qFatal("not active");
+        } else if (!QTest::qWaitForWindowExposed(&d)) {
+            qFatal("not shown");
+        }
+    }
+    void type(const std::vector<TypedCell>& cells)
+    {
+        for (const TypedCell& cell : cells)
+            d.set_cell(cell.t, cell.row, cell.column, cell.text);
+    }
 };
 
 } // namespace mirvane::test

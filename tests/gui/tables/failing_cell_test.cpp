@@ -21,12 +21,7 @@ using namespace mirvane;
 
 namespace {
 
-struct Typed {
-    int t;
-    int row;
-    int column;
-    std::string text;
-};
+using Typed = test::TypedCell;
 
 struct Case {
     const char* editor_id;

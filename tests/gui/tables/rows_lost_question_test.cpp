@@ -14,12 +14,7 @@ using Answer = gui::Prompts::Answer;
 
 namespace {
 
-struct Typed {
-    int t;
-    int row;
-    int column;
-    std::string text;
-};
+using Typed = test::TypedCell;
 
 // A slave row the check passes, with its address.
 std::vector<Typed> slave_row(int row, const std::string& ip)
@@ -48,24 +43,7 @@ std::vector<Typed> join(std::vector<std::vector<Typed>> parts)
     return all;
 }
 
-struct Editor {
-    test::GuiFixture f;
-    std::unique_ptr<gui::TableEditorDialog> owner;
-    gui::TableEditorDialog& d;
-
-    explicit Editor(TableEditorSpec spec)
-        : owner((f.open_project("P"), test::make_editor(f.ctx, std::move(spec)))), d(*owner)
-    {
-        if (!d.open_session()) qFatal("opening failed");
-        d.show();
-        if (!QTest::qWaitForWindowExposed(&d)) qFatal("not shown");
-    }
-    void type(const std::vector<Typed>& typed)
-    {
-        for (const Typed& t : typed)
-            d.set_cell(t.t, t.row, t.column, t.text);
-    }
-};
+using Editor = test::ShownEditor;
 
 int saved_rows(const std::filesystem::path& file)
 {

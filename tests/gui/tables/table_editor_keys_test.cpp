@@ -17,19 +17,8 @@ using namespace mirvane;
 
 namespace {
 
-struct Editor {
-    test::GuiFixture f;
-    std::unique_ptr<gui::TableEditorDialog> owner;
-    gui::TableEditorDialog& d;
-
-    explicit Editor(TableEditorSpec spec)
-        : owner((f.open_project("P"), test::make_editor(f.ctx, std::move(spec)))), d(*owner)
-    {
-        if (!d.open_session()) qFatal("opening failed");
-        d.show();
-        d.activateWindow();
-        if (!QTest::qWaitForWindowActive(&d)) qFatal("not active");
-    }
+struct Editor : test::ShownEditor {
+    explicit Editor(TableEditorSpec spec) : ShownEditor(std::move(spec), true) {}
     gui::RuleTableView* view(int t = 0) { return test::grid(d, t); }
 
     // Opens the editor of cell (row, column) of table t and types `text` into it.

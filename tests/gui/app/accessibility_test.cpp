@@ -8,6 +8,7 @@
 #include "gui/params/parameters_dialog.h"
 #include "gui/tables/table_editor_dialog.h"
 #include "gui/widgets/config_dialog.h"
+#include "tests/gui/support/every_form.h"
 #include "tests/gui/support/gui_fixture.h"
 
 #include <QAccessible>
@@ -45,23 +46,6 @@ void unnamed(QAccessibleInterface* node, QStringList& out, int depth = 0)
         unnamed(node->child(i), out, depth + 1);
 }
 
-template <typename Check> void show_every_form(gui::MainWindow& window, Check check)
-{
-    window.show();
-    QApplication::processEvents();
-    check(static_cast<QWidget*>(&window));
-    window.dialogs().build_all();
-    for (gui::ConfigDialog* dialog : window.dialogs().built()) {
-        // Opened as the program opens it, so what it does before showing runs too.
-        QTimer::singleShot(0, dialog, [dialog, &check] {
-            QApplication::processEvents();
-            check(static_cast<QWidget*>(dialog));
-            dialog->reject();
-        });
-        dialog->exec();
-    }
-}
-
 struct Run : test::GuiFixture {
     QString msg(int index) const { return ctx.msg(index); }
     std::unique_ptr<gui::MainWindow> window;
@@ -84,7 +68,7 @@ private slots:
     {
         Run run;
         QStringList missing;
-        show_every_form(*run.window, [&](QWidget* form) {
+        test::show_every_form(*run.window, [&](QWidget* form) {
             QStringList here;
             unnamed(QAccessible::queryAccessibleInterface(form), here);
             for (const QString& m : here)

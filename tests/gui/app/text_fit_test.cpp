@@ -6,6 +6,7 @@
 #include "gui/app/main_window.h"
 #include "gui/widgets/config_dialog.h"
 #include "tests/gui/support/cut_texts.h"
+#include "tests/gui/support/every_form.h"
 #include "tests/gui/support/gui_fixture.h"
 
 #include <QApplication>
@@ -17,24 +18,6 @@ using namespace mirvane;
 namespace {
 
 const std::filesystem::path kShipped = std::filesystem::path(MIRVANE_SOURCE_DIR) / "data" / "LANGUAGE";
-
-// The window and every dialog, each shown once; `check` sees each on screen.
-template <typename Check> void show_every_form(gui::MainWindow& window, Check check)
-{
-    window.show();
-    QApplication::processEvents();
-    check(static_cast<QWidget*>(&window));
-    window.dialogs().build_all();
-    for (gui::ConfigDialog* dialog : window.dialogs().built()) {
-        // Opened as the program opens it, so what it does before showing runs too.
-        QTimer::singleShot(0, dialog, [dialog, &check] {
-            QApplication::processEvents();
-            check(static_cast<QWidget*>(dialog));
-            dialog->reject();
-        });
-        dialog->exec();
-    }
-}
 
 struct LanguageRun : test::GuiFixture {
     std::unique_ptr<gui::MainWindow> window;
@@ -89,7 +72,7 @@ private slots:
         LanguageRun run(gui::sstr(language));
         QCOMPARE(gui::qstr(run.state.messages.language()), language);
         QStringList cut;
-        show_every_form(*run.window, [&](QWidget* form) {
+        test::show_every_form(*run.window, [&](QWidget* form) {
             for (const QString& text : test::cut_texts(form))
                 cut << form->objectName() + QStringLiteral(" / ") + text;
         });
@@ -102,7 +85,7 @@ private slots:
     {
         LanguageRun run("English");
         QList<QMap<QString, QRect>> before;
-        show_every_form(*run.window, [&](QWidget* form) { before << geometries(form); });
+        test::show_every_form(*run.window, [&](QWidget* form) { before << geometries(form); });
 
         for (const char* language : {"Deutsch", "English"}) {
             std::string name = language;
@@ -110,7 +93,7 @@ private slots:
             run.window->apply_language();
         }
         QList<QMap<QString, QRect>> after;
-        show_every_form(*run.window, [&](QWidget* form) { after << geometries(form); });
+        test::show_every_form(*run.window, [&](QWidget* form) { after << geometries(form); });
         QCOMPARE(after.size(), before.size());
         for (int i = 0; i < before.size(); ++i)
             for (auto it = before[i].begin(); it != before[i].end(); ++it)

@@ -1,9 +1,9 @@
 #include "core/report/project_report.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/html_text.h"
 #include "core/base/text_codec.h"
 #include "core/project/project_files.h"
-#include "core/base/html_text.h"
 #include "core/report/io_bar.h"
 #include "core/report/io_map_svg.h"
 #include "core/report/message_args.h"

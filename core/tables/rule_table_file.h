@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/tables/rule_table.h"
 #include "core/base/status.h"
+#include "core/tables/rule_table.h"
 
 #include <pugixml.hpp>
 

@@ -50,7 +50,10 @@ public:
         started_at_ = std::chrono::steady_clock::now();
         return Status::success();
     }
-    bool running() override { return std::chrono::steady_clock::now() - started_at_ < std::chrono::milliseconds(run_ms); }
+    bool running() override
+    {
+        return std::chrono::steady_clock::now() - started_at_ < std::chrono::milliseconds(run_ms);
+    }
     ToolExit last_exit() const override { return exit; }
 
 private:

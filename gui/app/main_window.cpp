@@ -121,7 +121,7 @@ QLabel* MainWindow::add_label(const char* name, int left, int top, bool step_sty
     label->move(left, top);
     if (step_style) {
         label->setFont(style::verdana(11, true));
-        label->setStyleSheet(QStringLiteral("color: grey;"));
+        style::set_text_colour(label, style::kCaptionGrey);
     }
     return label;
 }
@@ -152,7 +152,7 @@ void MainWindow::build_layout()
 {
     product_code_label_ = add_label("L_SW_Code", 16, 8, false);
     product_code_label_->setFont(style::verdana(32));
-    product_code_label_->setStyleSheet(QStringLiteral("color: grey;"));
+    style::set_text_colour(product_code_label_, style::kCaptionGrey);
     product_description_label_ = add_label("L_SW_Desc", 16, 42, true);
 
     update_link_ = add_label("LL_Update", 208, 19, false);

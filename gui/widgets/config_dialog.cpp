@@ -21,13 +21,13 @@ ConfigDialog::ConfigDialog(GuiContext& ctx, const QString& object_name, QWidget*
     code_label_ = new QLabel(QString::fromLatin1(kSwCode), title_band_);
     code_label_->setObjectName(QStringLiteral("L_SW_Code"));
     code_label_->setFont(style::verdana(32));
-    code_label_->setStyleSheet(QStringLiteral("color: grey;"));
+    style::set_text_colour(code_label_, style::kCaptionGrey);
     code_label_->move(16, 8);
     code_label_->adjustSize();
     subtitle_label_ = new QLabel(title_band_);
     subtitle_label_->setObjectName(QStringLiteral("L_SW_Desc"));
     subtitle_label_->setFont(style::verdana(11, true));
-    subtitle_label_->setStyleSheet(QStringLiteral("color: grey;"));
+    style::set_text_colour(subtitle_label_, style::kCaptionGrey);
     subtitle_label_->move(16, 42);
 
     button_band_ = new QWidget(this);

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+class QLabel;
+
 namespace mirvane::gui::style {
 
 inline const QColor kBackground(248, 247, 237); // #F8F7ED, every form
@@ -12,12 +14,17 @@ inline const QColor kPressed(255, 128, 0);
 inline const QColor kHotTrack(Qt::yellow);
 inline const QColor kHotTrackSky(166, 202, 240); // "sky blue"
 inline const QColor kTitleGrey(Qt::gray);
+inline const QColor kCaptionGrey(128, 128, 128); // "grey": product code, subtitles, step captions
 
 inline constexpr int kTitleBandHeight = 69;
 inline constexpr int kButtonBandHeight = 40;
 
 // Verdana (or a metric-compatible fallback) at `pixels` height.
 QFont verdana(int pixels, bool bold = false);
+
+// Draws the label's text in `colour` (through its palette: a style sheet per
+// label would cost more than the label).
+void set_text_colour(QLabel* label, QColor colour);
 
 // Background colour and base font of a form.
 void apply_form_style(QWidget* form);

@@ -116,13 +116,9 @@ private slots:
 
     void theSlaveRowIsScrolledToThePartOfTheRowBeyondTheOpeningView()
     {
-        test::GuiFixture f;
-        f.open_project("P");
-        auto owner = test::make_editor(f.ctx, spec_of("slave_table"));
-        gui::TableEditorDialog& d = *owner;
-        QVERIFY(d.open_session());
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        test::ShownEditor editor(spec_of("slave_table"));
+        test::GuiFixture& f = editor.f;
+        gui::TableEditorDialog& d = editor.d;
         gui::RuleTableView* view = test::grid(d, 0);
         // At the opening the Dim Header T > O column lies beyond the right edge.
         QVERIFY(
@@ -141,13 +137,9 @@ private slots:
     void aFailureWithoutARowLeavesTheCursorAlone()
     {
         // The totals of the slave table name no row.
-        test::GuiFixture f;
-        f.open_project("P");
-        auto owner = test::make_editor(f.ctx, spec_of("slave_table"));
-        gui::TableEditorDialog& d = *owner;
-        QVERIFY(d.open_session());
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        test::ShownEditor editor(spec_of("slave_table"));
+        test::GuiFixture& f = editor.f;
+        gui::TableEditorDialog& d = editor.d;
         std::vector<Typed> row = slave_row_with_bad_header(1);
         row[3].text = "9999"; // Num Input, over the total
         row[10].text = "1";   // a valid Dim Header T > O

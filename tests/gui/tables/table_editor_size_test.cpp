@@ -7,11 +7,11 @@
 #include "gui/app/main_window.h"
 #include "gui/tables/rule_table_view.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/offscreen_screen.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QHeaderView>
 #include <QTabWidget>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -114,13 +114,7 @@ private slots:
 int main(int argc, char** argv)
 {
     // One offscreen screen of 1920 x 1080 pixels: room for the larger sizes.
-    QTemporaryFile screens(QDir::tempPath() + "/screens-XXXXXX.json");
-    if (!screens.open()) return 2;
-    screens.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false,
-        "screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toLocal8Bit());
+    const test::OffscreenScreen screen;
     QApplication app(argc, argv);
     TableEditorSizeTest test;
     return QTest::qExec(&test, argc, argv);

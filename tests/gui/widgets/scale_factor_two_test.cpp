@@ -5,11 +5,11 @@
 #include "gui/slaves/eds_connection_dialog.h"
 #include "gui/update/update_device_dialog.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/offscreen_screen.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QtTest>
 
 using namespace mirvane;
@@ -82,13 +82,7 @@ private slots:
 int main(int argc, char** argv)
 {
     // One offscreen screen of 1920 x 1080 device pixels, seen at scale 2.
-    QTemporaryFile screens(QDir::tempPath() + "/screens-XXXXXX.json");
-    if (!screens.open()) return 2;
-    screens.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false,
-        "screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toLocal8Bit());
+    const test::OffscreenScreen screen;
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     ScaleFactorTwoTest test;

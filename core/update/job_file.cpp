@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <fstream>
+
 namespace mirvane {
 namespace {
 
@@ -101,11 +103,14 @@ std::vector<std::filesystem::path> job_files(const UpdateJob& job)
     return files;
 }
 
-std::optional<std::filesystem::path> missing_job_file(const UpdateJob& job)
+std::optional<UnusableJobFile> unusable_job_file(const UpdateJob& job)
 {
     for (const std::filesystem::path& file : job_files(job)) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) return file;
+        if (std::filesystem::is_regular_file(file, ec) && std::ifstream(file, std::ios::binary).is_open()) continue;
+        // A dangling symbolic link is there too: it names the file, which cannot be read.
+        const bool exists = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+        return UnusableJobFile{file, exists};
     }
     return std::nullopt;
 }

@@ -29,9 +29,15 @@ std::string job_file_text(const UpdateJob& job);
 // (Sim40312.sim) for options 0 and 1, the configuration image (bank.bin) for 0 and 2.
 std::vector<std::filesystem::path> job_files(const UpdateJob& job);
 
-// The first file of the job that does not exist; the tool would fail on it
-// after connecting to the device, so it is reported before the tool starts.
-std::optional<std::filesystem::path> missing_job_file(const UpdateJob& job);
+// A file of the job the tool could not send: it would fail on it only after
+// connecting to the device, so it is reported before the tool starts.
+struct UnusableJobFile {
+    std::filesystem::path file;
+    bool exists = false; // there, but no regular file that can be read (a folder, say)
+};
+
+// The first file of the job that is missing or cannot be read.
+std::optional<UnusableJobFile> unusable_job_file(const UpdateJob& job);
 
 // Writes Ethernet_Update.xml into `exe_dir`, atomically.
 Status write_job_file(const UpdateJob& job, const std::filesystem::path& exe_dir);

@@ -35,6 +35,7 @@ constexpr int kCheckProgressMs = 250;
 
 constexpr int kCheckingMessage = 1070;
 constexpr int kMissingJobFileMessage = 1075;
+constexpr int kUnreadableJobFileMessage = 1076;
 
 QWidget* panel(const char* name, int height, QWidget* parent)
 {
@@ -383,8 +384,9 @@ void UpdateDeviceDialog::start_update()
         ctx_.prompts.error(this, ctx_.text(written));
         return;
     }
-    if (const auto missing = missing_job_file(job)) {
-        ctx_.prompts.error(this, msg(kMissingJobFileMessage).arg(qpath(*missing)));
+    if (const auto unusable = unusable_job_file(job)) {
+        const int message = unusable->exists ? kUnreadableJobFileMessage : kMissingJobFileMessage;
+        ctx_.prompts.error(this, msg(message).arg(qpath(unusable->file)));
         return;
     }
     run_update_tool(ctx_, this, *launcher_, update_tool_for(s.paths), tool_wait_limit_ms_);

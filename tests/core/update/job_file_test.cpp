@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace mirvane;
@@ -115,9 +117,51 @@ TEST(JobFile, FirstMissingFileOfTheChosenOperations)
         std::filesystem::create_directories(j.master_dir);
         if (row.firmware_present) test::write_text(j.master_dir / "Sim40312.sim", "fw");
         if (row.image_present) test::write_text(j.project_dir / "bin" / "bank.bin", "image");
-        const auto missing = missing_job_file(j);
-        EXPECT_EQ(missing ? missing->filename().string() : std::string(), row.missing)
+        const auto missing = unusable_job_file(j);
+        EXPECT_EQ(missing ? missing->file.filename().string() : std::string(), row.missing)
             << "option " << row.option << ", firmware " << row.firmware_present << ", image " << row.image_present;
+    }
+}
+
+// Something in place of the image that is not a readable file is not "missing".
+TEST(JobFile, AnImageThatIsThereButCannotBeReadIsToldApart)
+{
+    enum class Kind { File, Absent, Folder, DanglingLink, Fifo };
+    const struct {
+        Kind kind;
+        bool reported;
+        bool exists;
+    } rows[] = {
+        {Kind::File, false, false},       {Kind::Absent, true, false}, {Kind::Folder, true, true},
+        {Kind::DanglingLink, true, true}, {Kind::Fifo, true, true},
+    };
+    for (const auto& row : rows) {
+        test::TempDir base;
+        UpdateJob j = job(2, true);
+        j.project_dir = base / "plant";
+        const auto image = j.project_dir / "bin" / "bank.bin";
+        std::filesystem::create_directories(image.parent_path());
+        switch (row.kind) {
+        case Kind::File:
+            test::write_text(image, "image");
+            break;
+        case Kind::Absent:
+            break;
+        case Kind::Folder:
+            std::filesystem::create_directory(image);
+            break;
+        case Kind::DanglingLink:
+            std::filesystem::create_symlink("gone.bin", image);
+            break;
+        case Kind::Fifo:
+            ASSERT_EQ(::mkfifo(image.c_str(), 0600), 0);
+            break;
+        }
+        const auto unusable = unusable_job_file(j);
+        ASSERT_EQ(unusable.has_value(), row.reported) << static_cast<int>(row.kind);
+        if (!unusable) continue;
+        EXPECT_EQ(unusable->file, image);
+        EXPECT_EQ(unusable->exists, row.exists) << static_cast<int>(row.kind);
     }
 }
 

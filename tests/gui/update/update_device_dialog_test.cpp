@@ -382,6 +382,23 @@ private slots:
         QVERIFY(std::filesystem::exists(b.job_file()));
     }
 
+    void anImageThatCannotBeReadIsNotCalledMissing()
+    {
+        BootFixture b;
+        const auto image = bank_file_path(b.f.state.project.dir);
+        std::filesystem::remove(image);
+        std::filesystem::create_directory(image);
+        b.boot.show();
+        test::child<QComboBox>(&b.boot, "CB_Update_Options")->setCurrentIndex(2);
+        test::child<QPushButton>(&b.boot, "Btn_Update")->click();
+
+        QCOMPARE(b.f.prompts.texts("error"),
+                 QStringList({"The file " + gui::qpath(image) +
+                              " named in the update job is there but cannot be read (a folder, a special file or no "
+                              "permission): the update tool is not started."}));
+        QVERIFY(b.launcher.started.empty());
+    }
+
     void howTheToolEndedIsSaid_data()
     {
         QTest::addColumn<int>("kind");

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace mirvane {
 namespace {
@@ -23,6 +24,7 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
@@ -36,25 +38,48 @@ FileRead unreadable(int error_code)
     return out;
 }
 
+// Opens `path` for reading when it is a regular file; otherwise returns -1
+// with `out` saying why (Missing, Irregular or Unreadable).
+int open_regular_file(const std::filesystem::path& path, FileRead& out, struct stat& info)
+{
+    struct stat link_info {};
+    if (::lstat(path.c_str(), &link_info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            out.state = FileReadState::Missing;
+            return -1;
+        }
+        out = unreadable(errno);
+        return -1;
+    }
+    // O_NONBLOCK: opening a FIFO without a writer must not wait.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        out = unreadable(errno);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        out.state = FileReadState::Irregular;
+        return -1;
+    }
+    return fd.release();
+}
+
 } // namespace
+
+FileReadState probe_regular_file(const std::filesystem::path& path)
+{
+    FileRead out;
+    struct stat info {};
+    const FileDescriptor fd(open_regular_file(path, out, info));
+    return fd.get() < 0 ? out.state : FileReadState::Read;
+}
 
 FileRead read_bounded_file(const std::filesystem::path& path, std::uint64_t limit)
 {
     FileRead out;
-    struct stat link_info {};
-    if (::lstat(path.c_str(), &link_info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return out; // Missing
-        return unreadable(errno);
-    }
-    // O_NONBLOCK: opening a FIFO without a writer must not wait.
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) return unreadable(errno);
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return unreadable(errno);
-    if (!S_ISREG(info.st_mode)) {
-        out.state = FileReadState::Irregular;
-        return out;
-    }
+    const FileDescriptor fd(open_regular_file(path, out, info));
+    if (fd.get() < 0) return out;
     if (static_cast<std::uint64_t>(info.st_size) > limit) {
         out.state = FileReadState::TooLarge;
         return out;

@@ -33,6 +33,11 @@ inline constexpr std::uint64_t kProjectFileLimit = 32ull << 20;
 // never reads more than `limit` + 1 bytes, whatever the file claims.
 FileRead read_bounded_file(const std::filesystem::path& path, std::uint64_t limit);
 
+// Whether `path` is a regular file that can be opened for reading, found
+// without reading it: Read if so, else Missing, Irregular or Unreadable as
+// read_bounded_file would say.
+FileReadState probe_regular_file(const std::filesystem::path& path);
+
 // The English sentence for a state other than Read, naming the file; empty for Read.
 Status file_read_problem(const std::filesystem::path& path, const FileRead& read, std::uint64_t limit);
 

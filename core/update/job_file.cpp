@@ -1,11 +1,10 @@
 #include "core/update/job_file.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/bounded_file.h"
 #include "core/base/xml_file.h"
 
 #include <pugixml.hpp>
-
-#include <fstream>
 
 namespace mirvane {
 namespace {
@@ -106,11 +105,8 @@ std::vector<std::filesystem::path> job_files(const UpdateJob& job)
 std::optional<UnusableJobFile> unusable_job_file(const UpdateJob& job)
 {
     for (const std::filesystem::path& file : job_files(job)) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec) && std::ifstream(file, std::ios::binary).is_open()) continue;
-        // A dangling symbolic link is there too: it names the file, which cannot be read.
-        const bool exists = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
-        return UnusableJobFile{file, exists};
+        const FileReadState state = probe_regular_file(file);
+        if (state != FileReadState::Read) return UnusableJobFile{file, state != FileReadState::Missing};
     }
     return std::nullopt;
 }

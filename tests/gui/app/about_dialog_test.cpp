@@ -1,5 +1,6 @@
 #include "gui/app/about_dialog.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -72,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutDialogTest)
+MIRVANE_GUI_TEST(AboutDialogTest);
 #include "about_dialog_test.moc"

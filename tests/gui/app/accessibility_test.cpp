@@ -10,6 +10,7 @@
 #include "gui/widgets/config_dialog.h"
 #include "tests/gui/support/every_form.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+MIRVANE_GUI_TEST(AccessibilityTest);
 #include "accessibility_test.moc"

@@ -4,6 +4,7 @@
 #include "gui/app/options_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -200,5 +201,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguageStartTest)
+MIRVANE_GUI_TEST(LanguageStartTest);
 #include "language_start_test.moc"

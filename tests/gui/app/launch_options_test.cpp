@@ -1,6 +1,7 @@
 #include "core/project/app_state.h"
 #include "core/project/version_check.h"
 #include "gui/app/launch_options.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -85,5 +86,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(LaunchOptionsTest)
+MIRVANE_GUILESS_TEST(LaunchOptionsTest);
 #include "launch_options_test.moc"

@@ -3,6 +3,7 @@
 #include "gui/app/new_project_dialog.h"
 #include "gui/app/open_project_dialog.h"
 #include "tests/gui/app/main_window_harness.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+MIRVANE_GUI_TEST(MainWindowTest);
 #include "main_window_test.moc"

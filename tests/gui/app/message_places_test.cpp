@@ -9,6 +9,7 @@
 #include "gui/widgets/category_panels.h"
 #include "gui/widgets/config_dialog.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MessagePlacesTest)
+MIRVANE_GUI_TEST(MessagePlacesTest);
 #include "message_places_test.moc"

@@ -1,5 +1,6 @@
 #include "gui/app/new_project_dialog.h"
 #include "tests/gui/app/main_window_harness.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QLineEdit>
 
@@ -114,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NewProjectDialogTest)
+MIRVANE_GUI_TEST(NewProjectDialogTest);
 #include "new_project_dialog_test.moc"

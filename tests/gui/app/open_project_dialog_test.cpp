@@ -1,5 +1,6 @@
 #include "gui/app/open_project_dialog.h"
 #include "tests/gui/app/main_window_harness.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QListWidget>
 
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OpenConfDialogTest)
+MIRVANE_GUI_TEST(OpenConfDialogTest);
 #include "open_project_dialog_test.moc"

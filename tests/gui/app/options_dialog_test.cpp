@@ -4,6 +4,7 @@
 #include "gui/app/options_dialog.h"
 #include "tests/gui/app/version_query_fake.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -379,5 +380,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OptionsDialogTest)
+MIRVANE_GUI_TEST(OptionsDialogTest);
 #include "options_dialog_test.moc"

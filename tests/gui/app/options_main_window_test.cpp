@@ -6,6 +6,7 @@
 #include "gui/app/options_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -108,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OptionsMainWindowTest)
+MIRVANE_GUI_TEST(OptionsMainWindowTest);
 #include "options_main_window_test.moc"

@@ -5,6 +5,7 @@
 #include "gui/editors/bacnet_unit_dialog.h"
 #include "gui/tables/table_editor_dialog.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QApplication>
@@ -140,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TableEditorButtonsTest)
+MIRVANE_GUI_TEST(TableEditorButtonsTest);
 #include "table_editor_buttons_test.moc"

@@ -8,6 +8,7 @@
 #include "tests/gui/support/cut_texts.h"
 #include "tests/gui/support/every_form.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -104,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TextFitTest)
+MIRVANE_GUI_TEST(TextFitTest);
 #include "text_fit_test.moc"

@@ -3,6 +3,7 @@
 #include "tests/gui/app/version_query_fake.h"
 #include "tests/gui/app/version_site.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QTcpServer>
 #include <QTimer>
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(VersionQueryTest)
+MIRVANE_GUI_TEST(VersionQueryTest);
 #include "version_query_test.moc"

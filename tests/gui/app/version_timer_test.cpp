@@ -6,6 +6,7 @@
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/app/version_site.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(VersionTimerTest)
+MIRVANE_GUI_TEST(VersionTimerTest);
 #include "version_timer_test.moc"

@@ -4,6 +4,7 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QLabel>
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BACnetEditorsTest)
+MIRVANE_GUI_TEST(BACnetEditorsTest);
 #include "bacnet_editors_test.moc"

@@ -3,6 +3,7 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QHeaderView>
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CanFramesDialogsTest)
+MIRVANE_GUI_TEST(CanFramesDialogsTest);
 #include "can_frames_dialogs_test.moc"

@@ -3,6 +3,7 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QLabel>
@@ -235,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CanopenEditorsTest)
+MIRVANE_GUI_TEST(CanopenEditorsTest);
 #include "canopen_editors_test.moc"

@@ -3,6 +3,7 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QLabel>
@@ -108,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KnxAccessDialogTest)
+MIRVANE_GUI_TEST(KnxAccessDialogTest);
 #include "knx_access_dialog_test.moc"

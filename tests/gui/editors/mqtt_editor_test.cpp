@@ -3,6 +3,7 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QComboBox>
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MqttEditorTest)
+MIRVANE_GUI_TEST(MqttEditorTest);
 #include "mqtt_editor_test.moc"

@@ -4,6 +4,7 @@
 #include "gui/generators/gsdml_file_name_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -240,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GeneratorActionsTest)
+MIRVANE_GUI_TEST(GeneratorActionsTest);
 #include "generator_actions_test.moc"

@@ -3,6 +3,7 @@
 #include "gui/generators/gsdml_file_name_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -48,5 +49,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GeneratorButtonsTest)
+MIRVANE_GUI_TEST(GeneratorButtonsTest);
 #include "generator_buttons_test.moc"

@@ -5,6 +5,7 @@
 #include "gui/widgets/category_panels.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -532,5 +533,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ParGenDialogTest)
+MIRVANE_GUI_TEST(ParGenDialogTest);
 #include "parameters_dialog_test.moc"

@@ -1,6 +1,7 @@
 #include "gui/slaves/eds_connection_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -262,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EdsConnectionDialogTest)
+MIRVANE_GUI_TEST(EdsConnectionDialogTest);
 #include "eds_connection_dialog_test.moc"

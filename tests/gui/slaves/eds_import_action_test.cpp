@@ -1,6 +1,7 @@
 #include "gui/slaves/eds_connection_dialog.h"
 #include "gui/slaves/eds_import_action.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QFileInfo>
 #include <QTableView>
@@ -173,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EdsImportActionTest)
+MIRVANE_GUI_TEST(EdsImportActionTest);
 #include "eds_import_action_test.moc"

@@ -8,6 +8,7 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QPushButton>
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EdsImportSlaveTableTest)
+MIRVANE_GUI_TEST(EdsImportSlaveTableTest);
 #include "eds_import_slave_table_test.moc"

@@ -5,6 +5,7 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QLabel>
@@ -179,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(IoMapWindowTest)
+MIRVANE_GUI_TEST(IoMapWindowTest);
 #include "io_map_window_test.moc"

@@ -3,6 +3,7 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 #include "tests/support/adapter_simulator.h"
 
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SlaveCheckTest)
+MIRVANE_GUI_TEST(SlaveCheckTest);
 #include "slave_check_test.moc"

@@ -2,6 +2,7 @@
 #include "gui/tables/rule_table_view.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QComboBox>
@@ -380,5 +381,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MasterAccessTest)
+MIRVANE_GUI_TEST(MasterAccessTest);
 #include "slave_table_dialog_test.moc"

@@ -2,6 +2,7 @@
 #include "core/project/settings.h"
 #include "gui/tables/rule_table_model.h"
 #include "gui/tables/rule_table_view.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ClippedCellTooltipTest)
+MIRVANE_GUI_TEST(ClippedCellTooltipTest);
 #include "clipped_cell_tooltip_test.moc"

@@ -12,6 +12,7 @@
 #include "gui/tables/rule_table_model.h"
 #include "gui/tables/rule_table_view.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QScrollBar>
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FailingCellTest)
+MIRVANE_GUI_TEST(FailingCellTest);
 #include "failing_cell_test.moc"

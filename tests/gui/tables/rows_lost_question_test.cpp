@@ -5,6 +5,7 @@
 #include "core/slaves/slave_table_editor.h"
 #include "gui/tables/rule_table_view.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QtTest>
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RowsLostQuestionTest)
+MIRVANE_GUI_TEST(RowsLostQuestionTest);
 #include "rows_lost_question_test.moc"

@@ -2,6 +2,7 @@
 #include "core/tables/rule_table_ops.h"
 #include "gui/tables/rule_table_model.h"
 #include "gui/tables/rule_table_view.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -302,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RuleTableViewTest)
+MIRVANE_GUI_TEST(RuleTableViewTest);
 #include "rule_table_view_test.moc"

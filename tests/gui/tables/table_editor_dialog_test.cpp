@@ -4,6 +4,7 @@
 #include "gui/tables/table_editor_extension.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QHeaderView>
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TableEditorDialogTest)
+MIRVANE_GUI_TEST(TableEditorDialogTest);
 #include "table_editor_dialog_test.moc"

@@ -6,6 +6,7 @@
 #include "core/slaves/slave_table_editor.h"
 #include "gui/tables/rule_table_view.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
 #include <QApplication>
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TableEditorKeysTest)
+MIRVANE_GUI_TEST(TableEditorKeysTest);
 #include "table_editor_keys_test.moc"

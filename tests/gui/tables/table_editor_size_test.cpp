@@ -7,6 +7,7 @@
 #include "gui/app/main_window.h"
 #include "gui/tables/rule_table_view.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/offscreen_screen.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
@@ -111,7 +112,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+static int run_on_large_screen(int argc, char** argv)
 {
     // One offscreen screen of 1920 x 1080 pixels: room for the larger sizes.
     const test::OffscreenScreen screen;
@@ -119,5 +120,6 @@ int main(int argc, char** argv)
     TableEditorSizeTest test;
     return QTest::qExec(&test, argc, argv);
 }
+MIRVANE_GUI_TEST_RUNNER(run_on_large_screen);
 
 #include "table_editor_size_test.moc"

@@ -3,6 +3,7 @@
 #include "gui/update/update_device_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/update/update_fakes.h"
 
 #include <QCheckBox>
@@ -460,5 +461,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BootDialogTest)
+MIRVANE_GUI_TEST(BootDialogTest);
 #include "update_device_dialog_test.moc"

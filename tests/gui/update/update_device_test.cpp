@@ -7,6 +7,7 @@
 #include "gui/update/update_device_dialog.h"
 #include "gui/widgets/flat_button.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/update/update_fakes.h"
 
 #include <QLineEdit>
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UpdateDeviceTest)
+MIRVANE_GUI_TEST(UpdateDeviceTest);
 #include "update_device_test.moc"

@@ -1,6 +1,7 @@
 #include "gui/widgets/flat_button.h"
 #include "gui/widgets/house_style.h"
 #include "gui/widgets/icons/app_icons.h"
+#include "tests/gui/support/gui_test_registry.h"
 
 #include <QImage>
 #include <QtTest>
@@ -82,5 +83,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FlatButtonTest)
+MIRVANE_GUI_TEST(FlatButtonTest);
 #include "flat_button_test.moc"

@@ -5,6 +5,7 @@
 #include "gui/slaves/eds_connection_dialog.h"
 #include "gui/update/update_device_dialog.h"
 #include "tests/gui/support/gui_fixture.h"
+#include "tests/gui/support/gui_test_registry.h"
 #include "tests/gui/support/offscreen_screen.h"
 #include "tests/gui/support/table_editor_helpers.h"
 
@@ -79,7 +80,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+static int run_on_large_screen(int argc, char** argv)
 {
     // One offscreen screen of 1920 x 1080 device pixels, seen at scale 2.
     const test::OffscreenScreen screen;
@@ -88,5 +89,6 @@ int main(int argc, char** argv)
     ScaleFactorTwoTest test;
     return QTest::qExec(&test, argc, argv);
 }
+MIRVANE_GUI_TEST_RUNNER(run_on_large_screen);
 
 #include "scale_factor_two_test.moc"
